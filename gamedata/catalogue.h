@@ -1,0 +1,42 @@
+// Everything read from a game folder at start-up, in the game's order:
+// settings.cfg, the localisation tables, countries, technologies, teams,
+// db\misc.txt, db\difficulty.csv and the scenarios.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "gamedata/gamefolder.h"
+#include "gamedata/localisation.h"
+#include "gamedata/records.h"
+
+namespace vra {
+
+struct Catalogue {
+    GameFolder Folder;
+    LocalisationTable Localisation;  // holds LanguageIndex as well
+    std::vector<Country> Countries;
+    std::vector<TechEntry> Techs;
+    std::vector<TechTeam> TechTeams;
+    MiscResearch Misc;
+    std::array<double, 5> DifficultyResearch{};
+    std::vector<ScenarioEntry> Scenarios;
+
+    int LanguageIndex() const { return Localisation.LanguageIndex(); }
+    std::string Localise(std::string_view key, bool returnKeyIfMissing) const {
+        return Localisation.Localise(key, returnKeyIfMissing);
+    }
+    // 1-based position access (position p is element p - 1); no bounds check.
+    const TechEntry& TechAt(int position) const { return Techs[static_cast<size_t>(position - 1)]; }
+    const TechTeam& TeamAt(int position) const { return TechTeams[static_cast<size_t>(position - 1)]; }
+};
+
+// Loads the whole catalogue in the start-up order. Never fails; what cannot
+// be read is left empty.
+Catalogue LoadCatalogue(const GameFolder& folder);
+
+// Month names in the game's language: Localise("JANUARY".."DECEMBER", true).
+std::array<std::string, 12> MonthNames(const LocalisationTable& loc);
+
+}  // namespace vra

@@ -1,0 +1,53 @@
+// The game's installation folder and the paths of its files.
+//
+// The game's own paths are written with "\" (db\tech\teams\). A copy of the
+// folder on Linux may differ in letter case ("gfx/interface" for
+// "GFX\Interface"): when the exact name is missing, each path component is
+// matched case-insensitively.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vra {
+
+class GameFolder {
+public:
+    GameFolder() = default;
+    // root: the folder; a "/" is appended when it ends in no separator.
+    explicit GameFolder(std::string root);
+
+    const std::string& Root() const { return root_; }
+    bool Empty() const { return root_.empty(); }
+
+    // Full path of a file or folder given relative to the game folder with "\"
+    // or "/" separators. Each component that does not exist as written is
+    // matched case-insensitively; when nothing matches, the path as written
+    // is returned (and will simply not exist).
+    std::string Resolve(std::string_view relative) const;
+
+    // A regular file (not a folder) of that relative name exists.
+    bool FileExists(std::string_view relative) const;
+    // A folder of that relative name exists.
+    bool FolderExists(std::string_view relative) const;
+
+    // Names (without folder) of the regular files in the relative folder whose
+    // extension equals `extension` (".csv"), case-insensitively; sorted by name,
+    // case-insensitively (ties by the bytes), so every run reads them in the
+    // same order. A missing folder gives an empty list.
+    std::vector<std::string> List(std::string_view relativeFolder, std::string_view extension) const;
+
+private:
+    std::string root_;
+};
+
+// Case-insensitive (ASCII letters) comparisons used for keys, tags, types,
+// specialties and file-format words throughout the program.
+bool EqualsNoCase(std::string_view a, std::string_view b);
+int CompareNoCase(std::string_view a, std::string_view b);  // <0, 0, >0
+std::string UpperAscii(std::string_view s);
+std::string LowerAscii(std::string_view s);
+std::string TrimBlanks(std::string_view s);  // blanks (and tabs) at both ends
+
+}  // namespace vra
