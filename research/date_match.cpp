@@ -1,0 +1,15 @@
+#include "research/date_match.h"
+
+#include "gamedata/numbers.h"
+#include "research/calendar.h"
+#include "research/finish_date.h"
+
+namespace vra {
+
+MatchedStart MatchFinishDate(int dayPosition, int monthPosition, std::string_view yearText, int lastResultDays) {
+    const GameDate start = StartDateFromSelectors(dayPosition, monthPosition, yearText, 0);
+    const GameDate finish = AddDays(start, lastResultDays < 0 ? 0 : lastResultDays);
+    return MatchedStart{finish.Day - 1, finish.Month - 1, IntText(finish.Year)};
+}
+
+}  // namespace vra

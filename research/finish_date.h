@@ -1,0 +1,84 @@
+// The finish date of the selected team and technology, as the result label
+// shows it, computed from the window's plain inputs.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "research/model.h"
+#include "research/modifiers.h"
+
+namespace vra {
+
+struct Catalogue;
+
+// Month display names, January first (the game's localised texts, cp1252).
+using MonthNameList = std::array<std::string, 12>;
+
+// The lowest start year the calculation accepts.
+constexpr double kLowestYear = 1850.0;
+
+// What the window holds when it recalculates.
+struct RecalcInputs {
+    int techPosition = 0;               // CurrentTechIndex: 1-based position in Techs, 0 = none
+    std::optional<int> teamPosition;    // TechTeams position of the selected team, none = no selection
+    ModifierTexts modifiers;
+    int dayPosition = 0;                // list positions: day - 1, month - 1, hour
+    int monthPosition = 0;
+    int hourPosition = 0;
+    std::string yearText;               // the text of the year box
+};
+
+struct RecalcResult {
+    std::optional<int> modelDays;       // the model's answer; none when a precondition failed
+    int lastResultDays = 0;             // LastResultDays: the days shown, 0 = no result
+    std::string label;                  // "Finished on ..." or empty
+    bool buttonsEnabled = false;        // match / fastest-team buttons
+    std::optional<GameDate> finish;     // the finish date whenever the label shows a result
+    ResearchBreakdown breakdown;        // the account of the same run, whenever the model ran
+                                        // (count 0 when it did not)
+};
+
+// A start date from the selectors: day and month list positions, the year box's
+// text (rounded, halves to even) and the hour position.
+GameDate StartDateFromSelectors(int dayPosition, int monthPosition, std::string_view yearText, int hourPosition);
+
+// The start date of the inputs: day and month from their list positions, the
+// year text rounded (halves to even), the hour position.
+GameDate StartDate(const RecalcInputs& inputs);
+
+// The year text reads as kLowestYear or more.
+bool YearAccepted(std::string_view yearText);
+
+// The day and month positions lie inside their lists (0..29, 0..11).
+bool DatePositionsValid(const RecalcInputs& inputs);
+
+// The technology position names a technology row of the catalogue and the team
+// position a team of it.
+bool HasTechAndTeam(const Catalogue& catalogue, const RecalcInputs& inputs);
+
+// The days the team at teamPosition needs under the inputs' technology,
+// modifiers and start date (no precondition checked beyond valid positions;
+// 10000 when the positions are not valid).
+int TeamDays(const Catalogue& catalogue, const RecalcInputs& inputs, int teamPosition,
+             ResearchBreakdown* breakdown = nullptr);
+
+// The recalculation: preconditions, the model, the label and the buttons.
+// A result needs a technology and a team, a blueprint bonus and a research
+// modifier other than 0, a year of 1850 or more, a difficulty adjustment other
+// than -1, day and month positions inside their lists, and fewer than 9999 days.
+RecalcResult ComputeFinish(const Catalogue& catalogue, const RecalcInputs& inputs,
+                           const MonthNameList& monthNames);
+
+// The text of the date `days` after `start` ("July 9, 1938"); when finish is
+// given it receives that date (day, month, year; the hour of start).
+std::string FinishDateText(const GameDate& start, int days, const MonthNameList& monthNames,
+                           GameDate* finish = nullptr);
+
+// "Finished on " + date text + " (" + days + " days)".
+std::string FinishedLabel(const GameDate& start, int days, const MonthNameList& monthNames,
+                          GameDate* finish = nullptr);
+
+}  // namespace vra

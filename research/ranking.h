@@ -1,0 +1,76 @@
+// The fastest-team search over the listed teams, and the ranks of all of them.
+//
+// Ranks are distinct day counts: rank 1 is the smallest number of days, rank 2
+// the next larger distinct number, and so on. Teams that need the same number
+// of days share a rank and never push one another down. A team that does not
+// finish (9999 or 10000 days) is ranked like any other number.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "research/finish_date.h"
+
+namespace vra {
+
+struct Catalogue;
+
+// The teams of one rank: their days and their list positions (0-based) in the
+// order in which they joined, so the first is the one that reached it first.
+struct RankGroup {
+    int days = 0;
+    std::vector<int> listPositions;
+};
+
+// Ranks 1..maxRank over the day counts of the listed teams, built in one pass
+// in list order; fewer groups when there are fewer distinct day counts.
+std::vector<RankGroup> RankByDays(std::span<const int> days, int maxRank);
+
+// The rank (1-based) of every listed team, in list order.
+std::vector<int> TeamRanks(std::span<const int> days);
+
+struct FastestTeamOutcome {
+    std::optional<int> selectListPosition;  // the entry to select; none when rank R is empty
+    std::optional<int> rankDays;            // the days of rank R
+    std::vector<int> tiedListPositions;     // the teams of rank R, first one first
+    std::string message;                    // the information message; empty = none
+};
+
+// The search for the team of rank R (1, 2 or 3; clamped) over the listed teams'
+// days and names, in list order. The message names tied teams and their finish
+// date from `start`, or says that no team of that rank was found.
+FastestTeamOutcome FindFastestTeam(std::span<const int> days, std::span<const std::string> names, int rank,
+                                   std::string_view techName, const GameDate& start,
+                                   const MonthNameList& monthNames);
+
+// "A and B will both" / "A, B, and C will all" for two or more names; the
+// single name for one.
+std::string TiedTeamsText(std::span<const std::string> names, std::span<const int> listPositions);
+
+// The search runs only with a technology, a selected team, a year of 1850 or
+// more, a difficulty adjustment other than -1 and valid date positions (the
+// research modifier and the blueprint bonus are not checked).
+bool FastestSearchPossible(const Catalogue& catalogue, const RecalcInputs& inputs);
+
+// The days of each listed team (TechTeams positions, in list order) under the
+// inputs' technology, modifiers and start date.
+std::vector<int> ListedTeamDays(const Catalogue& catalogue, const RecalcInputs& inputs,
+                                std::span<const int> listedTeamPositions);
+
+struct FastestTeamSearch {
+    bool performed = false;  // false: the preconditions failed, nothing happens
+    std::vector<int> days;   // each listed team's days, in list order (when performed)
+    FastestTeamOutcome outcome;
+};
+
+// The click of a "Find ... Tech Team" button: preconditions, every listed
+// team's days, the ranking and the message (the technology's name as the
+// detail panel shows it).
+FastestTeamSearch SearchFastestTeam(const Catalogue& catalogue, const RecalcInputs& inputs,
+                                    std::span<const int> listedTeamPositions, int rank,
+                                    const MonthNameList& monthNames);
+
+}  // namespace vra
