@@ -1,0 +1,42 @@
+// Finding the game's installation folder at start-up.
+//
+// Order: the folder given on the command line (never stored); the saved
+// "path"; the default folders inside the Wine prefix; finally the folder
+// picker, whose choice is stored as "path" at once. A folder counts as the
+// game's only when it holds "db" or "config". An empty path is never stored.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace vra::app {
+
+class SettingsStore;
+
+// What a folder lacks to be taken as the game's: empty when it holds "db" or
+// "config" (letter case ignored); otherwise a sentence for the user.
+QString GameFolderProblem(const QString& folder);
+
+// The default installation folders, in the order they are tried.
+QStringList DefaultGameFolders();
+
+class GameFolderLocator {
+public:
+    // Shows the folder picker with the given title; empty when cancelled.
+    std::function<QString(const QString& title)> browseForFolder;
+    // Tells the user a problem and asks whether to choose a folder again
+    // (true) or to quit (false).
+    std::function<bool(const QString& message)> askChooseAgain;
+
+    // The game folder, ending in "/", or empty when the user chose to quit.
+    // commandLineFolder, when not empty, is used as given (no picker, nothing
+    // stored); *problem receives the reason when it is not a game folder.
+    QString Locate(SettingsStore& store, const QString& commandLineFolder = QString(),
+                   QString* problem = nullptr);
+};
+
+// Appends "/" when the path ends in neither "/" nor "\".
+QString WithSeparator(const QString& path);
+
+}  // namespace vra::app

@@ -1,0 +1,92 @@
+// The Valdmark II Research Assistant: start-up, command line, and the window.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+#include "app/folderpicker.h"
+#include "app/gamefolderlocator.h"
+#include "app/settingsstore.h"
+#include "ui/frmMain.h"
+#include "ui/statedump.h"
+
+namespace {
+
+void PrintError(const QString& text) {
+    std::fprintf(stderr, "research-assistant: %s\n", text.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Valdmark II Research Assistant"));
+    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_TEXT));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Valdmark II Research Assistant: when does a research team finish a technology?\n"
+        "Settings are kept in %1").arg(vra::app::SettingsFilePath()));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption folderOption(
+        QStringLiteral("game-folder"),
+        QStringLiteral("Read the game from DIR instead of the saved or default folder (not saved)."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption screenshotOption(
+        QStringLiteral("screenshot"),
+        QStringLiteral("Start up, save a picture of the window as a PNG file, and exit without saving settings."),
+        QStringLiteral("FILE.png"));
+    const QCommandLineOption dumpOption(
+        QStringLiteral("dump-state"),
+        QStringLiteral("Start up, write every control's state as JSON, and exit without saving settings."),
+        QStringLiteral("FILE.json"));
+    parser.addOption(folderOption);
+    parser.addOption(screenshotOption);
+    parser.addOption(dumpOption);
+    parser.process(app);
+
+    const QString screenshot = parser.value(screenshotOption);
+    const QString dump = parser.value(dumpOption);
+    const bool interactive = screenshot.isEmpty() && dump.isEmpty();
+
+    vra::app::SettingsStore store;
+    vra::ui::frmMain window(store);
+
+    vra::app::GameFolderLocator locator;
+    if (interactive) {
+        locator.browseForFolder = [&window](const QString& title) {
+            return vra::app::BrowseForFolder(&window, title);
+        };
+        locator.askChooseAgain = [&window](const QString& message) {
+            return vra::app::AskChooseFolderAgain(&window, message);
+        };
+    }
+    QString problem;
+    if (!window.Form_Load(locator, parser.value(folderOption), &problem)) {
+        if (problem.isEmpty()) problem = QStringLiteral("No Valdmark II game folder was found.");
+        PrintError(problem);
+        return 2;
+    }
+
+    if (!interactive) {
+        window.SetWritesSettingsOnClose(false);
+        window.show();
+        QApplication::processEvents();
+        int status = 0;
+        if (!screenshot.isEmpty() && !window.grab().save(screenshot, "PNG")) {
+            PrintError(QStringLiteral("cannot write %1").arg(screenshot));
+            status = 1;
+        }
+        if (!dump.isEmpty() && !vra::ui::WriteWindowState(window, dump)) {
+            PrintError(QStringLiteral("cannot write %1").arg(dump));
+            status = 1;
+        }
+        return status;
+    }
+
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,279 @@
+#include "ui/frmMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/gamefolderlocator.h"
+#include "app/settingsstore.h"
+#include "gamedata/numbers.h"
+#include "gamedata/readers.h"
+#include "research/date_match.h"
+#include "research/finish_date.h"
+#include "research/ranking.h"
+#include "ui/detailpanel.h"
+#include "ui/gametext.h"
+#include "ui/modifierspanel.h"
+#include "ui/startdatepanel.h"
+#include "ui/teampanel.h"
+#include "ui/techbrowser.h"
+#include "ui/windowlayout.h"
+
+namespace vra::ui {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Valdmark II Research Assistant");
+
+QPushButton* SearchButton(const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setEnabled(false);
+    return b;
+}
+
+}  // namespace
+
+frmMain::frmMain(app::SettingsStore& store, QWidget* parent) : QMainWindow(parent), store_(store) {
+    setWindowTitle(kTitle);
+    QFont font = this->font();
+    font.setPointSizeF(8.25);
+    setFont(font);
+
+    client_ = new QWidget(this);
+    client_->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client_);
+
+    // Created back to front: the start-date frame first (the team panel puts
+    // its date filter into it), the pictures before what is drawn over them.
+    startDate_ = new StartDatePanel(*this, client_);
+    team_ = new TeamPanel(*this, client_, startDate_->fraStartDate);
+    detail_ = new TechDetailPanel(*this, client_);
+    modifiers_ = new ModifiersPanel(*this, client_);
+    browser_ = new TechBrowser(*this, client_);
+    cmdFastestTechTeam = SearchButton(QStringLiteral("Find Fastest Tech Team"), client_);
+    cmdSecondFastestTechTeam = SearchButton(QStringLiteral("Find Second Fastest Tech Team"), client_);
+    cmdThirdFastestTechTeam = SearchButton(QStringLiteral("Find Third Fastest Tech Team"), client_);
+    startDate_->cmdMatchFinish->setEnabled(false);
+    RegisterControl(QStringLiteral("cmdFastestTechTeam"), cmdFastestTechTeam);
+    RegisterControl(QStringLiteral("cmdSecondFastestTechTeam"), cmdSecondFastestTechTeam);
+    RegisterControl(QStringLiteral("cmdThirdFastestTechTeam"), cmdThirdFastestTechTeam);
+    connect(cmdFastestTechTeam, &QPushButton::clicked, this, [this] { FindFastestTeam(1); });
+    connect(cmdSecondFastestTechTeam, &QPushButton::clicked, this, [this] { FindFastestTeam(2); });
+    connect(cmdThirdFastestTechTeam, &QPushButton::clicked, this, [this] { FindFastestTeam(3); });
+
+    ApplyWindowLayout(*this);
+    showInformation = [this](const QString& text) { QMessageBox::information(this, kTitle, text); };
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::RegisterControl(const QString& name, QWidget* widget) {
+    widget->setObjectName(name);
+    controls_.insert(name, widget);
+}
+
+bool frmMain::Form_Load(app::GameFolderLocator& locator, const QString& gameFolderOverride, QString* problem) {
+    Busy = true;                                                       // 1
+    const app::SavedChoices saved = app::ReadSavedChoices(store_);     // 2
+    ApplySavedChoicesEarly(saved);
+    startDate_->FillHourAndDayLists();                                 // 3, 4
+    startDate_->cmbHour->setCurrentIndex(vra::Clamp(saved.Number("Hour"), 0, 23));
+    startDate_->cmbDay->setCurrentIndex(vra::Clamp(saved.Number("Day"), 0, 29));
+
+    const QString folder = locator.Locate(store_, gameFolderOverride, problem);  // 5
+    if (folder.isEmpty()) return false;
+    catalogue_.Folder = vra::GameFolder(QFile::encodeName(folder).toStdString());
+
+    catalogue_.Localisation.SetLanguageIndex(vra::LoadLanguage(catalogue_.Folder));  // 6
+    catalogue_.Localisation.Load(catalogue_.Folder);                                 // 7
+    startDate_->FillMonthList();                                                     // 8
+    startDate_->cmbMonth->setCurrentIndex(vra::Clamp(saved.Number("Month"), 0, 11));
+    modifiers_->FillDifficulties();                                                  // 9
+    team_->lblCountry->setText(FromGame(catalogue_.Localise("EYR_COUNTRY", true)) + QLatin1Char(':'));  // 10
+
+    catalogue_.Countries = vra::LoadCountries(catalogue_.Folder, catalogue_.Localisation);  // 11
+    catalogue_.Techs = vra::LoadTechs(catalogue_.Folder, catalogue_.Localisation);
+    catalogue_.TechTeams = vra::LoadTechTeams(catalogue_.Folder);
+    vra::MiscResearch misc;
+    misc.BlueprintBonus = ToGame(modifiers_->txtBlueprintBonus->text());
+    misc.EarlyResearchPenalty = ToGame(modifiers_->txtEarlyResearchPenalty->text());
+    catalogue_.Misc = vra::LoadMiscResearch(catalogue_.Folder, misc);
+    modifiers_->txtBlueprintBonus->setText(FromGame(catalogue_.Misc.BlueprintBonus));
+    modifiers_->txtEarlyResearchPenalty->setText(FromGame(catalogue_.Misc.EarlyResearchPenalty));
+    catalogue_.DifficultyResearch = vra::LoadDifficulty(catalogue_.Folder);
+    catalogue_.Scenarios = vra::ListScenarios(catalogue_.Folder, catalogue_.Localisation);
+
+    modifiers_->cmbDifficulty->setCurrentIndex(vra::Clamp(saved.Number("Difficulty"), 0, 4));  // 12
+    browser_->PrepareTechBrowser();                                                           // 13
+    team_->FillCountries(saved.Get("Country"));                                               // 14
+    ResearchWord = catalogue_.Localise("RESEARCH_IRO", false);                                // 15
+    modifiers_->AddTechEntries();                                                             // 16
+    startDate_->ScenarioListStale = true;                                                     // 17
+    if (startDate_->chkLoadRecent->isChecked()) {
+        startDate_->FillStartList();
+        if (!startDate_->SavedGames.empty()) {
+            startDate_->cmbScenarioStart->setCurrentIndex(static_cast<int>(catalogue_.Scenarios.size()));
+        }
+    }
+    modifiers_->AddMinisterEntries();                                                         // 18
+    const long long research = static_cast<long long>(saved.Real("Research"));                // 19
+    modifiers_->SelectResearchEntries(
+        app::DecodeResearchSelection(research, modifiers_->lstTechResearchMod->count()));
+    Busy = false;                                                                             // 20
+
+    browser_->cmbCategory->setCurrentIndex(vra::Clamp(saved.Number("Category"), 0, 8));       // 21
+    RefillTeamList();                                                                         // 22
+    const int savedTeam = saved.Number("TechTeam");                                           // 23
+    if (savedTeam > 0) {
+        const int row = team_->RowOfTeamId(savedTeam);
+        if (row >= 0) team_->SelectTeamRow(row);
+    }
+    browser_->RestoreSavedTech(saved.Number("Tech"));                                         // 24
+    return true;
+}
+
+void frmMain::ApplySavedChoicesEarly(const app::SavedChoices& saved) {
+    modifiers_->txtRocketSite->setText(QString::fromStdString(vra::ShortestDecimal(saved.Real("RocketTest"))));
+    modifiers_->txtNuclearReactor->setText(
+        QString::fromStdString(vra::ShortestDecimal(saved.Real("NuclearReactor"))));
+    startDate_->SetYearText(QString::fromStdString(vra::ShortestDecimal(saved.Real("Year"))));
+    team_->chkTechTeamDate->setChecked(vra::Clamp(saved.Number("TechTeamDate"), 0, 1) == 1);
+    browser_->chkTreeList->setChecked(vra::Clamp(saved.Number("TechTreeList"), 0, 1) == 1);
+    modifiers_->chkBlueprint->setChecked(vra::Clamp(saved.Number("Blueprint"), 0, 1) == 1);
+    startDate_->chkLoadRecent->setChecked(vra::Clamp(saved.Number("LoadMostRecentSavegame"), 0, 1) == 1);
+}
+
+app::SavedChoices frmMain::CurrentChoices() const {
+    app::SavedChoices c;
+    c.Set("Country", team_->SelectedCountryTag());
+    const int team = team_->SelectedTeamPosition();
+    c.Set("TechTeam", team > 0 ? QString::number(catalogue_.TeamAt(team).Id) : QStringLiteral("-1"));
+    c.Set("Category", QString::number(browser_->cmbCategory->currentIndex()));
+    c.Set("Tech", CurrentTechIndex > 0 ? QString::number(catalogue_.TechAt(CurrentTechIndex).Id)
+                                       : QStringLiteral("0"));
+    c.Set("RocketTest", modifiers_->txtRocketSite->text());
+    c.Set("NuclearReactor", modifiers_->txtNuclearReactor->text());
+    c.Set("Difficulty", QString::number(modifiers_->cmbDifficulty->currentIndex()));
+    c.Set("Research", QString::number(app::EncodeResearchSelection(modifiers_->SelectedResearchEntries())));
+    c.Set("Hour", QString::number(startDate_->cmbHour->currentIndex()));
+    c.Set("Day", QString::number(startDate_->cmbDay->currentIndex()));
+    c.Set("Month", QString::number(startDate_->cmbMonth->currentIndex()));
+    c.Set("Year", startDate_->YearText());
+    auto flag = [](const QCheckBox* box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
+    c.Set("TechTeamDate", flag(team_->chkTechTeamDate));
+    c.Set("TechTreeList", flag(browser_->chkTreeList));
+    c.Set("Blueprint", flag(modifiers_->chkBlueprint));
+    c.Set("LoadMostRecentSavegame", flag(startDate_->chkLoadRecent));
+    return c;
+}
+
+void frmMain::Form_Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    app::WriteSavedChoices(store_, CurrentChoices());
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (writeOnClose_) Form_Unload();
+    event->accept();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    // The window gaining or losing the focus makes the start-date list stale.
+    if (event->type() == QEvent::ActivationChange) startDate_->ScenarioListStale = true;
+    QMainWindow::changeEvent(event);
+}
+
+std::array<std::string, 12> frmMain::MonthNamesShown() const {
+    std::array<std::string, 12> names = vra::MonthNames(catalogue_.Localisation);
+    QComboBox* months = startDate_->cmbMonth;
+    for (int i = 0; i < 12 && i < months->count(); ++i) names[static_cast<size_t>(i)] = ToGame(months->itemText(i));
+    return names;
+}
+
+vra::RecalcInputs frmMain::CurrentInputs() const {
+    vra::RecalcInputs in;
+    in.techPosition = CurrentTechIndex;
+    const int team = team_->SelectedTeamPosition();
+    if (team > 0) in.teamPosition = team;
+    in.modifiers.blueprint = modifiers_->chkBlueprint->isChecked();
+    in.modifiers.blueprintBonus = ToGame(modifiers_->txtBlueprintBonus->text());
+    in.modifiers.researchModifier = ToGame(modifiers_->txtResearchModifier->text());
+    in.modifiers.difficultyAdjustment = ToGame(modifiers_->txtDifficultyAdjustment->text());
+    in.modifiers.earlyResearchPenalty = ToGame(modifiers_->txtEarlyResearchPenalty->text());
+    in.modifiers.rocketSite = ToGame(modifiers_->txtRocketSite->text());
+    in.modifiers.nuclearReactor = ToGame(modifiers_->txtNuclearReactor->text());
+    in.dayPosition = startDate_->cmbDay->currentIndex();
+    in.monthPosition = startDate_->cmbMonth->currentIndex();
+    in.hourPosition = startDate_->cmbHour->currentIndex();
+    in.yearText = ToGame(startDate_->YearText());
+    return in;
+}
+
+void frmMain::Recalculate() {
+    if (Busy) return;
+    const vra::RecalcResult r = vra::ComputeFinish(catalogue_, CurrentInputs(), MonthNamesShown());
+    LastResultDays = r.lastResultDays;
+    lastResult_ = r;
+    detail_->SetResultText(FromGame(r.label));
+    SetCommandButtonsEnabled(r.buttonsEnabled);
+    emit resultRecalculated();
+}
+
+void frmMain::SetCommandButtonsEnabled(bool enabled) {
+    startDate_->cmdMatchFinish->setEnabled(enabled);
+    cmdFastestTechTeam->setEnabled(enabled);
+    cmdSecondFastestTechTeam->setEnabled(enabled);
+    cmdThirdFastestTechTeam->setEnabled(enabled);
+}
+
+void frmMain::RefillTeamList() { team_->RefillTeamList(); }
+
+void frmMain::ShowTechDetail() { detail_->ShowTechDetail(); }
+
+void frmMain::RefreshSpecialties() { team_->RefreshSpecialties(); }
+
+std::vector<int> frmMain::ListedTeamPositions() const {
+    std::vector<int> positions;
+    QListWidget* list = team_->lstTechTeams;
+    positions.reserve(static_cast<size_t>(list->count()));
+    for (int row = 0; row < list->count(); ++row) positions.push_back(list->item(row)->data(Qt::UserRole).toInt());
+    return positions;
+}
+
+void frmMain::FindFastestTeam(int rank) {
+    if (browser_->lstTechs->currentRow() < 0) return;
+    const std::vector<int> listed = ListedTeamPositions();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const vra::FastestTeamSearch search =
+        vra::SearchFastestTeam(catalogue_, CurrentInputs(), listed, rank, MonthNamesShown());
+    if (search.performed && search.outcome.selectListPosition) {
+        team_->SelectTeamRow(*search.outcome.selectListPosition);
+    }
+    QApplication::restoreOverrideCursor();
+    if (search.performed && !search.outcome.message.empty() && showInformation) {
+        showInformation(FromGame(search.outcome.message));
+    }
+}
+
+void frmMain::MatchFinishDate() {
+    Busy = true;
+    const vra::MatchedStart m = vra::MatchFinishDate(startDate_->cmbDay->currentIndex(),
+                                                     startDate_->cmbMonth->currentIndex(),
+                                                     ToGame(startDate_->YearText()), LastResultDays);
+    startDate_->cmbDay->setCurrentIndex(m.dayPosition);
+    startDate_->cmbMonth->setCurrentIndex(m.monthPosition);
+    startDate_->SetYearText(FromGame(m.yearText));
+    Busy = false;
+    Recalculate();
+}
+
+}  // namespace vra::ui

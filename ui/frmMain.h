@@ -1,0 +1,124 @@
+// The main window: owner of the catalogue and of the window state the panels
+// share (Busy, CurrentTechIndex, LastResultDays), and the start-up and close
+// sequences. Each panel lives in its own files; this class wires them.
+#pragma once
+
+#include <QMainWindow>
+#include <QMap>
+#include <QString>
+#include <array>
+#include <string>
+
+#include <functional>
+#include <vector>
+
+#include "app/savedchoices.h"
+#include "gamedata/catalogue.h"
+#include "research/finish_date.h"
+
+class QLabel;
+class QPushButton;
+class QGroupBox;
+
+namespace vra::app {
+class SettingsStore;
+class GameFolderLocator;
+}
+
+namespace vra::ui {
+
+class TeamPanel;
+class TechBrowser;
+class TechDetailPanel;
+class ModifiersPanel;
+class StartDatePanel;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int kClientWidth = 837;
+    static constexpr int kClientHeight = 679;
+
+    explicit frmMain(app::SettingsStore& store, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The start-up sequence. Returns false when no game folder was found and
+    // the user chose to quit; *problem then says why.
+    bool Form_Load(app::GameFolderLocator& locator, const QString& gameFolderOverride = QString(),
+                   QString* problem = nullptr);
+    // Writes the sixteen choices to the store (the close handler does this
+    // unless writing was switched off, as for screenshots and state dumps).
+    void Form_Unload();
+    void SetWritesSettingsOnClose(bool on) { writeOnClose_ = on; }
+
+    // The sixteen values as they would be written now.
+    app::SavedChoices CurrentChoices() const;
+
+    // --- shared window state ---
+    bool Busy = false;
+    int CurrentTechIndex = 0;   // position in Techs of the technology shown, 0 = none
+    int LastResultDays = 0;     // days of the result shown, 0 = none
+    std::string ResearchWord;   // Localise("RESEARCH_IRO", false)
+    const Catalogue& catalogue() const { return catalogue_; }
+    std::array<std::string, 12> MonthNamesShown() const;
+
+    // --- operations the panels call on one another ---
+    void Recalculate();
+    void RefillTeamList();
+    void ShowTechDetail();
+    void RefreshSpecialties();
+    void SetCommandButtonsEnabled(bool enabled);
+    void FindFastestTeam(int rank);
+    void MatchFinishDate();
+    // The window's inputs of a recalculation, read from its controls.
+    vra::RecalcInputs CurrentInputs() const;
+    // TechTeams positions of the listed teams, in list order.
+    std::vector<int> ListedTeamPositions() const;
+    // The result of the latest recalculation (with its breakdown).
+    const vra::RecalcResult& LastResult() const { return lastResult_; }
+    // Shows an information message (tests replace it to capture the text).
+    std::function<void(const QString&)> showInformation;
+
+    // --- panels and controls ---
+    QWidget* clientArea() const { return client_; }
+    TeamPanel* teamPanel() const { return team_; }
+    TechBrowser* techBrowser() const { return browser_; }
+    TechDetailPanel* detailPanel() const { return detail_; }
+    ModifiersPanel* modifiersPanel() const { return modifiers_; }
+    StartDatePanel* startDatePanel() const { return startDate_; }
+    QPushButton* cmdFastestTechTeam = nullptr;
+    QPushButton* cmdSecondFastestTechTeam = nullptr;
+    QPushButton* cmdThirdFastestTechTeam = nullptr;
+
+    // Every named control, by its name ("lstTechTeams", "lblComponentName(1)").
+    void RegisterControl(const QString& name, QWidget* widget);
+    const QMap<QString, QWidget*>& controls() const { return controls_; }
+    QWidget* control(const QString& name) const { return controls_.value(name); }
+
+signals:
+    // After every recalculation that ran (not while Busy).
+    void resultRecalculated();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ApplySavedChoicesEarly(const app::SavedChoices& saved);
+
+    app::SettingsStore& store_;
+    Catalogue catalogue_;
+    QWidget* client_ = nullptr;
+    TeamPanel* team_ = nullptr;
+    TechBrowser* browser_ = nullptr;
+    TechDetailPanel* detail_ = nullptr;
+    ModifiersPanel* modifiers_ = nullptr;
+    StartDatePanel* startDate_ = nullptr;
+    QMap<QString, QWidget*> controls_;
+    vra::RecalcResult lastResult_;
+    bool writeOnClose_ = true;
+    bool unloaded_ = false;
+};
+
+}  // namespace vra::ui

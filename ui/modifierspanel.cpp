@@ -1,0 +1,169 @@
+#include "ui/modifierspanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "gamedata/numbers.h"
+#include "ui/frmMain.h"
+#include "ui/gametext.h"
+#include "ui/keyfilters.h"
+
+namespace vra::ui {
+
+namespace {
+
+constexpr int kValueRole = Qt::UserRole;
+
+struct MinisterRow {
+    const char* personality;
+    const char* office;
+    const char* percent;
+    const char* category;  // nullptr: none
+};
+
+constexpr MinisterRow kMinisters[] = {
+    {"NPERSONALITY_RESOURCE_INDUSTRIALIST", "VLKG_ARMAMENT_MINISTER", " (+10% ", "TECH_INDUSTRY_NAME"},
+    {"NPERSONALITY_THEORETICAL_SCIENTIST", "VLKG_ARMAMENT_MINISTER", " (+10% ", "TECH_SW_NAME"},
+    {"NPERSONALITY_INFANTRY_PROPONENT", "VLKG_ARMAMENT_MINISTER", " (+10% ", "TECH_INFANTRY_NAME"},
+    {"NPERSONALITY_TANK_PROPONENT", "VLKG_ARMAMENT_MINISTER", " (+10% ", "TECH_ARMOR_NAME"},
+    {"NPERSONALITY_AIR_SUPERIORITY_PROPONENT", "VLKG_ARMAMENT_MINISTER", " (+10% ", "TECH_AIRCRAFT_NAME"},
+    {"NPERSONALITY_BATTLE_FLEET_PROPONENT", "VLKG_ARMAMENT_MINISTER", " (+10% ", "TECH_NAVAL_NAME"},
+    {"NPERSONALITY_TECHNICAL_SPECIALIST", "VLKG_MINISTER_OF_INTELLIGENCE", " (+5% ", nullptr},
+    {"NPERSONALITY_SCHOOL_OF_FIRE_SUPPORT", "VLKG_CHIEF_OF_STAFF", " (+5% ", "TECH_ARMOR_NAME"},
+};
+
+QLineEdit* NumberBox(QWidget* parent, const char* text, KeyFilterKind kind) {
+    auto* box = new QLineEdit(QString::fromLatin1(text), parent);
+    InstallKeyFilter(box, kind);
+    return box;
+}
+
+}  // namespace
+
+ModifiersPanel::ModifiersPanel(frmMain& main, QWidget* client) : QObject(client), main_(main) {
+    fraModifiers = new QGroupBox(QStringLiteral("Modifiers:"), client);
+    QWidget* f = fraModifiers;
+    chkBlueprint = new QCheckBox(QStringLiteral("Have Blueprint"), f);
+    lblBlueprintBonus = new QLabel(QStringLiteral("Blueprint Bonus:"), f);
+    txtBlueprintBonus = NumberBox(f, "2.0", KeyFilterKind::Decimal);
+    lblDifficultyAdjustment = new QLabel(QStringLiteral("Difficulty Adjustment:"), f);
+    txtDifficultyAdjustment = NumberBox(f, "0.00", KeyFilterKind::Decimal);
+    cmbDifficulty = new QComboBox(f);
+    lblEarlyResearchPenalty = new QLabel(QStringLiteral("Early Research Penalty:"), f);
+    txtEarlyResearchPenalty = NumberBox(f, "0.0015", KeyFilterKind::Decimal);
+    lblRocketSite = new QLabel(QStringLiteral("Rocket Test Site Size:"), f);
+    txtRocketSite = NumberBox(f, "0", KeyFilterKind::Digits);
+    lblNuclearReactor = new QLabel(QStringLiteral("Nuclear Reactor Size:"), f);
+    txtNuclearReactor = NumberBox(f, "0", KeyFilterKind::Digits);
+    lblResearchModifier = new QLabel(QStringLiteral("Research Modifier:"), f);
+    txtResearchModifier = NumberBox(f, "1.00", KeyFilterKind::Decimal);
+    lstTechResearchMod = new QListWidget(f);
+    lstTechResearchMod->setSelectionMode(QAbstractItemView::MultiSelection);
+
+    QWidget::setTabOrder(chkBlueprint, txtBlueprintBonus);
+    QWidget::setTabOrder(txtBlueprintBonus, txtDifficultyAdjustment);
+    QWidget::setTabOrder(txtDifficultyAdjustment, cmbDifficulty);
+    QWidget::setTabOrder(cmbDifficulty, txtEarlyResearchPenalty);
+    QWidget::setTabOrder(txtEarlyResearchPenalty, txtRocketSite);
+    QWidget::setTabOrder(txtRocketSite, txtNuclearReactor);
+    QWidget::setTabOrder(txtNuclearReactor, txtResearchModifier);
+    QWidget::setTabOrder(txtResearchModifier, lstTechResearchMod);
+
+    main.RegisterControl(QStringLiteral("fraModifiers"), fraModifiers);
+    main.RegisterControl(QStringLiteral("chkBlueprint"), chkBlueprint);
+    main.RegisterControl(QStringLiteral("lblBlueprintBonus"), lblBlueprintBonus);
+    main.RegisterControl(QStringLiteral("txtBlueprintBonus"), txtBlueprintBonus);
+    main.RegisterControl(QStringLiteral("lblDifficultyAdjustment"), lblDifficultyAdjustment);
+    main.RegisterControl(QStringLiteral("txtDifficultyAdjustment"), txtDifficultyAdjustment);
+    main.RegisterControl(QStringLiteral("cmbDifficulty"), cmbDifficulty);
+    main.RegisterControl(QStringLiteral("lblEarlyResearchPenalty"), lblEarlyResearchPenalty);
+    main.RegisterControl(QStringLiteral("txtEarlyResearchPenalty"), txtEarlyResearchPenalty);
+    main.RegisterControl(QStringLiteral("lblRocketSite"), lblRocketSite);
+    main.RegisterControl(QStringLiteral("txtRocketSite"), txtRocketSite);
+    main.RegisterControl(QStringLiteral("lblNuclearReactor"), lblNuclearReactor);
+    main.RegisterControl(QStringLiteral("txtNuclearReactor"), txtNuclearReactor);
+    main.RegisterControl(QStringLiteral("lblResearchModifier"), lblResearchModifier);
+    main.RegisterControl(QStringLiteral("txtResearchModifier"), txtResearchModifier);
+    main.RegisterControl(QStringLiteral("lstTechResearchMod"), lstTechResearchMod);
+
+    connect(cmbDifficulty, &QComboBox::currentIndexChanged, this, [this](int) { OnDifficultyChosen(); });
+    connect(lstTechResearchMod, &QListWidget::itemSelectionChanged, this, [this] { OnResearchListChanged(); });
+    connect(chkBlueprint, &QCheckBox::stateChanged, this, [this](int) { main_.Recalculate(); });
+    for (QLineEdit* box : {txtBlueprintBonus, txtDifficultyAdjustment, txtEarlyResearchPenalty, txtRocketSite,
+                           txtNuclearReactor, txtResearchModifier}) {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString&) { main_.Recalculate(); });
+    }
+}
+
+void ModifiersPanel::FillDifficulties() {
+    const auto& cat = main_.catalogue();
+    const QSignalBlocker block(cmbDifficulty);
+    for (const char* key : {"FE_DIFFI5", "FE_DIFFI4", "FE_DIFFI3", "FE_DIFFI2", "FE_DIFFI1"}) {
+        cmbDifficulty->addItem(FromGame(cat.Localise(key, true)));
+    }
+    cmbDifficulty->setCurrentIndex(-1);
+}
+
+void ModifiersPanel::OnDifficultyChosen() {
+    const int p = cmbDifficulty->currentIndex();
+    if (p < 0 || p > 4) return;
+    const double value = main_.catalogue().DifficultyResearch[static_cast<size_t>(p)] / 100.0;
+    txtDifficultyAdjustment->setText(QString::fromStdString(vra::FormatFixed(value, 2)));
+}
+
+void ModifiersPanel::AddTechEntries() {
+    const auto& cat = main_.catalogue();
+    const QString word = FromGame(main_.ResearchWord);
+    const QSignalBlocker block(lstTechResearchMod);
+    for (const auto& t : cat.Techs) {
+        if (t.IsComponent || t.ResearchMod <= 0) continue;
+        auto* item = new QListWidgetItem(FromGame(t.Name) + QStringLiteral(" (+") + QString::number(t.ResearchMod) +
+                                             QStringLiteral("% ") + word + QLatin1Char(')'),
+                                         lstTechResearchMod);
+        item->setData(kValueRole, t.ResearchMod);
+    }
+}
+
+void ModifiersPanel::AddMinisterEntries() {
+    const auto& cat = main_.catalogue();
+    const QString word = FromGame(main_.ResearchWord);
+    const QSignalBlocker block(lstTechResearchMod);
+    for (const auto& m : kMinisters) {
+        QString text = FromGame(cat.Localise(m.personality, true)) + QLatin1Char(' ') +
+                       FromGame(cat.Localise(m.office, true)) + QString::fromLatin1(m.percent);
+        if (m.category) text += FromGame(cat.Localise(m.category, true)) + QLatin1Char(' ');
+        text += word + QLatin1Char(')');
+        auto* item = new QListWidgetItem(text, lstTechResearchMod);
+        item->setData(kValueRole, 0);
+    }
+}
+
+void ModifiersPanel::SelectResearchEntries(const QList<int>& positions) {
+    for (int i : positions) {
+        if (i >= 0 && i < lstTechResearchMod->count()) lstTechResearchMod->item(i)->setSelected(true);
+    }
+}
+
+QList<int> ModifiersPanel::SelectedResearchEntries() const {
+    QList<int> selected;
+    for (int i = 0; i < lstTechResearchMod->count(); ++i) {
+        if (lstTechResearchMod->item(i)->isSelected()) selected.append(i);
+    }
+    return selected;
+}
+
+void ModifiersPanel::OnResearchListChanged() {
+    const QList<int> selected = SelectedResearchEntries();
+    const int n = static_cast<int>(selected.size());
+    if (n == LastSelectionCount) return;
+    double sum = 1.0;
+    for (int i : selected) sum += lstTechResearchMod->item(i)->data(kValueRole).toInt() / 100.0;
+    txtResearchModifier->setText(QString::fromStdString(vra::FormatFixed(sum, 2)));
+    LastSelectionCount = n;
+}
+
+}  // namespace vra::ui

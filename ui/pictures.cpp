@@ -1,0 +1,38 @@
+#include "ui/pictures.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPixmap>
+
+#include "gamedata/gamefolder.h"
+#include "ui/artwork.h"
+
+namespace vra::ui {
+
+std::string TeamPicturePath(const std::string& picture) {
+    if (picture.empty() || picture.find_first_of("/\\") != std::string::npos || picture == "." || picture == "..") {
+        return std::string();
+    }
+    return "GFX\\Interface\\pics\\" + picture + ".bmp";
+}
+
+bool LoadGamePicture(QLabel* target, const GameFolder& folder, const std::string& relative,
+                     const std::string& fallbackRelative, bool transparentGreen) {
+    std::string chosen;
+    if (!relative.empty() && folder.FileExists(relative)) chosen = relative;
+    else if (!fallbackRelative.empty() && folder.FileExists(fallbackRelative)) chosen = fallbackRelative;
+    if (chosen.empty()) return false;
+    const QString path = QFile::decodeName(QByteArray::fromStdString(folder.Resolve(chosen)));
+    bool ok = false;
+    QPixmap picture;
+    if (transparentGreen) {
+        picture = LoadTransparentPicture(path, &ok);
+    } else {
+        ok = picture.load(path);
+    }
+    if (!ok || picture.isNull()) return false;
+    target->setPixmap(picture);
+    return true;
+}
+
+}  // namespace vra::ui

@@ -1,0 +1,144 @@
+#include "ui/startdatepanel.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "gamedata/readers.h"
+#include "ui/frmMain.h"
+#include "ui/gametext.h"
+#include "ui/keyfilters.h"
+#include "ui/teampanel.h"
+
+namespace vra::ui {
+
+void ScenarioComboBox::showPopup() {
+    emit aboutToDropDown();
+    QComboBox::showPopup();
+}
+
+StartDatePanel::StartDatePanel(frmMain& main, QWidget* client) : QObject(client), main_(main) {
+    fraStartDate = new QGroupBox(QStringLiteral("Start Date:"), client);
+    QWidget* f = fraStartDate;
+    lblHour = new QLabel(QStringLiteral("Hour:"), f);
+    cmbHour = new QComboBox(f);
+    lblDay = new QLabel(QStringLiteral("Day:"), f);
+    cmbDay = new QComboBox(f);
+    lblMonth = new QLabel(QStringLiteral("Month:"), f);
+    cmbMonth = new QComboBox(f);
+    lblYear = new QLabel(QStringLiteral("Year:"), f);
+    cmbYear = new QComboBox(f);
+    cmbYear->setEditable(true);
+    cmbYear->setInsertPolicy(QComboBox::NoInsert);
+    cmbYear->setCompleter(nullptr);
+    for (int y = 1936; y <= 1947; ++y) cmbYear->addItem(QString::number(y));
+    InstallKeyFilter(cmbYear->lineEdit(), KeyFilterKind::Digits);
+    lblScenarioStart = new QLabel(QStringLiteral("Set Date to Scenario/Save Game Start Date:"), f);
+    cmbScenarioStart = new ScenarioComboBox(f);
+    chkLoadRecent = new QCheckBox(QStringLiteral("Load date from most recent saved game at startup"), f);
+    cmdMatchFinish = new QPushButton(QStringLiteral("Match Research Finished Date"), f);
+
+    main.RegisterControl(QStringLiteral("fraStartDate"), fraStartDate);
+    main.RegisterControl(QStringLiteral("lblHour"), lblHour);
+    main.RegisterControl(QStringLiteral("cmbHour"), cmbHour);
+    main.RegisterControl(QStringLiteral("lblDay"), lblDay);
+    main.RegisterControl(QStringLiteral("cmbDay"), cmbDay);
+    main.RegisterControl(QStringLiteral("lblMonth"), lblMonth);
+    main.RegisterControl(QStringLiteral("cmbMonth"), cmbMonth);
+    main.RegisterControl(QStringLiteral("lblYear"), lblYear);
+    main.RegisterControl(QStringLiteral("cmbYear"), cmbYear);
+    main.RegisterControl(QStringLiteral("lblScenarioStart"), lblScenarioStart);
+    main.RegisterControl(QStringLiteral("cmbScenarioStart"), cmbScenarioStart);
+    main.RegisterControl(QStringLiteral("chkLoadRecent"), chkLoadRecent);
+    main.RegisterControl(QStringLiteral("cmdMatchFinish"), cmdMatchFinish);
+
+    for (QComboBox* list : {cmbHour, cmbDay, cmbMonth}) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this](int) { main_.Recalculate(); });
+    }
+    connect(cmbYear, &QComboBox::editTextChanged, this, [this](const QString&) { OnYearChanged(); });
+
+    // The chooser's Click: a change of selection from code or by the user;
+    // a user choosing the entry already chosen counts as well.
+    connect(cmbScenarioStart, &QComboBox::currentIndexChanged, this, [this](int position) {
+        chooserChanged_ = true;
+        ChooseStartEntry(position);
+    });
+    connect(cmbScenarioStart, &QComboBox::activated, this, [this](int position) {
+        if (!chooserChanged_) ChooseStartEntry(position);
+        chooserChanged_ = false;
+    });
+    connect(cmbScenarioStart, &ScenarioComboBox::aboutToDropDown, this, [this] {
+        chooserChanged_ = false;
+        if (ScenarioListStale) {
+            FillStartList();
+            ScenarioListStale = false;
+        }
+    });
+    cmbScenarioStart->installEventFilter(this);
+    connect(cmdMatchFinish, &QPushButton::clicked, this, [this] { main_.MatchFinishDate(); });
+}
+
+bool StartDatePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmbScenarioStart && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        ScenarioListStale = true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QString StartDatePanel::YearText() const { return cmbYear->currentText(); }
+
+void StartDatePanel::SetYearText(const QString& text) { cmbYear->setEditText(text); }
+
+void StartDatePanel::FillHourAndDayLists() {
+    for (int h = 0; h <= 23; ++h) cmbHour->addItem(QString::number(h));
+    for (int d = 1; d <= 30; ++d) cmbDay->addItem(QString::number(d));
+}
+
+void StartDatePanel::FillMonthList() {
+    for (const std::string& name : vra::MonthNames(main_.catalogue().Localisation)) cmbMonth->addItem(FromGame(name));
+}
+
+void StartDatePanel::OnYearChanged() {
+    main_.Recalculate();
+    if (main_.teamPanel()->cmbCountry->count() > 0 && main_.teamPanel()->chkTechTeamDate->isChecked()) {
+        main_.RefillTeamList();
+    }
+}
+
+void StartDatePanel::FillStartList() {
+    const auto& cat = main_.catalogue();
+    {
+        const QSignalBlocker block(cmbScenarioStart);
+        cmbScenarioStart->clear();
+        for (const auto& s : cat.Scenarios) cmbScenarioStart->addItem(FromGame(s.Name));
+        SavedGames = vra::ListSavedGames(cat.Folder);
+        for (const auto& g : SavedGames) cmbScenarioStart->addItem(FromGame(g.FileName));
+        cmbScenarioStart->setCurrentIndex(-1);  // nothing chosen after a refill
+    }
+}
+
+void StartDatePanel::ChooseStartEntry(int position) {
+    if (position < 0) return;
+    const auto& cat = main_.catalogue();
+    const int scenarioCount = static_cast<int>(cat.Scenarios.size());
+    vra::ScenarioEntry s;
+    if (position < scenarioCount) {
+        s = cat.Scenarios[static_cast<size_t>(position)];
+    } else {
+        const size_t g = static_cast<size_t>(position - scenarioCount);
+        if (g >= SavedGames.size()) return;
+        bool missing = false;
+        s = vra::ReadStartInfo(cat.Folder.Resolve("scenarios\\save games\\" + SavedGames[g].FileName),
+                               cat.Localisation, &missing);
+        if (missing) ScenarioListStale = true;
+    }
+    cmbHour->setCurrentIndex(s.Hour);
+    cmbDay->setCurrentIndex(s.Day);
+    cmbMonth->setCurrentIndex(s.Month);
+    SetYearText(QString::number(s.Year));
+}
+
+}  // namespace vra::ui

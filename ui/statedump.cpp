@@ -1,0 +1,118 @@
+#include "ui/statedump.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSaveFile>
+#include <QTreeWidget>
+
+#include "ui/frmMain.h"
+
+namespace vra::ui {
+
+namespace {
+
+// A label shows "&&" as one "&".
+QString ShownLabelText(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
+void AddTreeItems(QTreeWidgetItem* item, QJsonArray& items) {
+    items.append(item->text(0));
+    for (int i = 0; i < item->childCount(); ++i) AddTreeItems(item->child(i), items);
+}
+
+QJsonObject DumpControl(const QWidget* client, const QWidget* w) {
+    QJsonObject o;
+    o[QStringLiteral("class")] = QString::fromLatin1(w->metaObject()->className());
+    const QPoint at = w->mapTo(client, QPoint(0, 0));
+    o[QStringLiteral("x")] = at.x();
+    o[QStringLiteral("y")] = at.y();
+    o[QStringLiteral("width")] = w->width();
+    o[QStringLiteral("height")] = w->height();
+    o[QStringLiteral("visible")] = w->isVisibleTo(client);
+    o[QStringLiteral("enabled")] = w->isEnabled();
+    if (!w->toolTip().isEmpty()) o[QStringLiteral("toolTip")] = w->toolTip();
+
+    if (auto* label = qobject_cast<const QLabel*>(w)) {
+        o[QStringLiteral("text")] = ShownLabelText(label->text());
+        o[QStringLiteral("picture")] = !label->pixmap().isNull();
+    } else if (auto* check = qobject_cast<const QCheckBox*>(w)) {
+        o[QStringLiteral("text")] = check->text();
+        o[QStringLiteral("checked")] = check->isChecked();
+    } else if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        o[QStringLiteral("text")] = button->text();
+    } else if (auto* frame = qobject_cast<const QGroupBox*>(w)) {
+        o[QStringLiteral("text")] = frame->title();
+    } else if (auto* edit = qobject_cast<const QLineEdit*>(w)) {
+        o[QStringLiteral("text")] = edit->text();
+    } else if (auto* combo = qobject_cast<const QComboBox*>(w)) {
+        o[QStringLiteral("text")] = combo->currentText();
+        QJsonArray items;
+        for (int i = 0; i < combo->count(); ++i) items.append(combo->itemText(i));
+        o[QStringLiteral("items")] = items;
+        o[QStringLiteral("current")] = combo->currentIndex();
+    } else if (auto* list = qobject_cast<const QListWidget*>(w)) {
+        QJsonArray items;
+        QJsonArray selected;
+        for (int i = 0; i < list->count(); ++i) {
+            items.append(list->item(i)->text());
+            if (list->item(i)->isSelected()) selected.append(i);
+        }
+        o[QStringLiteral("items")] = items;
+        if (list->selectionMode() == QAbstractItemView::MultiSelection) {
+            o[QStringLiteral("selected")] = selected;
+        } else {
+            o[QStringLiteral("current")] = list->currentRow();
+        }
+        o[QStringLiteral("text")] = list->currentItem() ? list->currentItem()->text() : QString();
+    } else if (auto* tree = qobject_cast<const QTreeWidget*>(w)) {
+        QJsonArray items;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) AddTreeItems(tree->topLevelItem(i), items);
+        o[QStringLiteral("items")] = items;
+        o[QStringLiteral("current")] = tree->currentItem() ? tree->currentItem()->text(0) : QString();
+        o[QStringLiteral("text")] = tree->currentItem() ? tree->currentItem()->text(0) : QString();
+    }
+    return o;
+}
+
+}  // namespace
+
+QJsonObject DumpWindowState(const frmMain& window) {
+    QJsonObject all;
+    const QWidget* client = window.clientArea();
+    for (auto it = window.controls().cbegin(); it != window.controls().cend(); ++it) {
+        all[it.key()] = DumpControl(client, it.value());
+    }
+    QJsonObject win;
+    win[QStringLiteral("class")] = QStringLiteral("frmMain");
+    win[QStringLiteral("text")] = window.windowTitle();
+    win[QStringLiteral("width")] = client->width();
+    win[QStringLiteral("height")] = client->height();
+    all[QStringLiteral("frmMain")] = win;
+    return all;
+}
+
+bool WriteWindowState(const frmMain& window, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(QJsonDocument(DumpWindowState(window)).toJson(QJsonDocument::Indented));
+    return file.commit();
+}
+
+}  // namespace vra::ui
