@@ -17,6 +17,7 @@
 #include "research/finish_date.h"
 
 class QLabel;
+class QMenu;
 class QPushButton;
 class QGroupBox;
 
@@ -85,6 +86,12 @@ public:
 
     // --- panels and controls ---
     QWidget* clientArea() const { return client_; }
+    // The menus of the menu bar, above the client area: "File", "View",
+    // "Plan", "Help". Extra windows add their commands to them.
+    QMenu* fileMenu() const { return fileMenu_; }
+    QMenu* viewMenu() const { return viewMenu_; }
+    QMenu* planMenu() const { return planMenu_; }
+    QMenu* helpMenu() const { return helpMenu_; }
     TeamPanel* teamPanel() const { return team_; }
     TechBrowser* techBrowser() const { return browser_; }
     TechDetailPanel* detailPanel() const { return detail_; }
@@ -113,6 +120,7 @@ private:
     // The start-up sequence for a located folder (every step but the location).
     void RunStartup(const QString& folder, const app::SavedChoices& saved);
     void ClearForStartup();
+    void CreateMenus();
     void ApplySavedChoicesEarly(const app::SavedChoices& saved);
 
     app::SettingsStore& store_;
@@ -124,6 +132,10 @@ private:
     ModifiersPanel* modifiers_ = nullptr;
     StartDatePanel* startDate_ = nullptr;
     QMap<QString, QWidget*> controls_;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QMenu* planMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
     vra::RecalcResult lastResult_;
     bool writeOnClose_ = true;
     bool unloaded_ = false;
