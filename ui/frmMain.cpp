@@ -128,6 +128,7 @@ void frmMain::ClearForStartup() {
 }
 
 void frmMain::RunStartup(const QString& folder, const app::SavedChoices& saved) {
+    savedAtStartup_ = saved;
     Busy = true;                                                       // 1
     ClearForStartup();
     ApplySavedChoicesEarly(saved);                                     // 2
@@ -218,6 +219,13 @@ app::SavedChoices frmMain::CurrentChoices() const {
     c.Set("TechTreeList", flag(browser_->chkTreeList));
     c.Set("Blueprint", flag(modifiers_->chkBlueprint));
     c.Set("LoadMostRecentSavegame", flag(startDate_->chkLoadRecent));
+    // A game folder that gave no countries or no technologies (a broken or
+    // half-copied folder) does not wipe the choices made with a good one.
+    if (catalogue_.Countries.empty()) {
+        c.Set("Country", savedAtStartup_.Get("Country"));
+        c.Set("TechTeam", savedAtStartup_.Get("TechTeam"));
+    }
+    if (catalogue_.Techs.empty()) c.Set("Tech", savedAtStartup_.Get("Tech"));
     return c;
 }
 

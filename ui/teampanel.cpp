@@ -38,12 +38,14 @@ TeamPanel::TeamPanel(frmMain& main, QWidget* client, QWidget* startDateFrame) : 
     imgTechTeam = new QLabel(client);
     imgTechTeam->setScaledContents(true);
     lblTechTeam = new QLabel(client);
+    lblTechTeam->setTextFormat(Qt::PlainText);
     QFont bold = lblTechTeam->font();
     bold.setBold(true);
     lblTechTeam->setFont(bold);
     lblTechTeam->setWordWrap(true);
     lblTechTeam->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblTechTeamSkill = new QLabel(client);
+    lblTechTeamSkill->setTextFormat(Qt::PlainText);
     for (int k = 0; k < 5; ++k) {
         imgSpecialties[k] = new QLabel(client);
         lblSpecialties[k] = new QLabel(client);  // transparent, over the icon, carries the tool tip
@@ -200,7 +202,7 @@ void TeamPanel::ShowTeam() {
     LoadGamePicture(imgTechTeam, cat.Folder, TeamPicturePath(team.Picture),
                     "GFX\\Interface\\tech\\team_noimage.bmp", /*transparentGreen=*/false);
 
-    lblTechTeam->setText(LabelText(FromGame(team.Name)));
+    lblTechTeam->setText(FromGame(team.Name));
     lblTechTeamSkill->setText(SkillLine(FromGame(cat.Localise("TECHSKILL", false)), team.Skill));
     RefreshSpecialties();
     main_.Recalculate();
