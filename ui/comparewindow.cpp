@@ -99,6 +99,7 @@ QTableWidget* NewTable(QWidget* parent, const QStringList& headers) {
 CompareWindow::CompareWindow(frmMain& main) : QWidget(&main, Qt::Window), main_(main) {
     setObjectName(QStringLiteral("frmCompareTeams"));
     setWindowTitle(QStringLiteral("Compare Teams"));
+    setFont(main.font());  // a window does not take its parent's font by itself
 
     lblCompareTitle = new QLabel(this);
     QFont titleFont = lblCompareTitle->font();
@@ -156,7 +157,7 @@ CompareWindow::CompareWindow(frmMain& main) : QWidget(&main, Qt::Window), main_(
     layout->addSpacing(6);
     layout->addWidget(lblBreakdown);
     layout->addWidget(tblBreakdown);
-    resize(640, 480);
+    resize(680, 440);
 
     refreshTimer_ = new QTimer(this);
     refreshTimer_->setSingleShot(true);

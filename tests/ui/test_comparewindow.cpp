@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
 
 #include "app/gamefolderlocator.h"
 #include "app/settingsstore.h"
