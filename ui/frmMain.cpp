@@ -22,6 +22,7 @@
 #include "research/date_match.h"
 #include "research/finish_date.h"
 #include "research/ranking.h"
+#include "ui/comparewindow.h"
 #include "ui/detailpanel.h"
 #include "ui/gametext.h"
 #include "ui/modifierspanel.h"
@@ -77,6 +78,7 @@ frmMain::frmMain(app::SettingsStore& store, QWidget* parent) : QMainWindow(paren
 
     ApplyWindowLayout(*this);
     CreateMenus();
+    InstallCompareTeams(*this);
     showInformation = [this](const QString& text) { QMessageBox::information(this, kTitle, text); };
 }
 
