@@ -28,21 +28,6 @@ using namespace vra::test;
 
 namespace {
 
-void SelectTeam(ui::frmMain& w, const QString& name) {
-    QListWidget* list = w.teamPanel()->lstTechTeams;
-    const auto found = list->findItems(name, Qt::MatchExactly);
-    QVERIFY2(!found.isEmpty(), qPrintable(name));
-    list->setCurrentItem(found.first());
-}
-
-void SelectTech(ui::frmMain& w, int category, const QString& name) {
-    w.techBrowser()->cmbCategory->setCurrentIndex(category);
-    QListWidget* list = w.techBrowser()->lstTechs;
-    const auto found = list->findItems(name, Qt::MatchExactly);
-    QVERIFY2(!found.isEmpty(), qPrintable(name));
-    list->setCurrentItem(found.first());
-}
-
 QString Typed(QLineEdit* box, const QString& start, const QString& keys, int cursor = -1) {
     box->setText(start);
     box->setCursorPosition(cursor < 0 ? static_cast<int>(start.size()) : cursor);

@@ -34,21 +34,6 @@ void SelectCountry(ui::frmMain& w, const char* tag) {
     c->setCurrentIndex(c->findText(QStringLiteral("(%1)").arg(QLatin1String(tag)), Qt::MatchEndsWith));
 }
 
-void SelectTeam(ui::frmMain& w, const QString& name) {
-    QListWidget* list = w.teamPanel()->lstTechTeams;
-    const auto found = list->findItems(name, Qt::MatchExactly);
-    QVERIFY2(!found.isEmpty(), qPrintable(name));
-    list->setCurrentItem(found.first());
-}
-
-void SelectTech(ui::frmMain& w, int category, const QString& name) {
-    w.techBrowser()->cmbCategory->setCurrentIndex(category);
-    QListWidget* list = w.techBrowser()->lstTechs;
-    const auto found = list->findItems(name, Qt::MatchExactly);
-    QVERIFY2(!found.isEmpty(), qPrintable(name));
-    list->setCurrentItem(found.first());
-}
-
 bool SamePicture(const QLabel* label, const QPixmap* expected) {
     if (!expected) return label->pixmap().isNull();
     return !label->pixmap().isNull() && label->pixmap().toImage() == expected->toImage();

@@ -6,7 +6,12 @@
 #include <QSettings>
 #include <QTest>
 
+#include <QComboBox>
+#include <QListWidget>
+
 #include "app/gamefolderlocator.h"
+#include "ui/teampanel.h"
+#include "ui/techbrowser.h"
 
 namespace vra::test {
 
@@ -64,6 +69,21 @@ std::unique_ptr<StartedWindow> StartWindow(const TempHome& home, const QString& 
         return nullptr;
     }
     return started;
+}
+
+void SelectTeam(ui::frmMain& window, const QString& name) {
+    QListWidget* list = window.teamPanel()->lstTechTeams;
+    const auto found = list->findItems(name, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(name));
+    list->setCurrentItem(found.first());
+}
+
+void SelectTech(ui::frmMain& window, int category, const QString& name) {
+    window.techBrowser()->cmbCategory->setCurrentIndex(category);
+    QListWidget* list = window.techBrowser()->lstTechs;
+    const auto found = list->findItems(name, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(name));
+    list->setCurrentItem(found.first());
 }
 
 void CloseWindow(StartedWindow& started) { started.window->close(); }

@@ -47,6 +47,11 @@ struct StartedWindow {
 };
 std::unique_ptr<StartedWindow> StartWindow(const TempHome& home, const QString& gameFolder);
 
+// Selects, as a user's click would, the team or the technology of that name
+// (the technology within the category at that position).
+void SelectTeam(ui::frmMain& window, const QString& name);
+void SelectTech(ui::frmMain& window, int category, const QString& name);
+
 // Closes the window as the user would (writes the store).
 void CloseWindow(StartedWindow& started);
 
