@@ -63,7 +63,7 @@ private:
 
     QString filePath_;
     mutable std::unique_ptr<QSettings> settings_;
-    bool damaged_ = false;  // the file could not be parsed: it reads as empty
+    mutable bool damaged_ = false;  // the file could not be parsed: it reads as empty
 };
 
 }  // namespace vra::app

@@ -24,7 +24,8 @@ public:
     // Full path of a file or folder given relative to the game folder with "\"
     // or "/" separators. Each component that does not exist as written is
     // matched case-insensitively; when nothing matches, the path as written
-    // is returned (and will simply not exist).
+    // is returned (and will simply not exist). An empty GameFolder resolves
+    // every path to "" (which names no file).
     std::string Resolve(std::string_view relative) const;
 
     // A regular file (not a folder) of that relative name exists.

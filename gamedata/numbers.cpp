@@ -1,5 +1,6 @@
 #include "gamedata/numbers.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -120,7 +121,9 @@ std::string FormatFixed(double value, int decimals) {
     // game's own tools does; the nudge keeps 1.005-like binary values honest.
     double scale = std::pow(10.0, decimals);
     double scaled = std::fabs(value) * scale;
-    double rounded = std::floor(scaled + 0.5 + 1e-9 * std::max(1.0, scaled));
+    // The nudge is a few units in the last place, so it never moves a large
+    // value by a whole digit.
+    double rounded = std::floor(scaled + 0.5 + 16 * DBL_EPSILON * std::max(1.0, scaled));
     if (rounded == 0.0) value = 0.0;  // no "-0.00"
     char out[400];
     std::snprintf(out, sizeof out, "%s%.*f", (value < 0 && rounded != 0.0) ? "-" : "", decimals, rounded / scale);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vra {
@@ -15,5 +16,27 @@ namespace vra {
 // A file that cannot be read (missing, a folder, no permission) gives one empty
 // line, exactly like an empty file, and sets *ok to false when ok is given.
 std::vector<std::string> ReadTextLines(const std::string& path, int maxLines = 0, bool* ok = nullptr);
+
+// The whole content of a regular file into `out` (replacing it). Anything that
+// is not a readable regular file (missing, a folder, a device, a symlink loop,
+// no permission) leaves `out` empty and gives false.
+bool ReadWholeFile(const std::string& path, std::string& out);
+
+// Calls f(std::string_view line) for every line of `content` by the line rules
+// of ReadTextLines (the views point into `content`).
+template <typename F>
+void ForEachLine(std::string_view content, F&& f) {
+    size_t start = 0;
+    const size_t n = content.size();
+    for (size_t i = 0; i < n; ++i) {
+        char c = content[i];
+        if (c == '\r' || c == '\n') {
+            f(content.substr(start, i - start));
+            if (c == '\r' && i + 1 < n && content[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+    }
+    f(content.substr(start));
+}
 
 }  // namespace vra

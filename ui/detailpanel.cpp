@@ -71,6 +71,18 @@ TechDetailPanel::TechDetailPanel(frmMain& main, QWidget* client) : QObject(clien
     }
 }
 
+void TechDetailPanel::Clear() {
+    for (QLabel* label : {timgTechDetailBackground, timgTechDetail, lblTech, lblResearchFinished, lblHistoricalYear}) {
+        label->clear();
+    }
+    for (size_t k = 0; k < 5; ++k) {
+        lblComponentDifficulty[k]->clear();
+        imgComponent[k]->clear();
+        lblComponent[k]->setToolTip(QString());
+        lblComponentName[k]->clear();
+    }
+}
+
 void TechDetailPanel::SetResultText(const QString& text) { lblResearchFinished->setText(text); }
 
 void TechDetailPanel::SetCategoryBackground(const QPixmap& picture) {

@@ -35,6 +35,8 @@ public:
     // refreshes its specialty icons and recalculates.
     void ShowTechDetail();
     void SetResultText(const QString& text);
+    // Empties every text and picture but the panel's own background.
+    void Clear();
     void SetCategoryBackground(const QPixmap& picture);
 
 private:

@@ -1,6 +1,7 @@
 #include "ui/frmMain.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -81,15 +82,39 @@ void frmMain::RegisterControl(const QString& name, QWidget* widget) {
 }
 
 bool frmMain::Form_Load(app::GameFolderLocator& locator, const QString& gameFolderOverride, QString* problem) {
+    const app::SavedChoices saved = app::ReadSavedChoices(store_);
+    const QString folder = locator.Locate(store_, gameFolderOverride, problem);
+    if (folder.isEmpty()) return false;
+    RunStartup(folder, saved);
+    return true;
+}
+
+void frmMain::SwitchGameFolder(const QString& folder) {
+    // The choices made so far come back wherever the other folder has them.
+    RunStartup(folder, CurrentChoices());
+}
+
+void frmMain::ClearForStartup() {
+    CurrentTechIndex = 0;
+    LastResultDays = 0;
+    lastResult_ = vra::RecalcResult{};
+    startDate_->ClearLists();
+    modifiers_->ClearLists();
+    browser_->ClearLists();
+    team_->ClearLists();
+    detail_->Clear();
+    SetCommandButtonsEnabled(false);
+}
+
+void frmMain::RunStartup(const QString& folder, const app::SavedChoices& saved) {
     Busy = true;                                                       // 1
-    const app::SavedChoices saved = app::ReadSavedChoices(store_);     // 2
-    ApplySavedChoicesEarly(saved);
+    ClearForStartup();
+    ApplySavedChoicesEarly(saved);                                     // 2
     startDate_->FillHourAndDayLists();                                 // 3, 4
     startDate_->cmbHour->setCurrentIndex(vra::Clamp(saved.Number("Hour"), 0, 23));
     startDate_->cmbDay->setCurrentIndex(vra::Clamp(saved.Number("Day"), 0, 29));
 
-    const QString folder = locator.Locate(store_, gameFolderOverride, problem);  // 5
-    if (folder.isEmpty()) return false;
+    catalogue_ = vra::Catalogue{};                                     // 5: the folder found
     catalogue_.Folder = vra::GameFolder(QFile::encodeName(folder).toStdString());
 
     catalogue_.Localisation.SetLanguageIndex(vra::LoadLanguage(catalogue_.Folder));  // 6
@@ -137,7 +162,7 @@ bool frmMain::Form_Load(app::GameFolderLocator& locator, const QString& gameFold
         if (row >= 0) team_->SelectTeamRow(row);
     }
     browser_->RestoreSavedTech(saved.Number("Tech"));                                         // 24
-    return true;
+    emit gameLoaded();
 }
 
 void frmMain::ApplySavedChoicesEarly(const app::SavedChoices& saved) {

@@ -47,6 +47,9 @@ public:
     // the user chose to quit; *problem then says why.
     bool Form_Load(app::GameFolderLocator& locator, const QString& gameFolderOverride = QString(),
                    QString* problem = nullptr);
+    // Reads the game in another folder, keeping the current choices wherever
+    // they still exist.
+    void SwitchGameFolder(const QString& folder);
     // Writes the sixteen choices to the store (the close handler does this
     // unless writing was switched off, as for screenshots and state dumps).
     void Form_Unload();
@@ -99,12 +102,17 @@ public:
 signals:
     // After every recalculation that ran (not while Busy).
     void resultRecalculated();
+    // After the start-up sequence has read a game folder and filled the window.
+    void gameLoaded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    // The start-up sequence for a located folder (every step but the location).
+    void RunStartup(const QString& folder, const app::SavedChoices& saved);
+    void ClearForStartup();
     void ApplySavedChoicesEarly(const app::SavedChoices& saved);
 
     app::SettingsStore& store_;

@@ -99,6 +99,17 @@ ModifiersPanel::ModifiersPanel(frmMain& main, QWidget* client) : QObject(client)
     }
 }
 
+void ModifiersPanel::ClearLists() {
+    {
+        const QSignalBlocker blockDifficulty(cmbDifficulty);
+        const QSignalBlocker blockList(lstTechResearchMod);
+        cmbDifficulty->clear();
+        lstTechResearchMod->clear();
+    }
+    LastSelectionCount = 0;
+    txtResearchModifier->setText(QStringLiteral("1.00"));
+}
+
 void ModifiersPanel::FillDifficulties() {
     const auto& cat = main_.catalogue();
     const QSignalBlocker block(cmbDifficulty);

@@ -45,6 +45,8 @@ public:
 
     // The five difficulty names (no entry selected yet).
     void FillDifficulties();
+    // Empties the lists the start-up fills (before reading another folder).
+    void ClearLists();
     // Technology entries: every technology with a research bonus.
     void AddTechEntries();
     // The eight minister entries.

@@ -28,7 +28,7 @@ bool LoadGamePicture(QLabel* target, const GameFolder& folder, const std::string
     if (transparentGreen) {
         picture = LoadTransparentPicture(path, &ok);
     } else {
-        ok = picture.load(path);
+        picture = LoadPicture(path, &ok);
     }
     if (!ok || picture.isNull()) return false;
     target->setPixmap(picture);

@@ -92,6 +92,15 @@ QString StartDatePanel::YearText() const { return cmbYear->currentText(); }
 
 void StartDatePanel::SetYearText(const QString& text) { cmbYear->setEditText(text); }
 
+void StartDatePanel::ClearLists() {
+    for (QComboBox* list : {cmbHour, cmbDay, cmbMonth, static_cast<QComboBox*>(cmbScenarioStart)}) {
+        const QSignalBlocker block(list);
+        list->clear();
+    }
+    SavedGames.clear();
+    ScenarioListStale = true;
+}
+
 void StartDatePanel::FillHourAndDayLists() {
     for (int h = 0; h <= 23; ++h) cmbHour->addItem(QString::number(h));
     for (int d = 1; d <= 30; ++d) cmbDay->addItem(QString::number(d));

@@ -55,6 +55,8 @@ public:
     QString YearText() const;
     void SetYearText(const QString& text);
     void FillHourAndDayLists();
+    // Empties the lists the start-up fills (before reading another folder).
+    void ClearLists();
     void FillMonthList();
     // Scenario names, then the saved games listed afresh (newest first).
     void FillStartList();

@@ -33,7 +33,7 @@ QString SkillLine(const QString& pattern, int skill) {
 TeamPanel::TeamPanel(frmMain& main, QWidget* client, QWidget* startDateFrame) : QObject(client), main_(main) {
     imgTechTeamBackground = new QLabel(client);
     imgTechTeamBackground->setScaledContents(true);
-    imgTechTeamBackground->setPixmap(TechTeamBackgroundPicture());
+    imgTechTeamBackground->setPixmap(TeamBackgroundPicture());
     imgTechTeam = new QLabel(client);
     imgTechTeam->setScaledContents(true);
     lblTechTeam = new QLabel(client);
@@ -130,6 +130,16 @@ void TeamPanel::ClearTeamDetails() {
     }
 }
 
+void TeamPanel::ClearLists() {
+    {
+        const QSignalBlocker blockCountries(cmbCountry);
+        const QSignalBlocker blockTeams(lstTechTeams);
+        cmbCountry->clear();
+        lstTechTeams->clear();
+    }
+    ClearTeamDetails();
+}
+
 void TeamPanel::OnTechTeamDateClicked() {
     if (cmbCountry->count() > 0) RefillTeamList();
 }
@@ -206,6 +216,7 @@ void TeamPanel::RefreshSpecialties() {
     const auto& cat = main_.catalogue();
     if (pos > static_cast<int>(cat.TechTeams.size())) return;
     const auto& team = cat.TeamAt(pos);
+    const auto components = vra::TechComponents(cat.Techs, main_.CurrentTechIndex);
     for (int k = 0; k < 5; ++k) {
         const std::string& s = team.Specialties[static_cast<size_t>(k)];
         if (s.empty()) {
@@ -213,8 +224,7 @@ void TeamPanel::RefreshSpecialties() {
             lblSpecialties[k]->setToolTip(QString());
             continue;
         }
-        const bool needed = main_.CurrentTechIndex > 0 &&
-                            vra::TechUsesSpecialty(cat.Techs, main_.CurrentTechIndex, team, k + 1);
+        const bool needed = vra::TechUsesSpecialty(components, team, k + 1);
         const QPixmap* icon = ComponentIcon(s + (needed ? "2" : "1"));
         if (icon) imgSpecialties[k]->setPixmap(*icon);
         else imgSpecialties[k]->clear();

@@ -56,6 +56,8 @@ public:
     int RowOfTeamId(int id) const;
     // Removes the team's picture and details (a refill clears them).
     void ClearTeamDetails();
+    // Empties the country and team lists (before reading another folder).
+    void ClearLists();
 
 private:
     void OnTechTeamDateClicked();

@@ -91,6 +91,16 @@ void TechBrowser::PrepareTechBrowser() {
     cmbCategory->setCurrentIndex(-1);
 }
 
+void TechBrowser::ClearLists() {
+    const QSignalBlocker blockCategory(cmbCategory);
+    const QSignalBlocker blockList(lstTechs);
+    const QSignalBlocker blockTree(tvwTechs);
+    cmbCategory->clear();
+    lstTechs->clear();
+    tvwTechs->clear();
+    nodes_.clear();
+}
+
 void TechBrowser::FillTechBrowser() {
     if (main_.Busy) return;
     {

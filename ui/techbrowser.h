@@ -36,6 +36,8 @@ public:
 
     // Captions, category backgrounds and the nine categories (none selected).
     void PrepareTechBrowser();
+    // Empties the category list, the list and the tree (before reading another folder).
+    void ClearLists();
     // Lists the technologies of the chosen category (the category handler).
     void FillTechBrowser();
     // Makes the saved technology current at the end of start-up.

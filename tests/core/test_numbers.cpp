@@ -59,6 +59,8 @@ TEST(FormatFixed, TwoAndOneDecimals) {
     EXPECT_EQ(FormatFixed(10, 1), "10.0");
     EXPECT_EQ(FormatFixed(0.5, 1), "0.5");
     EXPECT_EQ(FormatFixed(2.25, 1), "2.3");
+    EXPECT_EQ(FormatFixed(1e8, 1), "100000000.0");  // large values keep their digits
+    EXPECT_EQ(FormatFixed(99999999999, 1), "99999999999.0");
 }
 
 TEST(ShortestDecimal, Table) {

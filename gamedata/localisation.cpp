@@ -1,0 +1,116 @@
+#include "gamedata/localisation.h"
+
+#include <algorithm>
+
+#include "gamedata/gamefolder.h"
+#include "gamedata/linetools.h"
+#include "gamedata/textfile.h"
+
+namespace vra {
+
+namespace {
+
+bool IsCapital(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+
+// Case-insensitive "less" over the upper-cased bytes: the order of the bucket
+// sort and of the lookup's binary search (they must agree).
+bool LessNoCase(std::string_view a, std::string_view b) { return CompareNoCase(a, b) < 0; }
+
+// The ";"-terminated field `index` of a line (0 = the key); empty when the
+// line has fewer fields or the field is not followed by ";".
+std::string_view FieldOf(std::string_view line, int index) {
+    size_t start = 0;
+    for (int i = 0; i < index; ++i) {
+        size_t semi = line.find(';', start);
+        if (semi == std::string_view::npos) return {};
+        start = semi + 1;
+    }
+    size_t end = line.find(';', start);
+    if (end == std::string_view::npos) return {};
+    return line.substr(start, end - start);
+}
+
+}  // namespace
+
+int LocalisationBucket(std::string_view text) {
+    unsigned char c1 = text.size() > 0 ? static_cast<unsigned char>(UpperChar(text[0])) : 0;
+    unsigned char c2 = text.size() > 1 ? static_cast<unsigned char>(UpperChar(text[1])) : 0;
+    if (!IsCapital(c1)) return 703;
+    if (IsCapital(c2)) return (c1 - 65) * 27 + (c2 - 64);
+    return (c1 - 64) * 27;
+}
+
+void LocalisationTable::Load(const GameFolder& folder) {
+    storage_.clear();
+    for (auto& bucket : buckets_) bucket.clear();
+    std::string configFolder = folder.Resolve("config");
+    for (const std::string& name : folder.List("config", ".csv")) {
+        auto content = std::make_unique<std::string>();
+        if (!ReadWholeFile(configFolder + "/" + name, *content)) continue;
+        AddBuffer(std::move(*content));
+    }
+    SortBuckets();
+}
+
+void LocalisationTable::LoadLines(const std::vector<std::string>& lines) {
+    storage_.clear();
+    for (auto& bucket : buckets_) bucket.clear();
+    std::string joined;
+    size_t total = 0;
+    for (const auto& line : lines) total += line.size() + 1;
+    joined.reserve(total);
+    for (const auto& line : lines) {
+        // A line holding a line break would be split here; lines from
+        // ReadTextLines never do.
+        joined += line;
+        joined.push_back('\n');
+    }
+    AddBuffer(std::move(joined));
+    SortBuckets();
+}
+
+void LocalisationTable::AddBuffer(std::string&& content) {
+    storage_.push_back(std::make_unique<std::string>(std::move(content)));
+    std::string_view text = *storage_.back();
+    ForEachLine(text, [this](std::string_view line) {
+        if (line.empty() || line[0] == '#') return;
+        buckets_[static_cast<size_t>(LocalisationBucket(line))].push_back(line);
+    });
+}
+
+void LocalisationTable::SortBuckets() {
+    for (auto& bucket : buckets_) {
+        if (bucket.size() > 1) std::sort(bucket.begin(), bucket.end(), LessNoCase);
+    }
+}
+
+std::string LocalisationTable::Localise(std::string_view key, bool returnKeyIfMissing) const {
+    auto missing = [&]() { return returnKeyIfMissing ? std::string(key) : std::string(); };
+    // A key is at least two characters; it cannot hold the field separator or
+    // a line break, which no line's key can.
+    if (key.size() < 2 || key.find_first_of(";\r\n") != std::string_view::npos) return missing();
+    const auto& bucket = buckets_[static_cast<size_t>(LocalisationBucket(key))];
+    if (bucket.empty()) return missing();
+
+    // Compare "KEY;" with the same number of leading characters of each line.
+    const size_t length = key.size() + 1;
+    auto comparePrefix = [&](std::string_view line) {
+        std::string_view head = line.substr(0, std::min(length, line.size()));
+        int c = CompareNoCase(head.substr(0, std::min(head.size(), key.size())), key.substr(0, std::min(head.size(), key.size())));
+        if (c != 0) return c;
+        if (head.size() <= key.size()) return head.size() < length ? -1 : 0;
+        unsigned char sep = static_cast<unsigned char>(head[key.size()]);
+        return sep == ';' ? 0 : (sep < ';' ? -1 : 1);
+    };
+    auto it = std::partition_point(bucket.begin(), bucket.end(),
+                                   [&](std::string_view line) { return comparePrefix(line) < 0; });
+    if (it == bucket.end() || comparePrefix(*it) != 0) return missing();
+    return std::string(FieldOf(*it, 1 + languageIndex_));
+}
+
+int LocalisationTable::BucketCount(int bucket) const {
+    if (bucket < 1 || bucket > 703) return 0;
+    return static_cast<int>(buckets_[static_cast<size_t>(bucket)].size());
+}
+
+}  // namespace vra

@@ -1,0 +1,162 @@
+#include "gamedata/textfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace vra {
+
+namespace {
+
+constexpr size_t kBlock = 255;
+
+// Opens a regular file for reading; -1 for anything else. The type is checked
+// on the open descriptor, so a folder, a pipe or a device is never read (a
+// pipe would block) and a symlink loop simply fails to open.
+int OpenRegularFile(const std::string& path) {
+    if (path.empty()) return -1;
+    std::error_code ec;
+    // Refuse pipes and devices before open() could block on them.
+    if (!std::filesystem::is_regular_file(path, ec) || ec) return -1;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// read() that retries on interruption; -1 on error, 0 at the end.
+ssize_t ReadSome(int fd, char* buffer, size_t size) {
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, size);
+        if (got >= 0 || errno != EINTR) return got;
+    }
+}
+
+// Fills the buffer unless the file ends first (a short read would shift the
+// 255-byte blocks); the byte count, or -1 on error.
+ssize_t ReadFull(int fd, char* buffer, size_t size) {
+    size_t total = 0;
+    while (total < size) {
+        ssize_t got = ReadSome(fd, buffer + total, size - total);
+        if (got < 0) return -1;
+        if (got == 0) break;
+        total += static_cast<size_t>(got);
+    }
+    return static_cast<ssize_t>(total);
+}
+
+// Turns 255-byte blocks into lines, carrying the state of a CR that ended
+// the previous block (its LF may open the next block).
+class LineBuilder {
+public:
+    explicit LineBuilder(std::vector<std::string>& lines) : lines_(lines) { lines_.emplace_back(); }
+
+    void AddBlock(const char* p, size_t n) {
+        size_t i = 0;
+        if (pendingCr_ && n > 0) {
+            if (p[0] == '\n') i = 1;
+            pendingCr_ = false;
+        }
+        size_t start = i;
+        for (; i < n; ++i) {
+            char c = p[i];
+            if (c != '\r' && c != '\n') continue;
+            lines_.back().append(p + start, i - start);
+            lines_.emplace_back();
+            if (c == '\r') {
+                if (i + 1 < n) {
+                    if (p[i + 1] == '\n') ++i;
+                } else {
+                    pendingCr_ = true;
+                }
+            }
+            start = i + 1;
+        }
+        if (start < n) lines_.back().append(p + start, n - start);
+    }
+
+    size_t Count() const { return lines_.size(); }
+
+private:
+    std::vector<std::string>& lines_;
+    bool pendingCr_ = false;
+};
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& out) {
+    out.clear();
+    int fd = OpenRegularFile(path);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+    bool ok = true;
+    char buffer[65536];
+    for (;;) {
+        ssize_t got = ReadSome(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            ok = false;
+            break;
+        }
+        if (got == 0) break;
+        out.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    if (!ok) out.clear();
+    return ok;
+}
+
+std::vector<std::string> ReadTextLines(const std::string& path, int maxLines, bool* ok) {
+    std::vector<std::string> lines;
+    lines.reserve(400);
+    if (ok) *ok = true;
+
+    int fd = OpenRegularFile(path);
+    if (fd < 0) {
+        lines.emplace_back();
+        if (ok) *ok = false;
+        return lines;
+    }
+
+    LineBuilder builder(lines);
+    // Reading happens in large chunks; the chunks are handed on in blocks of
+    // 255 bytes so that the line limit is checked where the game checks it.
+    constexpr size_t kChunk = kBlock * 257;
+    std::string chunk(kChunk, '\0');
+    bool done = false;
+    while (!done) {
+        ssize_t got = ReadFull(fd, chunk.data(), kChunk);
+        if (got < 0) {
+            // Unreadable half-way: what was read is lost, as for a missing file.
+            lines.clear();
+            lines.emplace_back();
+            if (ok) *ok = false;
+            break;
+        }
+        if (got == 0) break;
+        const size_t n = static_cast<size_t>(got);
+        if (maxLines <= 0) {
+            builder.AddBlock(chunk.data(), n);
+            continue;
+        }
+        for (size_t pos = 0; pos < n; pos += kBlock) {
+            builder.AddBlock(chunk.data() + pos, std::min(kBlock, n - pos));
+            if (builder.Count() >= static_cast<size_t>(maxLines)) {
+                done = true;
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    lines.shrink_to_fit();
+    return lines;
+}
+
+}  // namespace vra

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "gamedata/gamefolder.h"
+
+namespace vra {
+namespace {
+
+using testing::TempFolder;
+
+TEST(GameFolder, RootGetsOneSeparator) {
+    EXPECT_EQ(GameFolder("/games/v2").Root(), "/games/v2/");
+    EXPECT_EQ(GameFolder("/games/v2/").Root(), "/games/v2/");
+    EXPECT_TRUE(GameFolder().Empty());
+    EXPECT_EQ(GameFolder().Resolve("db\\country.csv"), "");
+}
+
+TEST(GameFolder, ResolvesEachComponentIgnoringCase) {
+    TempFolder dir;
+    dir.Write("gfx/interface/Tech_Pic.bmp", "x");
+    dir.Write("DB/Tech/teams/ger.csv", "x");
+    GameFolder game = dir.Game();
+    EXPECT_EQ(game.Resolve("GFX\\Interface\\tech_pic.BMP"), dir / "gfx/interface/Tech_Pic.bmp");
+    EXPECT_EQ(game.Resolve("db\\tech\\teams\\"), dir / "DB/Tech/teams/");
+    EXPECT_EQ(game.Resolve("db/tech/TEAMS/GER.csv"), dir / "DB/Tech/teams/ger.csv");
+    // Nothing matches: the rest stays as written.
+    EXPECT_EQ(game.Resolve("db\\nothing\\Here.txt"), dir / "DB/nothing/Here.txt");
+    EXPECT_TRUE(game.FileExists("GFX\\INTERFACE\\tech_pic.bmp"));
+    EXPECT_FALSE(game.FileExists("gfx\\interface"));
+    EXPECT_TRUE(game.FolderExists("gfx\\INTERFACE"));
+    EXPECT_FALSE(game.FolderExists("gfx\\interface\\tech_pic.bmp"));
+}
+
+TEST(GameFolder, ExactNameWinsOverOtherCases) {
+    TempFolder dir;
+    dir.Write("config/a.csv", "lower");
+    dir.Write("Config/a.csv", "upper");
+    EXPECT_EQ(dir.Game().Resolve("Config\\a.csv"), dir / "Config/a.csv");
+    EXPECT_EQ(dir.Game().Resolve("config\\a.csv"), dir / "config/a.csv");
+    EXPECT_EQ(dir.Game().Resolve("CONFIG\\a.csv"), dir / "Config/a.csv");  // smallest by bytes
+}
+
+TEST(GameFolder, ListMatchesExtensionAndSortsIgnoringCase) {
+    TempFolder dir;
+    for (const char* name : {"b.csv", "A.CSV", "c.Csv", "a2.csv", "notes.txt", "csv", "x.csv.bak"}) {
+        dir.Write(std::string("config/") + name, "x");
+    }
+    dir.MakeFolder("config/folder.csv");  // a folder is never listed
+    std::filesystem::create_symlink(dir / "config/gone", dir / "config/dangling.csv");
+    std::filesystem::create_symlink(dir / "config/b.csv", dir / "config/link.csv");
+    EXPECT_EQ(dir.Game().List("CONFIG", ".csv"),
+              (std::vector<std::string>{"A.CSV", "a2.csv", "b.csv", "c.Csv", "link.csv"}));
+    EXPECT_TRUE(dir.Game().List("missing", ".csv").empty());
+    EXPECT_TRUE(dir.Game().List("config\\b.csv", ".csv").empty());
+}
+
+TEST(GameFolder, SymlinkLoopsDoNotHang) {
+    TempFolder dir;
+    std::filesystem::create_symlink(dir / "loop", dir / "loop");
+    std::filesystem::create_directories(dir / "sub");
+    std::filesystem::create_directory_symlink(dir.Path(), dir / "sub/up");
+    GameFolder game = dir.Game();
+    EXPECT_FALSE(game.FileExists("loop"));
+    EXPECT_FALSE(game.FolderExists("LOOP\\x"));
+    EXPECT_TRUE(game.List("loop", ".csv").empty());
+    EXPECT_TRUE(game.FolderExists("SUB\\up\\sub\\UP"));
+}
+
+TEST(CaseHelpers, CompareAndConvert) {
+    EXPECT_TRUE(EqualsNoCase("Research_Mod", "RESEARCH_mod"));
+    EXPECT_FALSE(EqualsNoCase("abc", "abcd"));
+    EXPECT_EQ(CompareNoCase("abc", "ABD"), -1);
+    EXPECT_EQ(CompareNoCase("ABC", "abc"), 0);
+    EXPECT_EQ(CompareNoCase("ab", "abc"), -1);
+    EXPECT_EQ(CompareNoCase("ab;", "ab_"), -1);  // ";" sorts before "_" and the letters
+    EXPECT_EQ(CompareNoCase("\xE9", "z"), 1);    // bytes above 127 after the letters
+    EXPECT_EQ(UpperAscii("ger\xE9"), "GER\xE9");
+    EXPECT_EQ(LowerAscii("ID"), "id");
+    EXPECT_EQ(TrimBlanks(" \t a b \t"), "a b");
+    EXPECT_EQ(TrimBlanks(" \t "), "");
+}
+
+}  // namespace
+}  // namespace vra

@@ -1,0 +1,90 @@
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "gamedata/textfile.h"
+
+namespace vra {
+namespace {
+
+using testing::TempFolder;
+using Lines = std::vector<std::string>;
+
+struct LineCase {
+    const char* name;
+    std::string bytes;
+    Lines expected;
+};
+
+TEST(ReadTextLines, LineEnds) {
+    const std::string x254(254, 'x');
+    const LineCase cases[] = {
+        {"empty file", "", {""}},
+        {"CR LF with a final break", "a\r\nb\r\n", {"a", "b", ""}},
+        {"CR LF without a final break", "a\r\nb", {"a", "b"}},
+        {"LF alone", "a\nb\n", {"a", "b", ""}},
+        {"CR alone", "a\rb", {"a", "b"}},
+        {"CR CR", "a\r\rb", {"a", "", "b"}},
+        {"LF CR is two breaks", "a\n\rb", {"a", "", "b"}},
+        {"empty CR LF line", "a\r\n\r\nb", {"a", "", "b"}},
+        {"CR LF split by the block boundary", x254 + "\r\ny", {x254, "y"}},
+        {"CR alone at the block boundary", x254 + "\rz", {x254, "z"}},
+        {"NUL bytes are kept", std::string("a\0b\r\nc", 6), {std::string("a\0b", 3), "c"}},
+    };
+    TempFolder dir;
+    for (const auto& c : cases) {
+        bool ok = false;
+        EXPECT_EQ(ReadTextLines(dir.Write("f.txt", c.bytes), 0, &ok), c.expected) << c.name;
+        EXPECT_TRUE(ok) << c.name;
+    }
+}
+
+TEST(ReadTextLines, LimitStopsAfterTheBlockThatReachedIt) {
+    // 300 lines of 6 bytes: a block of 255 bytes holds 42 whole lines.
+    std::string bytes;
+    for (int i = 0; i < 300; ++i) {
+        char line[8];
+        std::snprintf(line, sizeof line, "L%03d\r\n", i);
+        bytes += line;
+    }
+    TempFolder dir;
+    std::string path = dir.Write("f.txt", bytes);
+
+    Lines first = ReadTextLines(path, 10);
+    ASSERT_EQ(first.size(), 43u);
+    EXPECT_EQ(first[41], "L041");
+    EXPECT_EQ(first[42], "L04");  // cut at the block boundary
+
+    Lines second = ReadTextLines(path, 50);  // needs a second block
+    ASSERT_EQ(second.size(), 86u);
+    EXPECT_EQ(second[84], "L084");
+    EXPECT_EQ(second[85], "");
+
+    EXPECT_EQ(ReadTextLines(path, 0).size(), 301u);
+    EXPECT_EQ(ReadTextLines(path, 100000).size(), 301u);
+}
+
+TEST(ReadTextLines, UnreadableFilesReadAsEmpty) {
+    TempFolder dir;
+    dir.MakeFolder("folder");
+    std::filesystem::create_symlink(dir / "loop", dir / "loop");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);  // opening it would block
+    for (std::string path : {dir / "missing.txt", dir / "folder", dir / "loop", dir / "pipe", std::string()}) {
+        bool ok = true;
+        EXPECT_EQ(ReadTextLines(path, 0, &ok), Lines{""}) << path;
+        EXPECT_FALSE(ok) << path;
+        std::string content = "old";
+        EXPECT_FALSE(ReadWholeFile(path, content)) << path;
+        EXPECT_EQ(content, "");
+    }
+}
+
+TEST(ForEachLine, FollowsTheSameRules) {
+    Lines seen;
+    ForEachLine("a\r\nb\nc\rd\r\n", [&](std::string_view line) { seen.emplace_back(line); });
+    EXPECT_EQ(seen, (Lines{"a", "b", "c", "d", ""}));
+}
+
+}  // namespace
+}  // namespace vra
