@@ -22,6 +22,7 @@
 #include "research/ranking.h"
 #include "ui/detailpanel.h"
 #include "ui/gametext.h"
+#include "ui/mainmenu.h"
 #include "ui/modifierspanel.h"
 #include "ui/startdatepanel.h"
 #include "ui/teampanel.h"
@@ -71,6 +72,7 @@ frmMain::frmMain(app::SettingsStore& store, QWidget* parent) : QMainWindow(paren
     connect(cmdThirdFastestTechTeam, &QPushButton::clicked, this, [this] { FindFastestTeam(3); });
 
     ApplyWindowLayout(*this);
+    menu_ = new MainMenu(*this, store_);  // a menu bar above the client area
     showInformation = [this](const QString& text) { QMessageBox::information(this, kTitle, text); };
 }
 

@@ -28,6 +28,7 @@ class GameFolderLocator;
 namespace vra::ui {
 
 class TeamPanel;
+class MainMenu;
 class TechBrowser;
 class TechDetailPanel;
 class ModifiersPanel;
@@ -90,6 +91,7 @@ public:
     TechDetailPanel* detailPanel() const { return detail_; }
     ModifiersPanel* modifiersPanel() const { return modifiers_; }
     StartDatePanel* startDatePanel() const { return startDate_; }
+    MainMenu* mainMenu() const { return menu_; }
     QPushButton* cmdFastestTechTeam = nullptr;
     QPushButton* cmdSecondFastestTechTeam = nullptr;
     QPushButton* cmdThirdFastestTechTeam = nullptr;
@@ -123,6 +125,7 @@ private:
     TechDetailPanel* detail_ = nullptr;
     ModifiersPanel* modifiers_ = nullptr;
     StartDatePanel* startDate_ = nullptr;
+    MainMenu* menu_ = nullptr;
     QMap<QString, QWidget*> controls_;
     vra::RecalcResult lastResult_;
     bool writeOnClose_ = true;
