@@ -13,16 +13,20 @@ namespace {
 
 const QString kPickerTitle = QStringLiteral("Select the Valdmark II folder:");
 
-bool Exists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
+// A saved path may end in the Windows separator "\"; the folder is the same.
+bool Exists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(WithSeparator(path)); }
 
 }  // namespace
 
 QString WithSeparator(const QString& path) {
-    if (path.isEmpty() || path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\'))) return path;
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/'))) return path;
+    // A path saved on Windows ends in "\": the separator is "/" here.
+    if (path.endsWith(QLatin1Char('\\'))) return path.left(path.size() - 1) + QLatin1Char('/');
     return path + QLatin1Char('/');
 }
 
-QString GameFolderProblem(const QString& folder) {
+QString GameFolderProblem(const QString& path) {
+    const QString folder = WithSeparator(path);
     if (!QFileInfo(folder).isDir()) {
         return QStringLiteral("The folder \"%1\" does not exist.").arg(QDir::toNativeSeparators(folder));
     }

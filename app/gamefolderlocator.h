@@ -37,7 +37,8 @@ public:
                    QString* problem = nullptr);
 };
 
-// Appends "/" when the path ends in neither "/" nor "\".
+// The folder path ending in "/" (a "\" at the end, as Windows writes it,
+// becomes "/").
 QString WithSeparator(const QString& path);
 
 }  // namespace vra::app

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "research/calendar.h"
+#include "gamedata/gamefolder.h"
 
 namespace vra {
 
@@ -13,18 +14,6 @@ constexpr int kPointsPerDoubleTimeComponent = 200;
 constexpr int kLowestDifficulty = 3;
 constexpr double kSkillPerSiteLevel = 5.0;
 constexpr double kPenaltyFloor = -0.9;
-
-// Letter case does not matter in component types and specialties (ASCII).
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -37,10 +26,10 @@ std::span<const TechEntry> TechComponents(const std::vector<TechEntry>& techs, i
 }
 
 double SiteBonus(std::string_view componentType, const ResearchModifiers& modifiers) {
-    if (EqualsIgnoringCase(componentType, "rocketry") && modifiers.rocketSiteSize > 0)
+    if (EqualsNoCase(componentType, "rocketry") && modifiers.rocketSiteSize > 0)
         return modifiers.rocketSiteSize * kSkillPerSiteLevel;
-    if ((EqualsIgnoringCase(componentType, "nuclear_engineering") ||
-         EqualsIgnoringCase(componentType, "nuclear_physics")) &&
+    if ((EqualsNoCase(componentType, "nuclear_engineering") ||
+         EqualsNoCase(componentType, "nuclear_physics")) &&
         modifiers.nuclearReactorSize > 0)
         return modifiers.nuclearReactorSize * kSkillPerSiteLevel;
     return 0.0;
@@ -126,14 +115,14 @@ int ResearchDays(const TechEntry& tech, std::span<const TechEntry> components, c
 
 bool TeamHasSpecialty(const TechTeam& team, std::string_view componentType) {
     return std::any_of(team.Specialties.begin(), team.Specialties.end(),
-                       [&](const std::string& s) { return EqualsIgnoringCase(s, componentType); });
+                       [&](const std::string& s) { return EqualsNoCase(s, componentType); });
 }
 
 bool TechUsesSpecialty(std::span<const TechEntry> components, const TechTeam& team, int slot) {
     if (slot < 1 || slot > static_cast<int>(team.Specialties.size())) return false;
     const std::string& specialty = team.Specialties[static_cast<size_t>(slot - 1)];
     return std::any_of(components.begin(), components.end(), [&](const TechEntry& c) {
-        return EqualsIgnoringCase(c.ComponentType, specialty);
+        return EqualsNoCase(c.ComponentType, specialty);
     });
 }
 

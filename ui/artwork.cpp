@@ -206,6 +206,10 @@ QImage DrawTeamBackground() {
     p.setPen(QColor(120, 110, 86));
     p.drawLine(w - 1, 0, w - 1, h - 1);
     p.drawLine(0, h - 1, w - 1, h - 1);
+    // The picture is shown stretched over a 297 x 122 rectangle: the portrait
+    // frame and the slots are drawn in that rectangle's pixels, so that they
+    // sit under the portrait and the icons.
+    p.scale(static_cast<double>(w) / 297.0, static_cast<double>(h) / 122.0);
     // Sunken frame around the 105 x 105 portrait at 8, 8.
     p.setPen(QColor(120, 110, 86));
     p.drawLine(6, 6, 114, 6);

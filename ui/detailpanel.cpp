@@ -39,7 +39,7 @@ TechDetailPanel::TechDetailPanel(frmMain& main, QWidget* client) : QObject(clien
     const QColor white(255, 255, 255);
     lblTech = ColouredLabel(client, white);
     QFont techFont = lblTech->font();
-    techFont.setPointSizeF(12);
+    techFont.setPixelSize(16);  // 12 points at 96 dots per inch
     techFont.setBold(true);
     lblTech->setFont(techFont);
     lblTech->setWordWrap(true);

@@ -1,6 +1,8 @@
 #include "ui/frmMain.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QFile>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -22,7 +24,7 @@
 #include "research/ranking.h"
 #include "ui/detailpanel.h"
 #include "ui/gametext.h"
-#include "ui/mainmenu.h"
+#include "ui/menucommands.h"
 #include "ui/modifierspanel.h"
 #include "ui/startdatepanel.h"
 #include "ui/teampanel.h"
@@ -45,8 +47,11 @@ QPushButton* SearchButton(const QString& caption, QWidget* parent) {
 
 frmMain::frmMain(app::SettingsStore& store, QWidget* parent) : QMainWindow(parent), store_(store) {
     setWindowTitle(kTitle);
+    // The layout is in pixels at 96 dots per inch: the dialog font of 8.25
+    // points is 11 pixels high, in a narrow sans serif where there is one.
     QFont font = this->font();
-    font.setPointSizeF(8.25);
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), font.family()});
+    font.setPixelSize(11);
     setFont(font);
 
     client_ = new QWidget(this);
@@ -72,11 +77,27 @@ frmMain::frmMain(app::SettingsStore& store, QWidget* parent) : QMainWindow(paren
     connect(cmdThirdFastestTechTeam, &QPushButton::clicked, this, [this] { FindFastestTeam(3); });
 
     ApplyWindowLayout(*this);
-    menu_ = new MainMenu(*this, store_);  // a menu bar above the client area
+    CreateMenus();
+    commands_ = new MenuCommands(*this, store_);  // game folders and the research plan
     showInformation = [this](const QString& text) { QMessageBox::information(this, kTitle, text); };
 }
 
 frmMain::~frmMain() = default;
+
+void frmMain::CreateMenus() {
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
+    viewMenu_ = menuBar()->addMenu(QStringLiteral("&View"));
+    planMenu_ = menuBar()->addMenu(QStringLiteral("&Plan"));
+    helpMenu_ = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction* quit = fileMenu_->addAction(QStringLiteral("&Quit"), this, &QWidget::close);
+    quit->setShortcut(QKeySequence::Quit);
+    helpMenu_->addAction(QStringLiteral("&About"), this, [this] {
+        QMessageBox::about(this, kTitle,
+                           QStringLiteral("<b>Valdmark II Research Assistant</b><p>When does a research team "
+                                          "finish a technology? Reads the game's own files; writes only its "
+                                          "settings.</p>"));
+    });
+}
 
 void frmMain::RegisterControl(const QString& name, QWidget* widget) {
     widget->setObjectName(name);

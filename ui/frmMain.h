@@ -17,6 +17,7 @@
 #include "research/finish_date.h"
 
 class QLabel;
+class QMenu;
 class QPushButton;
 class QGroupBox;
 
@@ -28,7 +29,7 @@ class GameFolderLocator;
 namespace vra::ui {
 
 class TeamPanel;
-class MainMenu;
+class MenuCommands;
 class TechBrowser;
 class TechDetailPanel;
 class ModifiersPanel;
@@ -86,12 +87,18 @@ public:
 
     // --- panels and controls ---
     QWidget* clientArea() const { return client_; }
+    // The menus of the menu bar, above the client area: "File", "View",
+    // "Plan", "Help". Extra windows add their commands to them.
+    QMenu* fileMenu() const { return fileMenu_; }
+    QMenu* viewMenu() const { return viewMenu_; }
+    QMenu* planMenu() const { return planMenu_; }
+    QMenu* helpMenu() const { return helpMenu_; }
     TeamPanel* teamPanel() const { return team_; }
     TechBrowser* techBrowser() const { return browser_; }
     TechDetailPanel* detailPanel() const { return detail_; }
     ModifiersPanel* modifiersPanel() const { return modifiers_; }
     StartDatePanel* startDatePanel() const { return startDate_; }
-    MainMenu* mainMenu() const { return menu_; }
+    MenuCommands* menuCommands() const { return commands_; }
     QPushButton* cmdFastestTechTeam = nullptr;
     QPushButton* cmdSecondFastestTechTeam = nullptr;
     QPushButton* cmdThirdFastestTechTeam = nullptr;
@@ -115,6 +122,7 @@ private:
     // The start-up sequence for a located folder (every step but the location).
     void RunStartup(const QString& folder, const app::SavedChoices& saved);
     void ClearForStartup();
+    void CreateMenus();
     void ApplySavedChoicesEarly(const app::SavedChoices& saved);
 
     app::SettingsStore& store_;
@@ -125,8 +133,12 @@ private:
     TechDetailPanel* detail_ = nullptr;
     ModifiersPanel* modifiers_ = nullptr;
     StartDatePanel* startDate_ = nullptr;
-    MainMenu* menu_ = nullptr;
+    MenuCommands* commands_ = nullptr;
     QMap<QString, QWidget*> controls_;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QMenu* planMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
     vra::RecalcResult lastResult_;
     bool writeOnClose_ = true;
     bool unloaded_ = false;

@@ -15,7 +15,7 @@
 #include "app/planstore.h"
 #include "research/calendar.h"
 #include "support/window_fixture.h"
-#include "ui/mainmenu.h"
+#include "ui/menucommands.h"
 #include "ui/planwindow.h"
 #include "ui/startdatepanel.h"
 #include "ui/teampanel.h"
@@ -79,10 +79,10 @@ void PlanWindowTest::init() {
 }
 
 void PlanWindowTest::AddThreeSteps(ui::frmMain& w) {
-    ui::PlanWindow* plan = w.mainMenu()->planWindow();
+    ui::PlanWindow* plan = w.menuCommands()->planWindow();
     QCOMPARE(w.LastResultDays, 188);
-    QVERIFY(w.mainMenu()->actAddToPlan->isEnabled());
-    w.mainMenu()->actAddToPlan->trigger();
+    QVERIFY(w.menuCommands()->actAddToPlan->isEnabled());
+    w.menuCommands()->actAddToPlan->trigger();
     QCOMPARE(plan->plan().steps.size(), size_t(1));
     // The main window's start moved to the finish, as the match button does.
     QVERIFY(SameDay(ShownStart(w), GameDate{1938, 7, 9, 0}));
@@ -104,11 +104,11 @@ void PlanWindowTest::addingChainsAndEditsRecompute() {
     QVERIFY(o.loaded);
     ui::frmMain& w = *o.window;
     // The menu bar sits above the client area, which keeps its size.
-    QVERIFY(w.menuBar()->isVisibleTo(&w) || !w.menuBar()->isNativeMenuBar());
+    QVERIFY(w.planMenu()->actions().contains(w.menuCommands()->actAddToPlan));
     QCOMPARE(w.clientArea()->size(), QSize(837, 679));
 
     AddThreeSteps(w);
-    ui::PlanWindow& plan = *w.mainMenu()->planWindow();
+    ui::PlanWindow& plan = *w.menuCommands()->planWindow();
     QCOMPARE(plan.plan().steps[2], (PlanStep{103, 5010}));
     QCOMPARE(Cell(plan, 0, 0), QStringLiteral("Kessler Geschützbau"));
     QCOMPARE(Cell(plan, 0, 1), QStringLiteral("Field Gun"));
@@ -145,11 +145,11 @@ void PlanWindowTest::planSurvivesARestart() {
         const app::SavedChoices choices = WorkedChoices();
         OpenWindow o = OpenOn(kSample, &choices);
         AddThreeSteps(*o.window);
-        saved = o.window->mainMenu()->planWindow()->plan();
+        saved = o.window->menuCommands()->planWindow()->plan();
         last = saved.steps.back();
     }
     OpenWindow again = OpenOn(kSample);
-    ui::PlanWindow& plan = *again.window->mainMenu()->planWindow();
+    ui::PlanWindow& plan = *again.window->menuCommands()->planWindow();
     QVERIFY(plan.plan() == saved);
     QCOMPARE(plan.plan().steps.back(), last);
     QCOMPARE(Cell(plan, 0, 2), QStringLiteral("January 1, 1938"));
@@ -161,7 +161,7 @@ void PlanWindowTest::csvExportAndClipboard() {
     const app::SavedChoices choices = WorkedChoices();
     OpenWindow o = OpenOn(kSample, &choices);
     AddThreeSteps(*o.window);
-    ui::PlanWindow& plan = *o.window->mainMenu()->planWindow();
+    ui::PlanWindow& plan = *o.window->menuCommands()->planWindow();
 
     const QString path = root_->filePath(QStringLiteral("plan.csv"));
     QString error;
@@ -210,7 +210,7 @@ void PlanWindowTest::damagedSavedPlanIsKeptAside() {
     }
     const app::SavedChoices choices = WorkedChoices();
     OpenWindow o = OpenOn(kSample, &choices);
-    ui::PlanWindow& plan = *o.window->mainMenu()->planWindow();
+    ui::PlanWindow& plan = *o.window->menuCommands()->planWindow();
     QVERIFY(plan.savedPlanDamaged());
     QVERIFY(plan.plan().steps.empty());
     QCOMPARE(plan.tblPlan->rowCount(), 0);
@@ -238,7 +238,7 @@ void PlanWindowTest::stepsWhoseTeamIsGoneAreShown() {
         QVERIFY(store.Flush());
     }
     OpenWindow o = OpenOn(kSample);
-    ui::PlanWindow& plan = *o.window->mainMenu()->planWindow();
+    ui::PlanWindow& plan = *o.window->menuCommands()->planWindow();
     QCOMPARE(plan.tblPlan->rowCount(), 4);
     QCOMPARE(Cell(plan, 1, 0), QStringLiteral("team 123 no longer exists"));
     QCOMPARE(Cell(plan, 1, 1), QStringLiteral("Light Mortar"));

@@ -13,7 +13,7 @@
 #include "app/gamefolderlocator.h"
 #include "app/recentfolders.h"
 #include "support/window_fixture.h"
-#include "ui/mainmenu.h"
+#include "ui/menucommands.h"
 #include "ui/modifierspanel.h"
 #include "ui/startdatepanel.h"
 #include "ui/teampanel.h"
@@ -77,14 +77,15 @@ void SwitchGameFolderTest::switchesKeepingChoicesThatStillExist() {
     OpenWindow o = OpenOn(kSample, &choices);
     QVERIFY(o.loaded);
     ui::frmMain& w = *o.window;
-    ui::MainMenu& menu = *w.mainMenu();
+    ui::MenuCommands& menu = *w.menuCommands();
     QCOMPARE(TeamId(w), 101);
     QCOMPARE(TechId(w), 5030);
     const int countries = w.teamPanel()->cmbCountry->count();
     const int researchEntries = w.modifiersPanel()->lstTechResearchMod->count();
 
     // The menu bar holds the command; the client area keeps its size.
-    QVERIFY(w.menuBar()->actions().contains(menu.mnuFile->menuAction()));
+    QCOMPARE(w.fileMenu()->actions().first(), menu.actOpenGameFolder);
+    QVERIFY(w.fileMenu()->actions().contains(menu.mnuRecentFolders->menuAction()));
     QCOMPARE(menu.actOpenGameFolder->text(), QStringLiteral("&Open Game Folder..."));
     QCOMPARE(w.clientArea()->size(), QSize(837, 679));
 
@@ -138,7 +139,7 @@ void SwitchGameFolderTest::folderWithoutGameFilesChangesNothing() {
     UseFreshHome(root);
     const app::SavedChoices choices = WorkedChoices();
     OpenWindow o = OpenOn(kSample, &choices);
-    ui::MainMenu& menu = *o.window->mainMenu();
+    ui::MenuCommands& menu = *o.window->menuCommands();
     QString shown;
     menu.showWarning = [&](const QString& t) { shown = t; };
     const QString empty = root.filePath(QStringLiteral("not a game"));

@@ -1,6 +1,6 @@
-// The main window's menu bar: File (open another game folder, the recent
-// folders, exit) and Plan (add the current research to the plan, show the
-// plan). It sits above the client area, which keeps its size.
+// The commands of the game folder and the research plan in the main window's
+// menus: File gets "Open Game Folder..." and "Recent Folders" (above "Quit"),
+// Plan gets "Add to Plan" and "Research Plan...".
 #pragma once
 
 #include <QObject>
@@ -19,16 +19,14 @@ namespace vra::ui {
 class frmMain;
 class PlanWindow;
 
-class MainMenu : public QObject {
+class MenuCommands : public QObject {
     Q_OBJECT
 
 public:
-    MainMenu(frmMain& main, app::SettingsStore& store);
+    MenuCommands(frmMain& main, app::SettingsStore& store);
 
-    QMenu* mnuFile;
     QAction* actOpenGameFolder;
     QMenu* mnuRecentFolders;
-    QMenu* mnuPlan;
     QAction* actAddToPlan;
     QAction* actShowPlan;
 

@@ -1,11 +1,10 @@
-#include "ui/mainmenu.h"
+#include "ui/menucommands.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QKeySequence>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 
 #include "app/folderpicker.h"
@@ -28,23 +27,22 @@ QString WithoutSeparator(QString folder) {
 
 }  // namespace
 
-MainMenu::MainMenu(frmMain& main, app::SettingsStore& store) : QObject(&main), main_(main), store_(store) {
-    QMenuBar* bar = main.menuBar();
-    bar->setObjectName(QStringLiteral("mnuMain"));
-
-    mnuFile = bar->addMenu(QStringLiteral("&File"));
-    actOpenGameFolder = mnuFile->addAction(QStringLiteral("&Open Game Folder..."));
+MenuCommands::MenuCommands(frmMain& main, app::SettingsStore& store) : QObject(&main), main_(main), store_(store) {
+    // Before the File menu's own commands ("Quit"), then a separator.
+    QMenu* file = main.fileMenu();
+    QAction* first = file->actions().isEmpty() ? nullptr : file->actions().first();
+    actOpenGameFolder = new QAction(QStringLiteral("&Open Game Folder..."), this);
     actOpenGameFolder->setShortcut(QKeySequence::Open);
-    mnuRecentFolders = mnuFile->addMenu(QStringLiteral("&Recent Folders"));
-    mnuFile->addSeparator();
-    QAction* exit = mnuFile->addAction(QStringLiteral("E&xit"));
-    exit->setShortcut(QKeySequence::Quit);
+    file->insertAction(first, actOpenGameFolder);
+    mnuRecentFolders = new QMenu(QStringLiteral("&Recent Folders"), file);
+    file->insertMenu(first, mnuRecentFolders);
+    if (first) file->insertSeparator(first);
 
-    mnuPlan = bar->addMenu(QStringLiteral("&Plan"));
-    actAddToPlan = mnuPlan->addAction(QStringLiteral("&Add to Plan"));
+    QMenu* plan = main.planMenu();
+    actAddToPlan = plan->addAction(QStringLiteral("&Add to Plan"));
     actAddToPlan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     actAddToPlan->setEnabled(false);
-    actShowPlan = mnuPlan->addAction(QStringLiteral("&Research Plan..."));
+    actShowPlan = plan->addAction(QStringLiteral("&Research Plan..."));
     actShowPlan->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
 
     FillRecentFolders();
@@ -53,7 +51,6 @@ MainMenu::MainMenu(frmMain& main, app::SettingsStore& store) : QObject(&main), m
         const QString folder = browseForFolder ? browseForFolder() : QString();
         if (!folder.isEmpty()) OpenGameFolder(folder);
     });
-    connect(exit, &QAction::triggered, &main_, &QWidget::close);
     connect(actAddToPlan, &QAction::triggered, this, [this] { planWindow()->AddCurrentStep(); });
     connect(actShowPlan, &QAction::triggered, this, [this] { ShowPlan(); });
     // "Add to Plan" needs a result, like "Match Research Finished Date".
@@ -69,12 +66,12 @@ MainMenu::MainMenu(frmMain& main, app::SettingsStore& store) : QObject(&main), m
     };
 }
 
-QString MainMenu::CurrentFolder() const {
+QString MenuCommands::CurrentFolder() const {
     const std::string& root = main_.catalogue().Folder.Root();
     return root.empty() ? QString() : WithoutSeparator(QFile::decodeName(QByteArray::fromStdString(root)));
 }
 
-void MainMenu::FillRecentFolders() {
+void MenuCommands::FillRecentFolders() {
     mnuRecentFolders->clear();
     const QStringList folders = app::ReadRecentFolders(store_);
     const QString current = QDir::cleanPath(CurrentFolder());
@@ -93,7 +90,7 @@ void MainMenu::FillRecentFolders() {
     if (folders.isEmpty()) mnuRecentFolders->addAction(QStringLiteral("(none)"))->setEnabled(false);
 }
 
-bool MainMenu::OpenGameFolder(const QString& chosen) {
+bool MenuCommands::OpenGameFolder(const QString& chosen) {
     const QString folder = WithoutSeparator(chosen);
     const QString problem = app::GameFolderProblem(folder);
     if (!problem.isEmpty()) {
@@ -111,12 +108,12 @@ bool MainMenu::OpenGameFolder(const QString& chosen) {
     return true;
 }
 
-PlanWindow* MainMenu::planWindow() {
+PlanWindow* MenuCommands::planWindow() {
     if (!plan_) plan_ = new PlanWindow(main_, store_);
     return plan_;
 }
 
-void MainMenu::ShowPlan() {
+void MenuCommands::ShowPlan() {
     PlanWindow* w = planWindow();
     w->show();
     w->raise();

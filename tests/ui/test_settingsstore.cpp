@@ -1,0 +1,190 @@
+// The settings store and the location of the game folder.
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/gamefolderlocator.h"
+#include "app/savedchoices.h"
+#include "app/settingsstore.h"
+#include "support/windowfixture.h"
+
+using namespace vra;
+using namespace vra::app;
+
+class SettingsStoreTest : public QObject {
+    Q_OBJECT
+
+private:
+    test::TempHome home_;
+
+    static void MakeGameFolder(const QString& path, const char* sub = "db") {
+        QVERIFY(QDir().mkpath(path + QLatin1Char('/') + QLatin1String(sub)));
+    }
+
+private slots:
+    void init() { home_.ResetStore(); }
+
+    void locationAndKeyForm() {
+        QCOMPARE(SettingsFilePath(), home_.path() + QStringLiteral("/config/valdmark2-research-assistant/settings.ini"));
+        QCOMPARE(SettingsStore::KeyOf(QStringLiteral("Country"), kFirstPart, kSettingsSubPath),
+                 QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Country"));
+        QCOMPARE(SettingsStore::KeyOf(QStringLiteral("path"), kFirstPart, kGameSubPath),
+                 QStringLiteral("Software/Korvenne/Valdmark 2/path"));
+    }
+
+    void freshStoreGivesDefaults() {
+        SettingsStore store;
+        const SavedChoices c = ReadSavedChoices(store);
+        for (size_t i = 0; i < kSavedChoices.size(); ++i) {
+            QCOMPARE(c.values[i], QString::fromLatin1(kSavedChoices[i].defaultText));
+        }
+        QCOMPARE(store.ReadGamePath(), QString());
+    }
+
+    void emptyTypedAndNulValues() {
+        {
+            QSettings s(SettingsFilePath(), QSettings::IniFormat);
+            const QString k = QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/");
+            s.setValue(k + QStringLiteral("Country"), QString());
+            s.setValue(k + QStringLiteral("Hour"), 7);                       // a number, not text
+            s.setValue(k + QStringLiteral("Day"), QStringList{"1", "2"});    // a list
+            s.setValue(k + QStringLiteral("Year"), QStringLiteral("1938\u0000junk"));
+        }
+        SettingsStore store;
+        QCOMPARE(store.Read(QStringLiteral("Country"), QStringLiteral("GER")), QStringLiteral("GER"));
+        QCOMPARE(store.Read(QStringLiteral("Day"), QStringLiteral("0")), QStringLiteral("0"));
+        QCOMPARE(store.Read(QStringLiteral("Year"), QStringLiteral("1936")), QStringLiteral("1938"));
+    }
+
+    void writeReplacesAndRoundTrips() {
+        {
+            SettingsStore store;
+            SavedChoices c = ReadSavedChoices(store);
+            c.Set("Country", QStringLiteral("ENG"));
+            c.Set("Year", QStringLiteral("19,40 ä"));
+            WriteSavedChoices(store, c);
+        }
+        SettingsStore store;
+        QCOMPARE(store.Read(QStringLiteral("Country")), QStringLiteral("ENG"));
+        QCOMPARE(store.Read(QStringLiteral("Year")), QStringLiteral("19,40 ä"));
+        QCOMPARE(home_.StoredValue(QStringLiteral("TechTeamDate")), QStringLiteral("1"));
+    }
+
+    void damagedFileReadsAsDefaults() {
+        QDir().mkpath(QFileInfo(SettingsFilePath()).absolutePath());
+        QFile f(SettingsFilePath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QByteArray junk;
+        for (int i = 0; i < 4096; ++i) junk.append(static_cast<char>((i * 7919) % 256));
+        f.write(junk);
+        f.close();
+        SettingsStore store;
+        const SavedChoices c = ReadSavedChoices(store);
+        QCOMPARE(c.Get("Country"), QStringLiteral("GER"));
+        QCOMPARE(c.Get("Year"), QStringLiteral("1936"));
+    }
+
+    void researchBitSet() {
+        QCOMPARE(EncodeResearchSelection({0, 1}), 6LL);
+        QCOMPARE(EncodeResearchSelection({0, 2}), 10LL);
+        QCOMPARE(DecodeResearchSelection(6, 10), (QList<int>{1, 0}));
+        QCOMPARE(DecodeResearchSelection(10, 10), (QList<int>{2, 0}));
+        // Entries the list does not have are skipped; 1 is never used.
+        QCOMPARE(DecodeResearchSelection(8 + 2 + 1, 2), (QList<int>{0}));
+        // Entries beyond position 21 come back as well.
+        QCOMPARE(DecodeResearchSelection(EncodeResearchSelection({0, 25}), 30), (QList<int>{25, 0}));
+        QCOMPARE(DecodeResearchSelection(-6, 10), QList<int>{});
+    }
+
+    // --- the game folder ---
+
+    void savedPathIsUsedAsItIs() {
+        QTemporaryDir games;
+        const QString v2 = games.path() + QStringLiteral("/V2");
+        MakeGameFolder(v2, "Config");  // letter case ignored
+        for (const QString& saved : {v2, v2 + QLatin1Char('/'), v2 + QLatin1Char('\\')}) {
+            home_.ResetStore();
+            SettingsStore store;
+            store.WriteGamePath(saved);
+            store.Flush();
+            GameFolderLocator locator;
+            int picks = 0;
+            locator.browseForFolder = [&](const QString&) { ++picks; return QString(); };
+            const QString found = locator.Locate(store);
+            QCOMPARE(picks, 0);
+            QCOMPARE(found, v2 + QLatin1Char('/'));
+            QCOMPARE(SettingsStore().ReadGamePath(), saved);  // not rewritten
+        }
+    }
+
+    void defaultFolderIsTriedAndNotWritten() {
+        const QString second = home_.path() + QStringLiteral("/.wine/drive_c/Program Files/Brightmoor/Valdmark II");
+        MakeGameFolder(second);
+        SettingsStore store;
+        GameFolderLocator locator;
+        QCOMPARE(locator.Locate(store), second + QLatin1Char('/'));
+        QCOMPARE(SettingsStore().ReadGamePath(), QString());
+        QDir(home_.path() + QStringLiteral("/.wine")).removeRecursively();
+    }
+
+    void pickerChoiceIsStoredAtOnce() {
+        QTemporaryDir games;
+        MakeGameFolder(games.path());
+        SettingsStore store;
+        GameFolderLocator locator;
+        QString title;
+        locator.browseForFolder = [&](const QString& t) { title = t; return games.path(); };
+        QCOMPARE(locator.Locate(store), games.path() + QLatin1Char('/'));
+        QCOMPARE(title, QStringLiteral("Select the Valdmark II folder:"));
+        QCOMPARE(SettingsStore().ReadGamePath(), games.path());
+    }
+
+    void cancelledPickerAndFolderWithoutGameFilesAreRefused() {
+        QTemporaryDir games;
+        const QString empty = games.path() + QStringLiteral("/empty");
+        QDir().mkpath(empty);
+        const QString good = games.path() + QStringLiteral("/good");
+        MakeGameFolder(good);
+
+        SettingsStore store;
+        GameFolderLocator locator;
+        QStringList answers{QString(), empty, good};  // cancel, a folder without game files, then a good one
+        QStringList messages;
+        locator.browseForFolder = [&](const QString&) { return answers.takeFirst(); };
+        locator.askChooseAgain = [&](const QString& m) { messages << m; return true; };
+        QCOMPARE(locator.Locate(store), good + QLatin1Char('/'));
+        QCOMPARE(messages.size(), 2);
+        QVERIFY(messages[0].contains(QStringLiteral("No game folder was chosen")));
+        QVERIFY(messages[1].contains(QStringLiteral("\"db\"")));
+        QCOMPARE(SettingsStore().ReadGamePath(), good);
+
+        // Quitting stores nothing: the saved path stays as it was.
+        home_.ResetStore();
+        SettingsStore store2;
+        store2.WriteGamePath(empty);  // exists, but holds no game files
+        store2.Flush();
+        GameFolderLocator quitter;
+        quitter.browseForFolder = [&](const QString&) { return QString(); };
+        quitter.askChooseAgain = [&](const QString&) { return false; };
+        QCOMPARE(quitter.Locate(store2), QString());
+        QCOMPARE(SettingsStore().ReadGamePath(), empty);
+    }
+
+    void commandLineFolderWinsAndIsNotStored() {
+        QTemporaryDir games;
+        MakeGameFolder(games.path());
+        SettingsStore store;
+        GameFolderLocator locator;
+        QString problem;
+        QCOMPARE(locator.Locate(store, games.path(), &problem), games.path() + QLatin1Char('/'));
+        QVERIFY(problem.isEmpty());
+        QCOMPARE(SettingsStore().ReadGamePath(), QString());
+        QCOMPARE(locator.Locate(store, games.path() + QStringLiteral("/nowhere"), &problem), QString());
+        QVERIFY(problem.contains(QStringLiteral("does not exist")));
+    }
+};
+
+QTEST_MAIN(SettingsStoreTest)
+#include "test_settingsstore.moc"

@@ -1,0 +1,289 @@
+// Start-up and close of the main window: saved choices restored (with their
+// defaults and limits) and written back.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "support/windowfixture.h"
+#include "ui/detailpanel.h"
+#include "ui/modifierspanel.h"
+#include "ui/startdatepanel.h"
+#include "ui/teampanel.h"
+#include "ui/techbrowser.h"
+
+using namespace vra;
+using namespace vra::test;
+
+namespace {
+
+QString SelectedTeamName(const StartedWindow& w) {
+    QListWidgetItem* item = w->teamPanel()->lstTechTeams->currentItem();
+    return item ? item->text() : QString();
+}
+
+// Copies a folder tree (the sample game) so that a test may change it.
+void CopyTree(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    const QDir source(from);
+    for (const QFileInfo& info : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (info.isDir()) CopyTree(info.filePath(), to + QLatin1Char('/') + info.fileName());
+        else QFile::copy(info.filePath(), to + QLatin1Char('/') + info.fileName());
+    }
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private:
+    TempHome home_;
+
+private slots:
+    void init() { home_.ResetStore(); }
+
+    void freshStoreUsesTheDefaults() {
+        auto w = StartWindow(home_, SampleGame());
+        QVERIFY(w);
+        QCOMPARE((*w)->teamPanel()->cmbCountry->currentText(), QStringLiteral("Germany (GER)"));
+        QVERIFY((*w)->teamPanel()->chkTechTeamDate->isChecked());
+        QVERIFY(!(*w)->techBrowser()->chkTreeList->isChecked());
+        QVERIFY(!(*w)->modifiersPanel()->chkBlueprint->isChecked());
+        QVERIFY(!(*w)->startDatePanel()->chkLoadRecent->isChecked());
+        QCOMPARE((*w)->modifiersPanel()->cmbDifficulty->currentIndex(), 2);
+        QCOMPARE((*w)->modifiersPanel()->txtDifficultyAdjustment->text(), QStringLiteral("0.00"));
+        QCOMPARE((*w)->modifiersPanel()->txtResearchModifier->text(), QStringLiteral("1.00"));
+        QCOMPARE((*w)->modifiersPanel()->txtRocketSite->text(), QStringLiteral("0"));
+        QCOMPARE((*w)->modifiersPanel()->txtBlueprintBonus->text(), QStringLiteral("2.0"));
+        QCOMPARE((*w)->modifiersPanel()->txtEarlyResearchPenalty->text(), QStringLiteral("-0.001"));
+        QCOMPARE((*w)->startDatePanel()->cmbHour->currentIndex(), 0);
+        QCOMPARE((*w)->startDatePanel()->cmbDay->currentIndex(), 0);
+        QCOMPARE((*w)->startDatePanel()->cmbMonth->currentText(), QStringLiteral("January"));
+        QCOMPARE((*w)->startDatePanel()->YearText(), QStringLiteral("1936"));
+        QCOMPARE((*w)->startDatePanel()->cmbHour->count(), 24);
+        QCOMPARE((*w)->startDatePanel()->cmbDay->count(), 30);
+        QCOMPARE((*w)->techBrowser()->cmbCategory->currentIndex(), 0);
+        // The first team of Germany and the first technology of the category.
+        QCOMPARE((*w)->teamPanel()->lstTechTeams->currentRow(), 0);
+        QCOMPARE((*w)->techBrowser()->lstTechs->currentRow(), 0);
+        QVERIFY((*w)->CurrentTechIndex > 0);
+        QVERIFY((*w)->detailPanel()->lblResearchFinished->text().startsWith(QStringLiteral("Finished on ")));
+        QVERIFY((*w)->cmdFastestTechTeam->isEnabled());
+        QCOMPARE((*w)->teamPanel()->lblCountry->text(), QStringLiteral("Country:"));
+    }
+
+    void savedPositionsAreClampedAndTextsReadAsNumbers() {
+        home_.PrepareStore({{"Hour", "99"}, {"Day", "-5"}, {"Month", "12"}, {"Difficulty", "7"},
+                            {"Category", "9"}, {"TechTeamDate", "5"}, {"TechTreeList", "-2"},
+                            {"Year", "1939.5"}, {"RocketTest", "2.50"}, {"NuclearReactor", "abc"},
+                            {"Country", "ger"}});
+        auto w = StartWindow(home_, SampleGame());
+        QVERIFY(w);
+        QCOMPARE((*w)->startDatePanel()->cmbHour->currentIndex(), 23);
+        QCOMPARE((*w)->startDatePanel()->cmbDay->currentIndex(), 0);
+        QCOMPARE((*w)->startDatePanel()->cmbMonth->currentIndex(), 11);
+        QCOMPARE((*w)->modifiersPanel()->cmbDifficulty->currentIndex(), 4);
+        QCOMPARE((*w)->techBrowser()->cmbCategory->currentIndex(), 8);
+        QVERIFY((*w)->teamPanel()->chkTechTeamDate->isChecked());
+        QVERIFY(!(*w)->techBrowser()->chkTreeList->isChecked());
+        QCOMPARE((*w)->startDatePanel()->YearText(), QStringLiteral("1939.5"));
+        QCOMPARE((*w)->modifiersPanel()->txtRocketSite->text(), QStringLiteral("2.5"));
+        QCOMPARE((*w)->modifiersPanel()->txtNuclearReactor->text(), QStringLiteral("0"));
+        QCOMPARE((*w)->teamPanel()->SelectedCountryTag(), QStringLiteral("GER"));
+    }
+
+    void unknownSavedCountryAndYearTextFallBack() {
+        home_.PrepareStore({{"Country", "XYZ"}, {"Year", "abc"}});
+        auto w = StartWindow(home_, SampleGame());
+        QVERIFY(w);
+        QCOMPARE((*w)->teamPanel()->cmbCountry->currentIndex(), 0);
+        QCOMPARE((*w)->startDatePanel()->YearText(), QStringLiteral("0"));
+        // A year below 1850 gives no result.
+        QCOMPARE((*w)->detailPanel()->lblResearchFinished->text(), QString());
+        QCOMPARE((*w)->LastResultDays, 0);
+    }
+
+    void savedTeamAndTechnologyAreSelected() {
+        home_.PrepareStore({{"Country", "GER"}, {"TechTeam", "103"}, {"Category", "4"}, {"Tech", "5030"},
+                            {"Year", "1938"}});
+        auto w = StartWindow(home_, SampleGame());
+        QVERIFY(w);
+        QCOMPARE(SelectedTeamName(*w), QStringLiteral("Französische Forschungsgruppe"));
+        QCOMPARE((*w)->techBrowser()->lstTechs->currentItem()->text(), QStringLiteral("Field Gun"));
+        QCOMPARE((*w)->catalogue().TechAt((*w)->CurrentTechIndex).Id, 5030);
+        QCOMPARE((*w)->detailPanel()->lblTech->text(), QStringLiteral("Field Gun"));
+    }
+
+    void unknownSavedIdsKeepTheFirstEntries() {
+        home_.PrepareStore({{"TechTeam", "9999"}, {"Category", "4"}, {"Tech", "123456"}});
+        auto w = StartWindow(home_, SampleGame());
+        QVERIFY(w);
+        QCOMPARE((*w)->teamPanel()->lstTechTeams->currentRow(), 0);
+        QCOMPARE((*w)->techBrowser()->lstTechs->currentRow(), 0);
+        QVERIFY((*w)->CurrentTechIndex > 0);
+    }
+
+    void treeModeWithUnknownTechnologyHasNoCurrentTechnology() {
+        home_.PrepareStore({{"TechTreeList", "1"}, {"Category", "4"}, {"Tech", "123456"}});
+        auto w = StartWindow(home_, SampleGame());
+        QVERIFY(w);
+        QVERIFY((*w)->techBrowser()->tvwTechs->isVisibleTo((*w)->clientArea()));
+        QVERIFY(!(*w)->techBrowser()->lstTechs->isVisibleTo((*w)->clientArea()));
+        QCOMPARE((*w)->CurrentTechIndex, 0);
+        QCOMPARE((*w)->detailPanel()->lblResearchFinished->text(), QString());
+    }
+
+    void treeModeRestoresTheSavedTechnology() {
+        home_.PrepareStore({{"TechTreeList", "1"}, {"Category", "4"}, {"Tech", "5030"}, {"Year", "1938"}});
+        auto w = StartWindow(home_, SampleGame());
+        QVERIFY(w);
+        QCOMPARE((*w)->catalogue().TechAt((*w)->CurrentTechIndex).Id, 5030);
+        QCOMPARE((*w)->techBrowser()->tvwTechs->currentItem()->text(0), QStringLiteral("Field Gun"));
+        QVERIFY((*w)->detailPanel()->lblResearchFinished->text().startsWith(QStringLiteral("Finished on ")));
+    }
+
+    void savedTeamMinusOneSelectsTheFirstTeam() {
+        home_.PrepareStore({{"TechTeam", "-1"}});
+        auto w = StartWindow(home_, SampleGame());
+        QVERIFY(w);
+        QCOMPARE((*w)->teamPanel()->lstTechTeams->currentRow(), 0);
+    }
+
+    void closeWritesTheChoices() {
+        {
+            auto w = StartWindow(home_, SampleGame());
+            QVERIFY(w);
+            (*w)->modifiersPanel()->lstTechResearchMod->item(0)->setSelected(true);
+            (*w)->modifiersPanel()->lstTechResearchMod->item(1)->setSelected(true);
+            CloseWindow(*w);
+        }
+        QCOMPARE(home_.StoredValue("Country"), QStringLiteral("GER"));
+        QCOMPARE(home_.StoredValue("Research"), QStringLiteral("6"));
+        QCOMPARE(home_.StoredValue("TechTeam"), QStringLiteral("101"));
+        QCOMPARE(home_.StoredValue("Year"), QStringLiteral("1936"));
+        QCOMPARE(home_.StoredValue("TechTeamDate"), QStringLiteral("1"));
+        QCOMPARE(home_.StoredValue("LoadMostRecentSavegame"), QStringLiteral("0"));
+        // Research 6 restores exactly entries 0 and 1.
+        auto again = StartWindow(home_, SampleGame());
+        QVERIFY(again);
+        QCOMPARE((*again)->modifiersPanel()->SelectedResearchEntries(), (QList<int>{0, 1}));
+        QCOMPARE((*again)->modifiersPanel()->txtResearchModifier->text(), QStringLiteral("1.15"));
+    }
+
+    void closeWithNoTeamWritesMinusOne() {
+        {
+            auto w = StartWindow(home_, SampleGame());
+            QVERIFY(w);
+            // The United States have no teams.
+            QComboBox* countries = (*w)->teamPanel()->cmbCountry;
+            countries->setCurrentIndex(countries->findText(QStringLiteral("(USA)"), Qt::MatchEndsWith));
+            QCOMPARE((*w)->teamPanel()->lstTechTeams->count(), 0);
+            QVERIFY(!(*w)->cmdFastestTechTeam->isEnabled());
+            CloseWindow(*w);
+        }
+        QCOMPARE(home_.StoredValue("TechTeam"), QStringLiteral("-1"));
+        QCOMPARE(home_.StoredValue("Country"), QStringLiteral("USA"));
+    }
+
+    void everyValueSurvivesARestart() {
+        app::SavedChoices written;
+        {
+            auto w = StartWindow(home_, SampleGame());
+            QVERIFY(w);
+            (*w)->teamPanel()->cmbCountry->setCurrentIndex(
+                (*w)->teamPanel()->cmbCountry->findText(QStringLiteral("(ENG)"), Qt::MatchEndsWith));
+            (*w)->teamPanel()->chkTechTeamDate->setChecked(false);
+            (*w)->teamPanel()->lstTechTeams->setCurrentRow(1);
+            (*w)->techBrowser()->cmbCategory->setCurrentIndex(3);
+            (*w)->techBrowser()->lstTechs->setCurrentRow(1);
+            (*w)->techBrowser()->chkTreeList->setChecked(true);
+            (*w)->modifiersPanel()->chkBlueprint->setChecked(true);
+            (*w)->modifiersPanel()->txtRocketSite->setText(QStringLiteral("3"));
+            (*w)->modifiersPanel()->txtNuclearReactor->setText(QStringLiteral("2"));
+            (*w)->modifiersPanel()->cmbDifficulty->setCurrentIndex(4);
+            (*w)->modifiersPanel()->lstTechResearchMod->item(2)->setSelected(true);
+            (*w)->startDatePanel()->cmbHour->setCurrentIndex(7);
+            (*w)->startDatePanel()->cmbDay->setCurrentIndex(14);
+            (*w)->startDatePanel()->cmbMonth->setCurrentIndex(5);
+            (*w)->startDatePanel()->SetYearText(QStringLiteral("1940"));
+            (*w)->startDatePanel()->chkLoadRecent->setChecked(true);
+            written = (*w)->CurrentChoices();
+            CloseWindow(*w);
+        }
+        for (size_t i = 0; i < app::kSavedChoices.size(); ++i) {
+            QCOMPARE(home_.StoredValue(QString::fromLatin1(app::kSavedChoices[i].name)), written.values[i]);
+        }
+        // LoadMostRecentSavegame would replace the date: switch it off for the comparison.
+        home_.PrepareStore({{"LoadMostRecentSavegame", "0"}});
+        auto again = StartWindow(home_, SampleGame());
+        QVERIFY(again);
+        app::SavedChoices restored = (*again)->CurrentChoices();
+        written.Set("LoadMostRecentSavegame", QStringLiteral("0"));
+        for (size_t i = 0; i < app::kSavedChoices.size(); ++i) {
+            QCOMPARE(restored.values[i], written.values[i]);
+        }
+    }
+
+    void newestSavedGameDateAtStartup() {
+        QTemporaryDir dir;
+        const QString game = dir.path() + QStringLiteral("/game");
+        CopyTree(SampleGame(), game);
+        const QString saves = game + QStringLiteral("/scenarios/save games/");
+        auto setTime = [](const QString& path, const QDateTime& t) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(t, QFileDevice::FileModificationTime));
+        };
+        setTime(saves + QStringLiteral("Quicksave.eug"), QDateTime::currentDateTime());
+        setTime(saves + QStringLiteral("Autumn campaign.eug"), QDateTime::currentDateTime().addDays(-30));
+
+        home_.PrepareStore({{"LoadMostRecentSavegame", "1"}, {"Year", "1945"}, {"Month", "3"}});
+        auto w = StartWindow(home_, game);
+        QVERIFY(w);
+        // Quicksave: 10 May 1940, hour 5.
+        QCOMPARE((*w)->startDatePanel()->YearText(), QStringLiteral("1940"));
+        QCOMPARE((*w)->startDatePanel()->cmbMonth->currentIndex(), 4);
+        QCOMPARE((*w)->startDatePanel()->cmbDay->currentIndex(), 9);
+        QCOMPARE((*w)->startDatePanel()->cmbHour->currentIndex(), 5);
+
+        // Without saved games the saved date stays.
+        QDir(saves).removeRecursively();
+        auto w2 = StartWindow(home_, game);
+        QVERIFY(w2);
+        QCOMPARE((*w2)->startDatePanel()->YearText(), QStringLiteral("1945"));
+        QCOMPARE((*w2)->startDatePanel()->cmbMonth->currentIndex(), 3);
+    }
+
+    void screenshotAndDumpLeaveTheStoreAlone() {
+        home_.PrepareStore({{"Country", "ENG"}});
+        const QByteArray before = [&] {
+            QFile f(home_.settingsPath());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QTemporaryDir out;
+        QProcess p;
+        p.start(QStringLiteral(VRA_APP),
+                {QStringLiteral("--game-folder"), SampleGame(), QStringLiteral("--screenshot"),
+                 out.path() + QStringLiteral("/w.png"), QStringLiteral("--dump-state"),
+                 out.path() + QStringLiteral("/w.json")});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(QFile::exists(out.path() + QStringLiteral("/w.png")));
+        QVERIFY(QFile::exists(out.path() + QStringLiteral("/w.json")));
+        QFile f(home_.settingsPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "test_startup.moc"
