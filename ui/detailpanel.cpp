@@ -16,8 +16,10 @@ namespace vra::ui {
 
 namespace {
 
+// Game texts are shown as they are: plain text, "&" and "<" included.
 QLabel* ColouredLabel(QWidget* parent, const QColor& colour) {
     auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, colour);
     label->setPalette(p);
@@ -95,7 +97,7 @@ void TechDetailPanel::ShowTechDetail() {
     if (index < 1 || index > static_cast<int>(cat.Techs.size())) return;
     const TechEntry& tech = cat.TechAt(index);
 
-    lblTech->setText(LabelText(FromGame(tech.Name)));
+    lblTech->setText(FromGame(tech.Name));
     QString year = FromGame(cat.Localise("PRIMARYYEAR", false));
     year.replace(QStringLiteral("%d"), QString::number(tech.Year), Qt::CaseInsensitive);
     lblHistoricalYear->setText(year);
@@ -113,7 +115,7 @@ void TechDetailPanel::ShowTechDetail() {
             else imgComponent[k]->clear();
             lblComponent[k]->setToolTip(FromGame(cat.Localise("RT_" + vra::UpperAscii(c.ComponentType), false)));
             lblComponentDifficulty[k]->setText(QString::number(c.Difficulty));
-            QString name = LabelText(FromGame(c.Name));
+            QString name = FromGame(c.Name);
             if (c.DoubleTime) name += QStringLiteral(" (\u00D72)");
             lblComponentName[k]->setText(name);
         } else {

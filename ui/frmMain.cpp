@@ -22,6 +22,7 @@
 #include "research/date_match.h"
 #include "research/finish_date.h"
 #include "research/ranking.h"
+#include "ui/comparewindow.h"
 #include "ui/detailpanel.h"
 #include "ui/gametext.h"
 #include "ui/menucommands.h"
@@ -78,6 +79,7 @@ frmMain::frmMain(app::SettingsStore& store, QWidget* parent) : QMainWindow(paren
 
     ApplyWindowLayout(*this);
     CreateMenus();
+    InstallCompareTeams(*this);
     commands_ = new MenuCommands(*this, store_);  // game folders and the research plan
     showInformation = [this](const QString& text) { QMessageBox::information(this, kTitle, text); };
 }
@@ -130,6 +132,7 @@ void frmMain::ClearForStartup() {
 }
 
 void frmMain::RunStartup(const QString& folder, const app::SavedChoices& saved) {
+    savedAtStartup_ = saved;
     Busy = true;                                                       // 1
     ClearForStartup();
     ApplySavedChoicesEarly(saved);                                     // 2
@@ -220,6 +223,13 @@ app::SavedChoices frmMain::CurrentChoices() const {
     c.Set("TechTreeList", flag(browser_->chkTreeList));
     c.Set("Blueprint", flag(modifiers_->chkBlueprint));
     c.Set("LoadMostRecentSavegame", flag(startDate_->chkLoadRecent));
+    // A game folder that gave no countries or no technologies (a broken or
+    // half-copied folder) does not wipe the choices made with a good one.
+    if (catalogue_.Countries.empty()) {
+        c.Set("Country", savedAtStartup_.Get("Country"));
+        c.Set("TechTeam", savedAtStartup_.Get("TechTeam"));
+    }
+    if (catalogue_.Techs.empty()) c.Set("Tech", savedAtStartup_.Get("Tech"));
     return c;
 }
 

@@ -140,6 +140,7 @@ private:
     QMenu* planMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     vra::RecalcResult lastResult_;
+    app::SavedChoices savedAtStartup_;  // what the start-up restored
     bool writeOnClose_ = true;
     bool unloaded_ = false;
 };

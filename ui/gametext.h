@@ -18,11 +18,4 @@ inline std::string ToGame(const QString& text) {
     return vra::Utf8ToCp1252(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
 }
 
-// A label treats "&" as an access-key marker; double it to show it as text.
-inline QString LabelText(const QString& text) {
-    QString t = text;
-    t.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return t;
-}
-
 }  // namespace vra::ui

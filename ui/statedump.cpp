@@ -19,19 +19,6 @@ namespace vra::ui {
 
 namespace {
 
-// A label shows "&&" as one "&".
-QString ShownLabelText(const QString& text) {
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
-            ++i;
-        }
-        shown += text[i];
-    }
-    return shown;
-}
-
 void AddTreeItems(QTreeWidgetItem* item, QJsonArray& items) {
     items.append(item->text(0));
     for (int i = 0; i < item->childCount(); ++i) AddTreeItems(item->child(i), items);
@@ -50,7 +37,7 @@ QJsonObject DumpControl(const QWidget* client, const QWidget* w) {
     if (!w->toolTip().isEmpty()) o[QStringLiteral("toolTip")] = w->toolTip();
 
     if (auto* label = qobject_cast<const QLabel*>(w)) {
-        o[QStringLiteral("text")] = ShownLabelText(label->text());
+        o[QStringLiteral("text")] = label->text();
         o[QStringLiteral("picture")] = !label->pixmap().isNull();
     } else if (auto* check = qobject_cast<const QCheckBox*>(w)) {
         o[QStringLiteral("text")] = check->text();

@@ -10,6 +10,7 @@
 #include "gamedata/gamefolder.h"
 #include "gamedata/numbers.h"
 #include "research/model.h"
+#include "research/team_list.h"
 #include "ui/artwork.h"
 #include "ui/detailpanel.h"
 #include "ui/frmMain.h"
@@ -37,12 +38,14 @@ TeamPanel::TeamPanel(frmMain& main, QWidget* client, QWidget* startDateFrame) : 
     imgTechTeam = new QLabel(client);
     imgTechTeam->setScaledContents(true);
     lblTechTeam = new QLabel(client);
+    lblTechTeam->setTextFormat(Qt::PlainText);
     QFont bold = lblTechTeam->font();
     bold.setBold(true);
     lblTechTeam->setFont(bold);
     lblTechTeam->setWordWrap(true);
     lblTechTeam->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblTechTeamSkill = new QLabel(client);
+    lblTechTeamSkill->setTextFormat(Qt::PlainText);
     for (int k = 0; k < 5; ++k) {
         imgSpecialties[k] = new QLabel(client);
         lblSpecialties[k] = new QLabel(client);  // transparent, over the icon, carries the tool tip
@@ -162,18 +165,13 @@ void TeamPanel::RefillTeamList() {
 
     const auto& teams = main_.catalogue().TechTeams;
     int previousRow = -1;
-    for (size_t i = 0; i < teams.size(); ++i) {
-        const auto& team = teams[i];
-        if (vra::EqualsNoCase(team.CountryTag, tag)) {
-            if (!filtered || (team.StartYear <= year && year < team.EndYear)) {
-                auto* item = new QListWidgetItem(FromGame(team.Name));
-                item->setData(Qt::UserRole, static_cast<int>(i + 1));
-                const QSignalBlocker block(lstTechTeams);
-                lstTechTeams->addItem(item);
-                if (static_cast<int>(i + 1) == previous) previousRow = lstTechTeams->count() - 1;
-            }
-        } else if (lstTechTeams->count() > 0) {
-            break;  // the teams of one country lie together
+    {
+        const QSignalBlocker block(lstTechTeams);
+        for (int position : vra::CountryTeamPositions(teams, tag, filtered, year)) {
+            auto* item = new QListWidgetItem(FromGame(teams[static_cast<size_t>(position - 1)].Name));
+            item->setData(Qt::UserRole, position);
+            lstTechTeams->addItem(item);
+            if (position == previous) previousRow = lstTechTeams->count() - 1;
         }
     }
 
@@ -204,7 +202,7 @@ void TeamPanel::ShowTeam() {
     LoadGamePicture(imgTechTeam, cat.Folder, TeamPicturePath(team.Picture),
                     "GFX\\Interface\\tech\\team_noimage.bmp", /*transparentGreen=*/false);
 
-    lblTechTeam->setText(LabelText(FromGame(team.Name)));
+    lblTechTeam->setText(FromGame(team.Name));
     lblTechTeamSkill->setText(SkillLine(FromGame(cat.Localise("TECHSKILL", false)), team.Skill));
     RefreshSpecialties();
     main_.Recalculate();

@@ -10,7 +10,7 @@
 
 namespace vra::testing {
 
-struct ComponentSpec {
+struct ComponentRow {
     const char* type;
     int difficulty;
     bool doubleTime = false;
@@ -24,19 +24,19 @@ inline TechEntry MakeTech(int id, const std::string& name, int year) {
     return t;
 }
 
-inline TechEntry MakeComponent(const ComponentSpec& spec) {
+inline TechEntry MakeComponent(const ComponentRow& row) {
     TechEntry c;
     c.IsComponent = true;
-    c.Name = std::string(spec.type) + " component";
-    c.ComponentType = spec.type;
-    c.Difficulty = spec.difficulty;
-    c.DoubleTime = spec.doubleTime;
+    c.Name = std::string(row.type) + " component";
+    c.ComponentType = row.type;
+    c.Difficulty = row.difficulty;
+    c.DoubleTime = row.doubleTime;
     return c;
 }
 
 // Appends a technology row and its component rows; returns its 1-based position.
 inline int AddTech(std::vector<TechEntry>& techs, int id, const std::string& name, int year,
-                   const std::vector<ComponentSpec>& components) {
+                   const std::vector<ComponentRow>& components) {
     techs.push_back(MakeTech(id, name, year));
     const int position = static_cast<int>(techs.size());
     for (const auto& c : components) techs.push_back(MakeComponent(c));
@@ -57,7 +57,7 @@ inline TechTeam MakeTeam(const std::string& name, int id, int skill, std::initia
 
 // The worked example's technology (year 1938): artillery 4, mechanics 4,
 // chemistry 5, electronics 3 (double time), general_equipment 6.
-inline std::vector<ComponentSpec> WorkedComponents() {
+inline std::vector<ComponentRow> WorkedComponents() {
     return {{"artillery", 4}, {"mechanics", 4}, {"chemistry", 5}, {"electronics", 3, true}, {"general_equipment", 6}};
 }
 

@@ -9,7 +9,7 @@ namespace vra {
 namespace {
 
 using testing::AddTech;
-using testing::ComponentSpec;
+using testing::ComponentRow;
 using testing::MakeTeam;
 using testing::WorkedComponents;
 using testing::WorkedModifiers;
@@ -19,7 +19,7 @@ using testing::WorkedTeam;
 struct OneTech {
     std::vector<TechEntry> techs;
     int position = 0;
-    OneTech(int year, const std::vector<ComponentSpec>& components) {
+    OneTech(int year, const std::vector<ComponentRow>& components) {
         position = AddTech(techs, 1, "Tech", year, components);
     }
     int Days(const TechTeam& team, const ResearchModifiers& m, GameDate start,

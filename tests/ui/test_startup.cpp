@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -261,6 +262,22 @@ private slots:
         QVERIFY(w2);
         QCOMPARE((*w2)->startDatePanel()->YearText(), QStringLiteral("1945"));
         QCOMPARE((*w2)->startDatePanel()->cmbMonth->currentIndex(), 3);
+    }
+
+    void brokenFolderKeepsTheSavedChoices() {
+        QTemporaryDir dir;
+        WriteFile(dir.path(), QStringLiteral("db/readme.txt"), "nothing here");
+        home_.PrepareStore({{"Country", "ENG"}, {"TechTeam", "202"}, {"Tech", "5030"}});
+        {
+            auto w = StartWindow(home_, dir.path());
+            QVERIFY(w);
+            QCOMPARE((*w)->teamPanel()->cmbCountry->count(), 0);
+            QCOMPARE((*w)->detailPanel()->lblResearchFinished->text(), QString());
+            CloseWindow(*w);
+        }
+        QCOMPARE(home_.StoredValue("Country"), QStringLiteral("ENG"));
+        QCOMPARE(home_.StoredValue("TechTeam"), QStringLiteral("202"));
+        QCOMPARE(home_.StoredValue("Tech"), QStringLiteral("5030"));
     }
 
     void screenshotAndDumpLeaveTheStoreAlone() {

@@ -117,7 +117,7 @@ private slots:
 
     void teamDetailsAmpersandAndSkill() {
         SelectTeam(W(), QStringLiteral("Brandt & Söhne"));
-        QCOMPARE(W().teamPanel()->lblTechTeam->text(), QStringLiteral("Brandt && Söhne"));
+        QCOMPARE(W().teamPanel()->lblTechTeam->text(), QStringLiteral("Brandt & Söhne"));
         QVERIFY(W().teamPanel()->lblTechTeamSkill->text().contains(
             QString::number(W().catalogue().TeamAt(W().teamPanel()->SelectedTeamPosition()).Skill)));
         QVERIFY(!W().teamPanel()->lblTechTeamSkill->text().contains(QStringLiteral("%.f")));
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(d->lblComponentDifficulty[4]->text(), QStringLiteral("6"));
         QVERIFY(d->lblComponentName[3]->text().endsWith(QStringLiteral(" (\u00D72)")));
         QVERIFY(!d->lblComponentName[0]->text().endsWith(QStringLiteral(" (\u00D72)")));
-        QCOMPARE(d->lblComponentName[4]->text(), QStringLiteral("Zünder && Züge"));
+        QCOMPARE(d->lblComponentName[4]->text(), QStringLiteral("Zünder & Züge"));
         QVERIFY(SamePicture(d->imgComponent[0], ui::ComponentIcon("artillery1")));
         QVERIFY(!d->lblComponent[0]->toolTip().isEmpty());
         QVERIFY(!d->timgTechDetail->pixmap().isNull());
