@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/settingsstore.h"
+#include "app/steamlibraries.h"
 #include "gamedata/gamefolder.h"
 
 namespace vra::app {
@@ -61,6 +62,9 @@ QString GameFolderLocator::Locate(SettingsStore& store, const QString& commandLi
         for (const QString& folder : DefaultGameFolders()) {
             if (Exists(folder) && GameFolderProblem(folder).isEmpty()) return WithSeparator(folder);
         }
+        // A copy in a Steam library or a Proton prefix (not stored either).
+        const QStringList steam = SteamGameFolders(QDir::homePath());
+        if (!steam.isEmpty()) return WithSeparator(steam.first());
     }
 
     for (;;) {

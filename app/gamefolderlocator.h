@@ -1,9 +1,10 @@
 // Finding the game's installation folder at start-up.
 //
 // Order: the folder given on the command line (never stored); the saved
-// "path"; the default folders inside the Wine prefix; finally the folder
-// picker, whose choice is stored as "path" at once. A folder counts as the
-// game's only when it holds "db" or "config". An empty path is never stored.
+// "path"; the default folders inside the Wine prefix; a copy in a Steam
+// library or Proton prefix (steamlibraries.h); finally the folder picker,
+// whose choice is stored as "path" at once. A folder counts as the game's
+// only when it holds "db" or "config". An empty path is never stored.
 #pragma once
 
 #include <QString>

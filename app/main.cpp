@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "app/desktopidentity.h"
 #include "app/folderpicker.h"
 #include "app/gamefolderlocator.h"
 #include "app/settingsstore.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Valdmark II Research Assistant"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_TEXT));
+    vra::app::ApplyDesktopIdentity();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(

@@ -25,6 +25,7 @@
 #include "ui/comparewindow.h"
 #include "ui/detailpanel.h"
 #include "ui/gametext.h"
+#include "ui/menucommands.h"
 #include "ui/modifierspanel.h"
 #include "ui/startdatepanel.h"
 #include "ui/teampanel.h"
@@ -79,6 +80,7 @@ frmMain::frmMain(app::SettingsStore& store, QWidget* parent) : QMainWindow(paren
     ApplyWindowLayout(*this);
     CreateMenus();
     InstallCompareTeams(*this);
+    commands_ = new MenuCommands(*this, store_);  // game folders and the research plan
     showInformation = [this](const QString& text) { QMessageBox::information(this, kTitle, text); };
 }
 

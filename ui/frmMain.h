@@ -29,6 +29,7 @@ class GameFolderLocator;
 namespace vra::ui {
 
 class TeamPanel;
+class MenuCommands;
 class TechBrowser;
 class TechDetailPanel;
 class ModifiersPanel;
@@ -97,6 +98,7 @@ public:
     TechDetailPanel* detailPanel() const { return detail_; }
     ModifiersPanel* modifiersPanel() const { return modifiers_; }
     StartDatePanel* startDatePanel() const { return startDate_; }
+    MenuCommands* menuCommands() const { return commands_; }
     QPushButton* cmdFastestTechTeam = nullptr;
     QPushButton* cmdSecondFastestTechTeam = nullptr;
     QPushButton* cmdThirdFastestTechTeam = nullptr;
@@ -131,6 +133,7 @@ private:
     TechDetailPanel* detail_ = nullptr;
     ModifiersPanel* modifiers_ = nullptr;
     StartDatePanel* startDate_ = nullptr;
+    MenuCommands* commands_ = nullptr;
     QMap<QString, QWidget*> controls_;
     QMenu* fileMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;

@@ -1,0 +1,25 @@
+#include "app/planstore.h"
+
+#include "app/settingsstore.h"
+
+namespace vra::app {
+
+SavedPlan ReadSavedPlan(const SettingsStore& store) {
+    SavedPlan saved;
+    const std::optional<vra::ResearchPlan> plan = vra::PlanFromText(store.Read(kPlanValue).toStdString());
+    if (plan) {
+        saved.plan = *plan;
+    } else {
+        saved.damaged = true;
+    }
+    return saved;
+}
+
+bool WriteSavedPlan(SettingsStore& store, const vra::ResearchPlan& plan) {
+    const QString old = store.Read(kPlanValue);
+    if (!old.isEmpty() && !vra::PlanFromText(old.toStdString())) store.Write(kDamagedPlanValue, old);
+    store.Write(kPlanValue, QString::fromStdString(vra::PlanToText(plan)));
+    return store.Flush();
+}
+
+}  // namespace vra::app

@@ -1,0 +1,38 @@
+#include "app/recentfolders.h"
+
+#include <QDir>
+
+#include "app/settingsstore.h"
+
+namespace vra::app {
+
+namespace {
+
+QString Normalised(const QString& folder) {
+    QString f = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    while (f.size() > 1 && f.endsWith(QLatin1Char('/'))) f.chop(1);
+    return f;
+}
+
+}  // namespace
+
+QStringList ReadRecentFolders(const SettingsStore& store) {
+    QStringList folders;
+    for (const QString& line : store.Read(kRecentFoldersValue).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString f = Normalised(line);
+        if (!f.isEmpty() && !folders.contains(f) && folders.size() < kMaxRecentFolders) folders << f;
+    }
+    return folders;
+}
+
+void RememberRecentFolder(SettingsStore& store, const QString& folder) {
+    const QString f = Normalised(folder);
+    if (f.isEmpty()) return;
+    QStringList folders = ReadRecentFolders(store);
+    folders.removeAll(f);
+    folders.prepend(f);
+    while (folders.size() > kMaxRecentFolders) folders.removeLast();
+    store.Write(kRecentFoldersValue, folders.join(QLatin1Char('\n')));
+}
+
+}  // namespace vra::app

@@ -1,0 +1,21 @@
+// The game folders opened lately, newest first, kept in the store under the
+// program's key as "RecentFolders" (one folder a line), beside the sixteen
+// saved choices and without touching them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vra::app {
+
+class SettingsStore;
+
+inline const QString kRecentFoldersValue = QStringLiteral("RecentFolders");
+inline constexpr int kMaxRecentFolders = 8;
+
+QStringList ReadRecentFolders(const SettingsStore& store);
+// Puts the folder first (once: a trailing separator does not make another
+// entry) and keeps at most kMaxRecentFolders. Not flushed.
+void RememberRecentFolder(SettingsStore& store, const QString& folder);
+
+}  // namespace vra::app

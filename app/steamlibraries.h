@@ -1,0 +1,32 @@
+// Where a player's copy of the game may live on Linux beside the Wine prefix:
+// the Steam libraries (the two usual Steam folders and every library their
+// libraryfolders.vdf lists) and the Proton prefixes inside them.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace vra::app {
+
+// The "path" entries of a libraryfolders.vdf text, in file order. Also takes
+// the older form in which a library is a numbered entry holding its path.
+// A broken or truncated text gives what could be read before the fault.
+QStringList LibraryPathsFromVdf(const QByteArray& text);
+
+// The Steam library folders (each holding "steamapps") under the home folder:
+// ~/.steam/steam, ~/.local/share/Steam and the libraries their
+// libraryfolders.vdf lists; existing ones only, each once.
+QStringList SteamLibraries(const QString& home);
+
+// The folder holds "db/tech" and "config" (letter case ignored).
+bool HoldsGameFiles(const QString& folder);
+
+// Folders holding the game's files, in the order they are tried: for each
+// library its steamapps/common/* folders, then the game folders inside its
+// Proton prefixes (steamapps/compatdata/*/pfx/drive_c: "Program Files" and
+// "Program Files (x86)" with Brightmoor/Valdmark 2 and Brightmoor/Valdmark II
+// first, then any folder one or two levels down from drive_c).
+QStringList SteamGameFolders(const QString& home);
+
+}  // namespace vra::app

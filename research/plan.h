@@ -1,0 +1,95 @@
+// A research plan: an ordered chain of steps, each a team researching a
+// technology, where every step starts on the day the step before it finishes.
+// The days of each step come from the same recalculation the window shows
+// (ComputeFinish), under the modifiers in force.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "research/finish_date.h"
+#include "research/model.h"
+#include "research/modifiers.h"
+
+namespace vra {
+
+struct Catalogue;
+
+// A step names its team and technology by their game ids, so that it survives
+// a change of game folder and reads as such when one of them is gone.
+struct PlanStep {
+    int teamId = 0;
+    int techId = 0;
+    bool operator==(const PlanStep&) const = default;
+};
+
+struct ResearchPlan {
+    GameDate start;               // when the first step starts
+    std::vector<PlanStep> steps;
+    bool operator==(const ResearchPlan& o) const;
+};
+
+// One step with its dates.
+struct ScheduledStep {
+    PlanStep step;
+    int teamPosition = 0;  // TechTeams position of the team; 0: no team has the id
+    int techPosition = 0;  // Techs position of the technology; 0: no technology has the id
+    GameDate start;
+    int days = 0;          // 0: no result (a part is missing, the modifiers give no
+                           // result, or the research never finishes)
+    GameDate finish;       // the start date plus days (the start when there is no result)
+};
+
+// The position of the first team, resp. technology row (not a component),
+// with that id; 0 when there is none.
+int TeamPositionOfId(const Catalogue& catalogue, int teamId);
+int TechPositionOfId(const Catalogue& catalogue, int techId);
+
+// The dates of every step: the first starts at plan.start, each later one at
+// the finish of the step before it. A step without a result takes no time.
+std::vector<ScheduledStep> SchedulePlan(const Catalogue& catalogue, const ResearchPlan& plan,
+                                        const ModifierTexts& modifiers);
+
+// The finish of the last step (plan.start for an empty plan).
+GameDate PlanEnd(const std::vector<ScheduledStep>& schedule, const GameDate& planStart);
+
+// --- editing ---
+// Appends a step; the first step of an empty plan sets its start to `currentStart`.
+void AppendStep(ResearchPlan& plan, const PlanStep& step, const GameDate& currentStart);
+// Removes step `index`; false when there is no such step.
+bool RemoveStep(ResearchPlan& plan, std::size_t index);
+// Swaps step `index` with the one before (up) or after it; false when it cannot move.
+bool MoveStepUp(ResearchPlan& plan, std::size_t index);
+bool MoveStepDown(ResearchPlan& plan, std::size_t index);
+
+// --- texts (the game's Windows-1252 bytes) ---
+// The team's name, or "team 123 no longer exists".
+std::string StepTeamText(const Catalogue& catalogue, const ScheduledStep& step);
+// The technology's name, or "technology 5030 no longer exists".
+std::string StepTechText(const Catalogue& catalogue, const ScheduledStep& step);
+// A date as the window writes it: "July 9, 1938".
+std::string PlanDateText(const GameDate& date, const MonthNameList& monthNames);
+// The days, or "no result".
+std::string StepDaysText(const ScheduledStep& step);
+
+// "Step,Team,Technology,Start,Days,Finish" and a row per step, CR LF line
+// ends, fields quoted where they hold a comma, a quote or a line break.
+std::string PlanCsv(const Catalogue& catalogue, const std::vector<ScheduledStep>& schedule,
+                    const MonthNameList& monthNames);
+// One line per step: "1. Kessler Geschützbau: Field Gun, January 1, 1938 to
+// July 9, 1938 (188 days)".
+std::string PlanPlainText(const Catalogue& catalogue, const std::vector<ScheduledStep>& schedule,
+                          const MonthNameList& monthNames);
+
+// --- the text form kept between runs ---
+// "1938-1-1-0|101:5030;102:5020": the start (year-month-day-hour), then the
+// steps as team id:technology id. An empty plan is the empty text.
+std::string PlanToText(const ResearchPlan& plan);
+// The plan of a text PlanToText wrote; none when the text is damaged. The
+// empty text is the empty plan.
+std::optional<ResearchPlan> PlanFromText(std::string_view text);
+
+}  // namespace vra

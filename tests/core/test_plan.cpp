@@ -1,0 +1,184 @@
+// Research plans: chained dates, editing, texts and the saved text form.
+#include <gtest/gtest.h>
+
+#include "research/calendar.h"
+#include "research/plan.h"
+#include "research_fixture.h"
+
+namespace vra {
+namespace {
+
+using namespace vra::testing;
+
+// Three technologies (ids 1010, 1020, 1030) and two teams (101, 102).
+Catalogue PlanCatalogue() {
+    Catalogue c;
+    AddTech(c.Techs, 1010, "Field Gun", 1938, WorkedComponents());
+    AddTech(c.Techs, 1020, "Heavy \"Long\" Gun", 1939,
+            {{"artillery", 5}, {"chemistry", 5}, {"mechanics", 6}, {"mathematics", 4}, {"training", 3}});
+    AddTech(c.Techs, 1030, "Sights, Optical", 1936,
+            {{"electronics", 4}, {"mechanics", 3}, {"mathematics", 5}, {"training", 4}, {"chemistry", 3}});
+    c.TechTeams.push_back(WorkedTeam());
+    c.TechTeams.push_back(MakeTeam("Team B", 102, 7, {"electronics", "mathematics"}));
+    return c;
+}
+
+GameDate Date(int year, int month, int day) { return GameDate{year, month, day, 0}; }
+
+bool SameDay(const GameDate& a, const GameDate& b) {
+    return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day && a.Hour == b.Hour;
+}
+
+// Days of the window's own recalculation for a team and technology starting on `start`.
+int WindowDays(const Catalogue& c, int teamPosition, int techPosition, const GameDate& start) {
+    RecalcInputs in = WorkedInputs();
+    in.teamPosition = teamPosition;
+    in.techPosition = techPosition;
+    in.dayPosition = start.Day - 1;
+    in.monthPosition = start.Month - 1;
+    in.yearText = std::to_string(start.Year);
+    return ComputeFinish(c, in, EnglishMonths()).lastResultDays;
+}
+
+// Every step starts when the one before it finishes, and takes the days the
+// window would show for that start.
+void ExpectChained(const Catalogue& c, const ResearchPlan& plan, const std::vector<ScheduledStep>& s) {
+    ASSERT_EQ(s.size(), plan.steps.size());
+    GameDate start = plan.start;
+    for (size_t i = 0; i < s.size(); ++i) {
+        EXPECT_EQ(s[i].step, plan.steps[i]) << "step " << i;
+        EXPECT_TRUE(SameDay(s[i].start, start)) << "step " << i;
+        EXPECT_GT(s[i].days, 0) << "step " << i;
+        EXPECT_EQ(s[i].days, WindowDays(c, s[i].teamPosition, s[i].techPosition, s[i].start)) << "step " << i;
+        EXPECT_TRUE(SameDay(s[i].finish, AddDays(s[i].start, s[i].days))) << "step " << i;
+        start = s[i].finish;
+    }
+}
+
+TEST(ResearchPlan, ThreeStepsChainAndFollowEdits) {
+    const Catalogue c = PlanCatalogue();
+    ResearchPlan plan;
+    AppendStep(plan, {101, 1010}, Date(1938, 1, 1));
+    AppendStep(plan, {102, 1020}, Date(1900, 5, 5));  // only the first step sets the start
+    AppendStep(plan, {101, 1030}, Date(1900, 5, 5));
+    EXPECT_TRUE(SameDay(plan.start, Date(1938, 1, 1)));
+
+    std::vector<ScheduledStep> s = SchedulePlan(c, plan, WorkedModifierTexts());
+    ExpectChained(c, plan, s);
+    EXPECT_EQ(s[0].days, 188);  // the worked example: 1 January to 9 July 1938
+    EXPECT_TRUE(SameDay(s[0].finish, Date(1938, 7, 9)));
+    EXPECT_TRUE(SameDay(s[1].start, Date(1938, 7, 9)));
+    EXPECT_TRUE(SameDay(PlanEnd(s, plan.start), s[2].finish));
+
+    ASSERT_TRUE(MoveStepDown(plan, 0));  // 1020, 1010, 1030
+    EXPECT_EQ(plan.steps[0], (PlanStep{102, 1020}));
+    s = SchedulePlan(c, plan, WorkedModifierTexts());
+    ExpectChained(c, plan, s);
+    EXPECT_TRUE(SameDay(s[0].start, Date(1938, 1, 1)));
+
+    ASSERT_TRUE(MoveStepUp(plan, 2));  // 1020, 1030, 1010
+    EXPECT_EQ(plan.steps[1], (PlanStep{101, 1030}));
+    ExpectChained(c, plan, SchedulePlan(c, plan, WorkedModifierTexts()));
+
+    ASSERT_TRUE(RemoveStep(plan, 0));  // 1030, 1010: the first now starts at the plan's start
+    s = SchedulePlan(c, plan, WorkedModifierTexts());
+    ExpectChained(c, plan, s);
+    EXPECT_TRUE(SameDay(s[0].start, Date(1938, 1, 1)));
+
+    EXPECT_FALSE(MoveStepUp(plan, 0));
+    EXPECT_FALSE(MoveStepDown(plan, 1));
+    EXPECT_FALSE(RemoveStep(plan, 2));
+    EXPECT_EQ(plan.steps.size(), 2u);
+}
+
+TEST(ResearchPlan, ModifiersInForceChangeEveryStep) {
+    const Catalogue c = PlanCatalogue();
+    ResearchPlan plan;
+    AppendStep(plan, {101, 1010}, Date(1938, 1, 1));
+    AppendStep(plan, {102, 1020}, Date(1938, 1, 1));
+    ModifierTexts faster = WorkedModifierTexts();
+    faster.researchModifier = "2.00";
+    const auto normal = SchedulePlan(c, plan, WorkedModifierTexts());
+    const auto quick = SchedulePlan(c, plan, faster);
+    EXPECT_LT(quick[0].days, normal[0].days);
+    EXPECT_TRUE(SameDay(quick[1].start, quick[0].finish));
+    // Modifiers that give no result leave every step without days.
+    faster.researchModifier = "0";
+    for (const auto& s : SchedulePlan(c, plan, faster)) EXPECT_EQ(s.days, 0);
+}
+
+TEST(ResearchPlan, StepsWhosePartsAreGoneAreShownAndTakeNoTime) {
+    const Catalogue c = PlanCatalogue();
+    ResearchPlan plan;
+    AppendStep(plan, {101, 1010}, Date(1938, 1, 1));
+    AppendStep(plan, {123, 1020}, Date(1938, 1, 1));
+    AppendStep(plan, {102, 5555}, Date(1938, 1, 1));
+    AppendStep(plan, {102, 1030}, Date(1938, 1, 1));
+    const auto s = SchedulePlan(c, plan, WorkedModifierTexts());
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(StepTeamText(c, s[1]), "team 123 no longer exists");
+    EXPECT_EQ(StepTechText(c, s[1]), "Heavy \"Long\" Gun");
+    EXPECT_EQ(StepTechText(c, s[2]), "technology 5555 no longer exists");
+    EXPECT_EQ(StepTeamText(c, s[2]), "Team B");
+    for (int i : {1, 2}) {
+        EXPECT_EQ(s[i].days, 0);
+        EXPECT_EQ(StepDaysText(s[i]), "no result");
+        EXPECT_TRUE(SameDay(s[i].start, s[0].finish));
+        EXPECT_TRUE(SameDay(s[i].finish, s[0].finish));
+    }
+    EXPECT_TRUE(SameDay(s[3].start, s[0].finish));
+    EXPECT_GT(s[3].days, 0);
+}
+
+TEST(ResearchPlan, CsvAndPlainText) {
+    const Catalogue c = PlanCatalogue();
+    ResearchPlan plan;
+    AppendStep(plan, {101, 1010}, Date(1938, 1, 1));
+    AppendStep(plan, {101, 1020}, Date(1938, 1, 1));
+    AppendStep(plan, {102, 1030}, Date(1938, 1, 1));
+    AppendStep(plan, {9, 1010}, Date(1938, 1, 1));
+    const auto s = SchedulePlan(c, plan, WorkedModifierTexts());
+    const MonthNameList m = EnglishMonths();
+    const std::string d1 = std::to_string(s[1].days), d2 = std::to_string(s[2].days);
+    const std::string f1 = PlanDateText(s[1].finish, m), f2 = PlanDateText(s[2].finish, m);
+    EXPECT_EQ(PlanCsv(c, s, m),
+              "Step,Team,Technology,Start,Days,Finish\r\n"
+              "1,Team A,Field Gun,\"January 1, 1938\",188,\"July 9, 1938\"\r\n"
+              "2,Team A,\"Heavy \"\"Long\"\" Gun\",\"July 9, 1938\"," + d1 + ",\"" + f1 + "\"\r\n"
+              "3,Team B,\"Sights, Optical\",\"" + f1 + "\"," + d2 + ",\"" + f2 + "\"\r\n"
+              "4,team 9 no longer exists,Field Gun,\"" + f2 + "\",no result,\"" + f2 + "\"\r\n");
+    EXPECT_EQ(PlanCsv(c, {}, m), "Step,Team,Technology,Start,Days,Finish\r\n");
+
+    const std::string text = PlanPlainText(c, s, m);
+    EXPECT_EQ(text.substr(0, text.find('\n')),
+              "1. Team A: Field Gun, January 1, 1938 to July 9, 1938 (188 days)");
+    EXPECT_NE(text.find("4. team 9 no longer exists: Field Gun, from " + f2 + " (no result)\n"), std::string::npos);
+}
+
+TEST(ResearchPlan, TextFormRoundTrip) {
+    ResearchPlan plan;
+    AppendStep(plan, {101, 5030}, GameDate{1938, 7, 9, 5});
+    AppendStep(plan, {-1, 20}, GameDate{});
+    AppendStep(plan, {102, 5030}, GameDate{});
+    EXPECT_EQ(PlanToText(plan), "1938-7-9-5|101:5030;-1:20;102:5030");
+    const auto back = PlanFromText(PlanToText(plan));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, plan);
+
+    const auto empty = PlanFromText("");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->steps.empty());
+    EXPECT_EQ(PlanToText(ResearchPlan{}), "");
+}
+
+TEST(ResearchPlan, DamagedTextsReadAsNothing) {
+    for (const char* damaged : {"garbage", "1938-1-1-0|", "1938-1-1-0", "1938-13-1-0|1:2", "1938-1-31-0|1:2",
+                                "1938-1-1-24|1:2", "1938-1-1|1:2", "1938-1-1-0|1:2;", "1938-1-1-0|1:x",
+                                "1938-1-1-0|1:2;3", "1938-1-1-0|1:2 ", "1938-1-1-0|1:99999999999",
+                                "1938-1-1-0|1:2|3:4", "{\"steps\":[]}"}) {
+        EXPECT_FALSE(PlanFromText(damaged)) << damaged;
+    }
+}
+
+}  // namespace
+}  // namespace vra

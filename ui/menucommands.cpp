@@ -1,0 +1,123 @@
+#include "ui/menucommands.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMessageBox>
+
+#include "app/folderpicker.h"
+#include "app/gamefolderlocator.h"
+#include "app/recentfolders.h"
+#include "app/settingsstore.h"
+#include "ui/frmMain.h"
+#include "ui/planwindow.h"
+
+namespace vra::ui {
+
+namespace {
+
+QString WithoutSeparator(QString folder) {
+    while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))) {
+        folder.chop(1);
+    }
+    return folder;
+}
+
+}  // namespace
+
+MenuCommands::MenuCommands(frmMain& main, app::SettingsStore& store) : QObject(&main), main_(main), store_(store) {
+    // Before the File menu's own commands ("Quit"), then a separator.
+    QMenu* file = main.fileMenu();
+    QAction* first = file->actions().isEmpty() ? nullptr : file->actions().first();
+    actOpenGameFolder = new QAction(QStringLiteral("&Open Game Folder..."), this);
+    actOpenGameFolder->setShortcut(QKeySequence::Open);
+    file->insertAction(first, actOpenGameFolder);
+    mnuRecentFolders = new QMenu(QStringLiteral("&Recent Folders"), file);
+    file->insertMenu(first, mnuRecentFolders);
+    if (first) file->insertSeparator(first);
+
+    QMenu* plan = main.planMenu();
+    actAddToPlan = plan->addAction(QStringLiteral("&Add to Plan"));
+    actAddToPlan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    actAddToPlan->setEnabled(false);
+    actShowPlan = plan->addAction(QStringLiteral("&Research Plan..."));
+    actShowPlan->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+
+    FillRecentFolders();
+    connect(mnuRecentFolders, &QMenu::aboutToShow, this, [this] { FillRecentFolders(); });
+    connect(actOpenGameFolder, &QAction::triggered, this, [this] {
+        const QString folder = browseForFolder ? browseForFolder() : QString();
+        if (!folder.isEmpty()) OpenGameFolder(folder);
+    });
+    connect(actAddToPlan, &QAction::triggered, this, [this] { planWindow()->AddCurrentStep(); });
+    connect(actShowPlan, &QAction::triggered, this, [this] { ShowPlan(); });
+    // "Add to Plan" needs a result, like "Match Research Finished Date".
+    for (auto signal : {&frmMain::resultRecalculated, &frmMain::gameLoaded}) {
+        connect(&main_, signal, this, [this] { actAddToPlan->setEnabled(main_.LastResultDays > 0); });
+    }
+
+    browseForFolder = [this] {
+        return app::BrowseForFolder(&main_, QStringLiteral("Select the Valdmark II folder:"));
+    };
+    showWarning = [this](const QString& text) {
+        QMessageBox::warning(&main_, QStringLiteral("Valdmark II Research Assistant"), text);
+    };
+}
+
+QString MenuCommands::CurrentFolder() const {
+    const std::string& root = main_.catalogue().Folder.Root();
+    return root.empty() ? QString() : WithoutSeparator(QFile::decodeName(QByteArray::fromStdString(root)));
+}
+
+void MenuCommands::FillRecentFolders() {
+    mnuRecentFolders->clear();
+    const QStringList folders = app::ReadRecentFolders(store_);
+    const QString current = QDir::cleanPath(CurrentFolder());
+    int n = 0;
+    for (const QString& folder : folders) {
+        ++n;
+        QString text = QDir::toNativeSeparators(folder);
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        if (n < 10) text = QStringLiteral("&%1 ").arg(n) + text;
+        QAction* a = mnuRecentFolders->addAction(text);
+        a->setData(folder);
+        a->setCheckable(true);
+        a->setChecked(QDir::cleanPath(folder) == current);
+        connect(a, &QAction::triggered, this, [this, folder] { OpenGameFolder(folder); });
+    }
+    if (folders.isEmpty()) mnuRecentFolders->addAction(QStringLiteral("(none)"))->setEnabled(false);
+}
+
+bool MenuCommands::OpenGameFolder(const QString& chosen) {
+    const QString folder = WithoutSeparator(chosen);
+    const QString problem = app::GameFolderProblem(folder);
+    if (!problem.isEmpty()) {
+        if (showWarning) showWarning(problem);
+        return false;
+    }
+    // The folder left stays one click away.
+    const QString previous = CurrentFolder();
+    if (!previous.isEmpty()) app::RememberRecentFolder(store_, previous);
+    main_.SwitchGameFolder(app::WithSeparator(folder));
+    store_.WriteGamePath(folder);
+    app::RememberRecentFolder(store_, folder);
+    store_.Flush();
+    FillRecentFolders();
+    return true;
+}
+
+PlanWindow* MenuCommands::planWindow() {
+    if (!plan_) plan_ = new PlanWindow(main_, store_);
+    return plan_;
+}
+
+void MenuCommands::ShowPlan() {
+    PlanWindow* w = planWindow();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+}  // namespace vra::ui

@@ -1,0 +1,83 @@
+// The "Research Plan" window: the chain of steps the player has added from
+// the main window, each with its team, technology, start date, days and
+// finish date under the modifiers in force. Steps can be removed and moved;
+// the plan is saved in the store on every change, exported as CSV and copied
+// to the clipboard as plain text.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "research/plan.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace vra::app {
+class SettingsStore;
+}
+
+namespace vra::ui {
+
+class frmMain;
+
+class PlanWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // A window of its own, owned by the main window; reads the saved plan.
+    PlanWindow(frmMain& main, app::SettingsStore& store);
+
+    QTableWidget* tblPlan;
+    QLabel* lblNotice;
+    QPushButton* cmdMoveUp;
+    QPushButton* cmdMoveDown;
+    QPushButton* cmdRemove;
+    QPushButton* cmdExport;
+    QPushButton* cmdCopy;
+
+    // Appends the main window's team and technology when it shows a result,
+    // then moves its start date to the finish date ("Match Research Finished
+    // Date"). Returns false (and changes nothing) without a result.
+    bool AddCurrentStep();
+    // The selected step (row) edits; every later date is recomputed at once.
+    void RemoveStep(int row);
+    void MoveStepUp(int row);
+    void MoveStepDown(int row);
+
+    // Writes the plan as CSV (UTF-8) to the file; false with *error set when
+    // it cannot be written (an existing file is then left untouched).
+    bool ExportCsv(const QString& path, QString* error = nullptr) const;
+    QString CsvText() const;
+    QString PlainText() const;
+    void CopyToClipboard() const;
+
+    const vra::ResearchPlan& plan() const { return plan_; }
+    const std::vector<vra::ScheduledStep>& schedule() const { return schedule_; }
+    bool savedPlanDamaged() const { return damaged_; }
+
+    // Recomputes every date and refills the table.
+    void Refresh();
+
+    // Shows a warning (tests replace it to capture the text).
+    std::function<void(const QString&)> showWarning;
+    // Asks for the CSV file's name; empty when cancelled (tests replace it).
+    std::function<QString()> askCsvPath;
+
+private:
+    void Changed(int selectRow);
+    void AskAndExport();
+    int SelectedRow() const;
+    void UpdateButtons();
+
+    frmMain& main_;
+    app::SettingsStore& store_;
+    vra::ResearchPlan plan_;
+    std::vector<vra::ScheduledStep> schedule_;
+    bool damaged_ = false;
+};
+
+}  // namespace vra::ui
