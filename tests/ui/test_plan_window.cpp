@@ -14,7 +14,7 @@
 
 #include "app/planstore.h"
 #include "research/calendar.h"
-#include "support/window_fixture.h"
+#include "support/windowfixture.h"
 #include "ui/menucommands.h"
 #include "ui/planwindow.h"
 #include "ui/startdatepanel.h"
@@ -22,7 +22,7 @@
 #include "ui/techbrowser.h"
 
 using namespace vra;
-using namespace vra::testsupport;
+using namespace vra::test;
 
 namespace {
 

@@ -31,16 +31,6 @@ QString SelectedTeamName(const StartedWindow& w) {
     return item ? item->text() : QString();
 }
 
-// Copies a folder tree (the sample game) so that a test may change it.
-void CopyTree(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    const QDir source(from);
-    for (const QFileInfo& info : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (info.isDir()) CopyTree(info.filePath(), to + QLatin1Char('/') + info.fileName());
-        else QFile::copy(info.filePath(), to + QLatin1Char('/') + info.fileName());
-    }
-}
-
 }  // namespace
 
 class StartupTest : public QObject {
@@ -237,7 +227,7 @@ private slots:
     void newestSavedGameDateAtStartup() {
         QTemporaryDir dir;
         const QString game = dir.path() + QStringLiteral("/game");
-        CopyTree(SampleGame(), game);
+        QVERIFY(CopyFolder(SampleGame(), game));
         const QString saves = game + QStringLiteral("/scenarios/save games/");
         auto setTime = [](const QString& path, const QDateTime& t) {
             QFile f(path);

@@ -7,10 +7,10 @@
 #include "app/gamefolderlocator.h"
 #include "app/settingsstore.h"
 #include "app/steamlibraries.h"
-#include "support/window_fixture.h"
+#include "support/windowfixture.h"
 
 using namespace vra::app;
-using vra::testsupport::WriteFile;
+using vra::test::WriteFile;
 
 namespace {
 
@@ -67,7 +67,7 @@ void SteamLibrariesTest::vdfPaths() {
 
 void SteamLibrariesTest::findsGamesInLibrariesAndPrefixes() {
     QTemporaryDir root;
-    vra::testsupport::UseFreshHome(root);
+    vra::test::UseFreshHome(root);
     const QString home = root.filePath(QStringLiteral("home"));
     const QString steam = home + QStringLiteral("/.local/share/Steam");
     const QString other = root.filePath(QStringLiteral("mnt/SteamLibrary"));
@@ -107,7 +107,7 @@ void SteamLibrariesTest::findsGamesInLibrariesAndPrefixes() {
 
 void SteamLibrariesTest::locatorUsesSteamAfterTheWineDefaults() {
     QTemporaryDir root;
-    vra::testsupport::UseFreshHome(root);
+    vra::test::UseFreshHome(root);
     const QString home = root.filePath(QStringLiteral("home"));
     const QString steamGame = home + QStringLiteral("/.local/share/Steam/steamapps/common/Valdmark 2");
     MakeGame(steamGame);
@@ -128,7 +128,7 @@ void SteamLibrariesTest::locatorUsesSteamAfterTheWineDefaults() {
 
 void SteamLibrariesTest::brokenLibraryListDoesNotStopTheSearch() {
     QTemporaryDir root;
-    vra::testsupport::UseFreshHome(root);
+    vra::test::UseFreshHome(root);
     const QString home = root.filePath(QStringLiteral("home"));
     const QString steam = home + QStringLiteral("/.steam/steam");
     MakeGame(steam + QStringLiteral("/steamapps/common/Valdmark 2"));

@@ -12,7 +12,7 @@
 
 #include "app/gamefolderlocator.h"
 #include "app/recentfolders.h"
-#include "support/window_fixture.h"
+#include "support/windowfixture.h"
 #include "ui/menucommands.h"
 #include "ui/modifierspanel.h"
 #include "ui/startdatepanel.h"
@@ -20,7 +20,7 @@
 #include "ui/techbrowser.h"
 
 using namespace vra;
-using namespace vra::testsupport;
+using namespace vra::test;
 
 namespace {
 

@@ -55,4 +55,27 @@ void SelectTech(ui::frmMain& window, int category, const QString& name);
 // Closes the window as the user would (writes the store).
 void CloseWindow(StartedWindow& started);
 
+// Points HOME and XDG_CONFIG_HOME at fresh folders inside `root` (call
+// before creating a store).
+void UseFreshHome(const QTemporaryDir& root);
+
+// Copies a folder with everything in it; false when a file cannot be copied.
+bool CopyFolder(const QString& from, const QString& to);
+
+// Writes a text file (Windows-1252 bytes as given), creating its folders.
+bool WriteFile(const QString& path, const QByteArray& bytes);
+
+// A store and a main window that has run its start-up on `folder` (given
+// like --game-folder, so "path" is not written). Closing does not save.
+struct OpenWindow {
+    std::unique_ptr<app::SettingsStore> store;
+    std::unique_ptr<ui::frmMain> window;
+    bool loaded = false;
+};
+OpenWindow OpenOn(const QString& folder, const app::SavedChoices* choices = nullptr);
+
+// The sample game's worked example: GER, team 101, infantry, technology
+// 5030, start 1 January 1938 (188 days).
+app::SavedChoices WorkedChoices();
+
 }  // namespace vra::test
