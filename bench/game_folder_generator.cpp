@@ -59,13 +59,22 @@ std::string TextLine(const std::string& key, const std::string& text) {
 
 int TechId(int category, int tech) { return 1000 * (category + 1) + 10 * tech; }
 
+// The game's nine category keys, so that the window's category list finds the
+// technologies; further categories (a larger folder) get keys of their own.
+std::string CategoryKey(int c) {
+    static const char* const keys[] = {"TECH_AD_NAME",   "TECH_AIRCRAFT_NAME", "TECH_ARMOR_NAME",
+                                       "TECH_INDUSTRY_NAME", "TECH_INFANTRY_NAME", "TECH_LD_NAME",
+                                       "TECH_NAVAL_NAME", "TECH_ND_NAME",       "TECH_SW_NAME"};
+    return c < 9 ? std::string(keys[c]) : Format("TECH_CAT_%lld", c);
+}
+
 void WriteLocalisation(const fs::path& root, const GameFolderSize& size, Writer& w) {
     std::vector<std::string> lines;
     for (const char* month : kMonths) lines.push_back(TextLine(month, month));
     for (int d = 1; d <= 5; ++d) lines.push_back(TextLine(Format("FE_DIFFI%lld", d), Format("Difficulty %lld", d)));
     for (int c = 0; c < size.countries; ++c) lines.push_back(TextLine(Tag(c), "Country " + Tag(c)));
     for (int c = 0; c < size.categories; ++c) {
-        lines.push_back(TextLine(Format("TECH_CAT_%lld", c), Format("Category %lld", c)));
+        lines.push_back(TextLine(CategoryKey(c), Format("Category %lld", c)));
         for (int t = 0; t < size.techsPerCategory; ++t) {
             int id = TechId(c, t);
             lines.push_back(TextLine(Format("TECH_APP_%lld", id), Format("Technology %lld", id)));
@@ -94,7 +103,7 @@ void WriteTechs(const fs::path& root, const GameFolderSize& size, Writer& w) {
     for (int c = 0; c < size.categories; ++c) {
         w.Line("# Technologies of one category");
         w.Line("technology = {");
-        w.Line(Format("\tname = TECH_CAT_%lld", c));
+        w.Line("\tname = " + CategoryKey(c));
         for (int t = 0; t < size.techsPerCategory; ++t) {
             int id = TechId(c, t);
             w.Line("\tapplication = {");
