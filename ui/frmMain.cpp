@@ -53,6 +53,7 @@ frmMain::frmMain(app::SettingsStore& store, QWidget* parent) : QMainWindow(paren
     QFont font = this->font();
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), font.family()});
     font.setPixelSize(11);
+    font.setStretch(94);  // the narrow dialog font the layout was made for
     setFont(font);
 
     client_ = new QWidget(this);
