@@ -1,6 +1,7 @@
 #include "gamedata/localisation.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "gamedata/gamefolder.h"
 #include "gamedata/linetools.h"
@@ -79,8 +80,31 @@ void LocalisationTable::AddBuffer(std::string&& content) {
 }
 
 void LocalisationTable::SortBuckets() {
+    // The sort compares the first eight upper-cased bytes as one number and
+    // only looks further on a tie: the same order as LessNoCase, much cheaper.
+    struct Keyed {
+        uint64_t head;
+        std::string_view line;
+    };
+    std::vector<Keyed> keyed;
     for (auto& bucket : buckets_) {
-        if (bucket.size() > 1) std::sort(bucket.begin(), bucket.end(), LessNoCase);
+        if (bucket.size() < 2) continue;
+        keyed.clear();
+        keyed.reserve(bucket.size());
+        for (std::string_view line : bucket) {
+            uint64_t head = 0;
+            for (size_t i = 0; i < 8; ++i) {
+                unsigned char c = i < line.size() ? static_cast<unsigned char>(UpperChar(line[i])) : 0;
+                head = (head << 8) | c;
+            }
+            keyed.push_back(Keyed{head, line});
+        }
+        std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+            if (a.head != b.head) return a.head < b.head;
+            if (a.line.size() >= 8 && b.line.size() >= 8) return LessNoCase(a.line.substr(8), b.line.substr(8));
+            return LessNoCase(a.line, b.line);
+        });
+        for (size_t i = 0; i < keyed.size(); ++i) bucket[i] = keyed[i].line;
     }
 }
 

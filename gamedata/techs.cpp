@@ -32,7 +32,7 @@ std::string DisplayName(std::string_view value, const LocalisationTable& loc) {
 // Index of the line that names the file's category (comments cut first: the
 // first line with "name" followed later by "="); the category goes to
 // `category`. -1 when the file has no such line.
-long FindCategoryLine(const std::vector<std::string>& lines, const LocalisationTable& loc, std::string& category) {
+long FindCategoryLine(const std::vector<std::string_view>& lines, const LocalisationTable& loc, std::string& category) {
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string_view line = CutComment(lines[i]);
         size_t name = FindNoCase(line, "name");
@@ -149,10 +149,14 @@ std::vector<TechEntry> LoadTechs(const GameFolder& folder, const LocalisationTab
     std::vector<TechEntry> techs;
     techs.reserve(3000);
     ScanState state;
-    std::string scratch;
+    std::string scratch, content;
+    std::vector<std::string_view> lines;
     const std::string techFolder = folder.Resolve("db\\tech");
     for (const std::string& name : folder.List("db\\tech", ".txt")) {
-        std::vector<std::string> lines = ReadTextLines(techFolder + "/" + name);
+        // The file stays in one buffer; the lines are views into it.
+        if (!ReadWholeFile(techFolder + "/" + name, content)) continue;
+        lines.clear();
+        ForEachLine(content, [&lines](std::string_view line) { lines.push_back(line); });
         std::string category;
         long categoryLine = FindCategoryLine(lines, loc, category);
         if (categoryLine < 0) continue;

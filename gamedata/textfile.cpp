@@ -96,20 +96,24 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
     int fd = OpenRegularFile(path);
     if (fd < 0) return false;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+    size_t expected = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    // Read straight into the string; a file that grows while being read is
+    // read on to its end.
+    out.resize(expected + 1);
+    size_t total = 0;
     bool ok = true;
-    char buffer[65536];
     for (;;) {
-        ssize_t got = ReadSome(fd, buffer, sizeof buffer);
+        if (total == out.size()) out.resize(out.size() * 2);
+        ssize_t got = ReadSome(fd, out.data() + total, out.size() - total);
         if (got < 0) {
             ok = false;
             break;
         }
         if (got == 0) break;
-        out.append(buffer, static_cast<size_t>(got));
+        total += static_cast<size_t>(got);
     }
     ::close(fd);
-    if (!ok) out.clear();
+    out.resize(ok ? total : 0);
     return ok;
 }
 

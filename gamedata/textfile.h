@@ -1,6 +1,7 @@
 // Reading the game's text files into lines.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,15 +27,25 @@ bool ReadWholeFile(const std::string& path, std::string& out);
 // of ReadTextLines (the views point into `content`).
 template <typename F>
 void ForEachLine(std::string_view content, F&& f) {
-    size_t start = 0;
+    // Two running searches, one per break character, so that both run at
+    // memchr speed on files of any line-end style.
+    const size_t npos = std::string_view::npos;
     const size_t n = content.size();
-    for (size_t i = 0; i < n; ++i) {
-        char c = content[i];
-        if (c == '\r' || c == '\n') {
-            f(content.substr(start, i - start));
-            if (c == '\r' && i + 1 < n && content[i + 1] == '\n') ++i;
-            start = i + 1;
-        }
+    auto next = [&](char c, size_t from) {
+        if (from >= n) return npos;
+        const void* hit = std::memchr(content.data() + from, c, n - from);
+        return hit ? static_cast<size_t>(static_cast<const char*>(hit) - content.data()) : npos;
+    };
+    size_t start = 0;
+    size_t cr = next('\r', 0), lf = next('\n', 0);
+    for (;;) {
+        size_t end = cr < lf ? cr : lf;
+        if (end == npos) break;
+        f(content.substr(start, end - start));
+        start = end + 1;
+        if (content[end] == '\r' && start < n && content[start] == '\n') ++start;
+        if (cr != npos && cr < start) cr = next('\r', start);
+        if (lf != npos && lf < start) lf = next('\n', start);
     }
     f(content.substr(start));
 }

@@ -1,0 +1,24 @@
+// A full-size invented game folder for the benchmarks: the amounts of a large
+// installation, every file kind the catalogue reads.
+#pragma once
+
+#include <string>
+
+namespace vra::bench {
+
+struct GameFolderSize {
+    int localisationLines = 60000;  // over localisationFiles config\*.csv files
+    int localisationFiles = 6;
+    int categories = 9;             // db\tech\*.txt files
+    int techsPerCategory = 50;      // each with five components
+    int countries = 100;
+    int teamsPerCountry = 15;
+    int teamFiles = 10;
+    int scenarios = 10;
+    int savedGames = 5;
+};
+
+// Writes the folder under root (created when missing). Returns the bytes written.
+long long WriteGameFolder(const std::string& root, const GameFolderSize& size = {});
+
+}  // namespace vra::bench
