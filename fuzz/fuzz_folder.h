@@ -23,8 +23,7 @@ namespace vra::fuzz {
 inline constexpr std::string_view kFileSeparator = "\n@@FILE@@\n";
 
 // The input cut at the separators (at most maxParts parts; the last takes the rest).
-inline std::vector<std::string_view> SplitInput(const uint8_t* data, size_t size, size_t maxParts) {
-    std::string_view all(reinterpret_cast<const char*>(data), size);
+inline std::vector<std::string_view> SplitInput(std::string_view all, size_t maxParts) {
     std::vector<std::string_view> parts;
     while (parts.size() + 1 < maxParts) {
         size_t cut = all.find(kFileSeparator);
@@ -69,6 +68,11 @@ public:
 private:
     std::string root_;
 };
+
+// The fuzzer's input as text.
+inline std::string_view Input(const uint8_t* data, size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
 
 // One scratch folder per fuzzing process, removed at exit. Each target writes
 // the same set of files for every input (empty ones for absent parts), so

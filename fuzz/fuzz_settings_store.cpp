@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/settingsstore.h"
-#include "fuzz_folder.h"
+#include "fuzz/fuzz_folder.h"
 
 using vra::app::SettingsStore;
 
