@@ -176,7 +176,10 @@ void frmMain::RunStartup(const QString& folder, const app::SavedChoices& saved) 
         }
     }
     modifiers_->AddMinisterEntries();                                                         // 18
-    const long long research = static_cast<long long>(saved.Real("Research"));                // 19
+    // A stored number outside what the selection can hold (a damaged store:
+    // 1e300, NaN) selects nothing rather than converting out of range.
+    const double storedResearch = saved.Real("Research");                                      // 19
+    const long long research = storedResearch >= 0 && storedResearch < 9.0e18 ? static_cast<long long>(storedResearch) : 0;
     modifiers_->SelectResearchEntries(
         app::DecodeResearchSelection(research, modifiers_->lstTechResearchMod->count()));
     Busy = false;                                                                             // 20

@@ -1,0 +1,10 @@
+// The country file and the team files, with a localisation file.
+#include <cstdint>
+#include <cstdlib>
+
+#include "fuzz/reader_checks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (!vra::fuzz::CheckCountriesAndTeams(vra::fuzz::Scratch(), vra::fuzz::Input(data, size))) std::abort();
+    return 0;
+}

@@ -1,0 +1,10 @@
+// Text lines, the localisation table and Localise: one config\*.csv file.
+#include <cstdint>
+#include <cstdlib>
+
+#include "fuzz/reader_checks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (!vra::fuzz::CheckLocalisation(vra::fuzz::Scratch(), vra::fuzz::Input(data, size))) std::abort();
+    return 0;
+}
