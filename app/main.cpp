@@ -74,11 +74,16 @@ int main(int argc, char* argv[]) {
     }
 
     if (!interactive) {
+        // The picture is rendered straight from the widgets: the window is
+        // laid out as when shown, without being drawn on a screen first.
         window.SetWritesSettingsOnClose(false);
+        window.setAttribute(Qt::WA_DontShowOnScreen);
         window.show();
-        QApplication::processEvents();
         int status = 0;
-        if (!screenshot.isEmpty() && !window.grab().save(screenshot, "PNG")) {
+        // PNG quality 80 is zlib's fastest compression: the picture is the
+        // same, the file a little larger, and it is written in a fraction of
+        // the time.
+        if (!screenshot.isEmpty() && !window.grab().save(screenshot, "PNG", 80)) {
             PrintError(QStringLiteral("cannot write %1").arg(screenshot));
             status = 1;
         }

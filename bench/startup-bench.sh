@@ -16,14 +16,6 @@ cmake --build "$build" -j2 --target research-assistant bare-window make-bench-ga
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 "$build/bench/make-bench-game" "$work/game" >/dev/null
-# The generated folder names its categories TECH_CAT_0..8; the window looks
-# them up by the game's own keys, given the same names here.
-i=0
-for key in TECH_AD_NAME TECH_AIRCRAFT_NAME TECH_ARMOR_NAME TECH_INDUSTRY_NAME TECH_INFANTRY_NAME \
-           TECH_LD_NAME TECH_NAVAL_NAME TECH_ND_NAME TECH_SW_NAME; do
-  printf '%s;Category %d;\r\n' "$key" "$i" >>"$work/game/config/window_categories.csv"
-  i=$((i + 1))
-done
 mkdir -p "$work/config/valdmark2-research-assistant"
 # Choices as a player would have them: a category shown, a country chosen.
 printf '[Software]\nKorvenne\\Valdmark%%202\\Research%%20Assistant\\Category=2\nKorvenne\\Valdmark%%202\\Research%%20Assistant\\Country=AAE\n' \
