@@ -7,9 +7,10 @@ static void LoadIconResources() { Q_INIT_RESOURCE(icons); }  // the pictures liv
 
 namespace vra::app {
 
-void ApplyDesktopIdentity() {
-    LoadIconResources();
+void ApplyDesktopIdentity(bool windowIcon) {
     QGuiApplication::setDesktopFileName(kDesktopId);
+    if (!windowIcon) return;
+    LoadIconResources();
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));

@@ -9,8 +9,9 @@ namespace vra::app {
 
 inline const QString kDesktopId = QStringLiteral("io.github.valdmark2.ResearchAssistant");
 
-// Sets the desktop file name and the icon of every window. Call once the
+// Sets the desktop file name and, with windowIcon, the icon of every window
+// (a run that only renders a screenshot needs none). Call once the
 // QApplication exists.
-void ApplyDesktopIdentity();
+void ApplyDesktopIdentity(bool windowIcon = true);
 
 }  // namespace vra::app

@@ -25,7 +25,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Valdmark II Research Assistant"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_TEXT));
-    vra::app::ApplyDesktopIdentity();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -53,6 +52,7 @@ int main(int argc, char* argv[]) {
     const QString screenshot = parser.value(screenshotOption);
     const QString dump = parser.value(dumpOption);
     const bool interactive = screenshot.isEmpty() && dump.isEmpty();
+    vra::app::ApplyDesktopIdentity(/*windowIcon=*/interactive);
 
     vra::app::SettingsStore store;
     vra::ui::frmMain window(store);

@@ -234,10 +234,21 @@ class ArtworkCache : public QObject {
 public:
     explicit ArtworkCache(QObject* parent) : QObject(parent) {}
 
+    // A type's two icons are drawn the first time either is asked for.
     const QPixmap* Icon(const std::string& key) {
-        if (icons_.empty()) BuildIcons();
         auto found = icons_.find(key);
-        return found == icons_.end() ? nullptr : &found->second;
+        if (found != icons_.end()) return &found->second;
+        if (key.size() < 2 || (key.back() != '1' && key.back() != '2')) return nullptr;
+        const std::string_view type(key.data(), key.size() - 1);
+        for (const TypeLook& look : kTypes) {
+            if (look.name != type) continue;
+            const QImage plain = PlainIcon(look);
+            const std::string name(look.name);
+            icons_.emplace(name + "1", QPixmap::fromImage(plain));
+            icons_.emplace(name + "2", QPixmap::fromImage(LitIcon(plain)));
+            return &icons_.find(key)->second;
+        }
+        return nullptr;
     }
     QPixmap TechBackground() {
         if (techBackground_.isNull()) techBackground_ = QPixmap::fromImage(DrawTechBackground());
@@ -249,16 +260,6 @@ public:
     }
 
 private:
-    void BuildIcons() {
-        icons_.reserve(2 * kTypes.size());
-        for (const TypeLook& look : kTypes) {
-            const QImage plain = PlainIcon(look);
-            const std::string name(look.name);
-            icons_.emplace(name + "1", QPixmap::fromImage(plain));
-            icons_.emplace(name + "2", QPixmap::fromImage(LitIcon(plain)));
-        }
-    }
-
     std::unordered_map<std::string, QPixmap> icons_;
     QPixmap techBackground_;
     QPixmap teamBackground_;
