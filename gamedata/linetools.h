@@ -1,6 +1,7 @@
 // Small line-scanning helpers shared by the readers of the game's files.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,11 @@ inline bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
 inline char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 inline char LowerChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+// The eight bytes of a text from `pos` on (zero past its end), letters
+// upper-cased, as one number whose order is that of the bytes read as
+// unsigned: eight steps of CompareNoCase at once.
+uint64_t UpperWord(std::string_view text, size_t pos);
 
 // The line up to its first "#" (the comment character of the game's files).
 inline std::string_view CutComment(std::string_view line) {

@@ -1,6 +1,7 @@
 #include "gamedata/localisation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "gamedata/gamefolder.h"
@@ -80,31 +81,48 @@ void LocalisationTable::AddBuffer(std::string&& content) {
 }
 
 void LocalisationTable::SortBuckets() {
-    // The sort compares the first eight upper-cased bytes as one number and
-    // only looks further on a tie: the same order as LessNoCase, much cheaper.
+    // Each line gets a sort head: eight of its bytes, upper-cased, as one
+    // number (UpperWord). Heads are compared first, the lines themselves only
+    // when heads tie: the order stays exactly that of LessNoCase. The eight
+    // bytes are taken after the start that every line of the bucket shares
+    // (up to eight bytes, as TECH_CMP_ in TECH_CMP_1001), which decides
+    // nothing.
     struct Keyed {
         uint64_t head;
-        std::string_view line;
+        size_t index;  // in the bucket
     };
     std::vector<Keyed> keyed;
+    std::vector<std::string_view> sorted;
     for (auto& bucket : buckets_) {
         if (bucket.size() < 2) continue;
-        keyed.clear();
-        keyed.reserve(bucket.size());
-        for (std::string_view line : bucket) {
-            uint64_t head = 0;
-            for (size_t i = 0; i < 8; ++i) {
-                unsigned char c = i < line.size() ? static_cast<unsigned char>(UpperChar(line[i])) : 0;
-                head = (head << 8) | c;
-            }
-            keyed.push_back(Keyed{head, line});
+        keyed.resize(bucket.size());
+        const uint64_t firstHead = UpperWord(bucket.front(), 0);
+        size_t shared = 8;
+        for (size_t i = 0; i < bucket.size(); ++i) {
+            const uint64_t head = UpperWord(bucket[i], 0);
+            const uint64_t differ = head ^ firstHead;
+            const size_t same = differ == 0 ? 8 : static_cast<size_t>(std::countl_zero(differ)) / 8;
+            shared = std::min({shared, same, bucket[i].size()});
+            keyed[i] = Keyed{head, i};
         }
-        std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (shared > 0) {
+            const int bits = static_cast<int>(shared) * 8;
+            for (Keyed& k : keyed) {
+                const uint64_t next = UpperWord(bucket[k.index], 8);
+                k.head = bits == 64 ? next : (k.head << bits) | (next >> (64 - bits));
+            }
+        }
+        std::sort(keyed.begin(), keyed.end(), [&bucket, shared](const Keyed& a, const Keyed& b) {
             if (a.head != b.head) return a.head < b.head;
-            if (a.line.size() >= 8 && b.line.size() >= 8) return LessNoCase(a.line.substr(8), b.line.substr(8));
-            return LessNoCase(a.line, b.line);
+            // Equal heads: the first shared + 8 bytes agree, unless a line
+            // ended within them (then compare the lines whole).
+            std::string_view x = bucket[a.index], y = bucket[b.index];
+            const size_t skip = x.size() >= shared + 8 && y.size() >= shared + 8 ? shared + 8 : 0;
+            return LessNoCase(x.substr(skip), y.substr(skip));
         });
-        for (size_t i = 0; i < keyed.size(); ++i) bucket[i] = keyed[i].line;
+        sorted.resize(bucket.size());
+        for (size_t i = 0; i < keyed.size(); ++i) sorted[i] = bucket[keyed[i].index];
+        bucket.swap(sorted);
     }
 }
 

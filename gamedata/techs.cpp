@@ -89,56 +89,63 @@ void ChooseRequired(std::string_view line, std::vector<TechEntry>& techs, const 
     }
 }
 
-void ScanLine(std::string_view raw, const std::string& category, const LocalisationTable& loc,
-              std::vector<TechEntry>& techs, ScanState& state, std::string& scratch) {
-    scratch.assign(raw);
+// The text with every tab turned into a blank (the scanner reads the values
+// of `name` and `type` that way); the text itself when it holds no tab, else
+// the changed copy in `scratch`.
+std::string_view TabsAsBlanks(std::string_view text, std::string& scratch) {
+    if (text.find('\t') == std::string_view::npos) return text;
+    scratch.assign(text);
     for (char& c : scratch) {
         if (c == '\t') c = ' ';
     }
-    std::string_view line = scratch;
-    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    return scratch;
+}
+
+void ScanLine(std::string_view line, const std::string& category, const LocalisationTable& loc,
+              std::vector<TechEntry>& techs, ScanState& state, std::string& scratch) {
+    while (!line.empty() && IsBlankOrTab(line.front())) line.remove_prefix(1);
     size_t equals = line.find('=');
     if (equals == std::string_view::npos || equals == 0) return;
-    std::string key = LowerAscii(TrimView(line.substr(0, equals)));
+    std::string_view key = TrimView(line.substr(0, equals));
     std::string_view value = line.substr(equals + 1);
 
-    if (key == "application" || key == "component") {
+    const bool isApplication = EqualsNoCase(key, "application");
+    if (isApplication || EqualsNoCase(key, "component")) {
         if (value.find('{') == std::string_view::npos) return;
-        TechEntry row;
+        TechEntry& row = techs.emplace_back();
         row.Category = category;
-        row.IsComponent = key == "component";
-        techs.push_back(std::move(row));
+        row.IsComponent = !isApplication;
         state.currentRow = static_cast<int>(techs.size()) - 1;
-        if (key == "application") {
+        if (isApplication) {
             state.previousTech = state.currentTech;
             state.currentTech = state.currentRow;
         }
         return;
     }
-    if (key == "command") {
+    if (EqualsNoCase(key, "command")) {
         int mod = 0;
         if (state.currentTech != kNone && ContainsNoCase(line, "research_mod") && ReadResearchMod(line, mod)) {
             techs[static_cast<size_t>(state.currentTech)].ResearchMod = mod;
         }
         return;
     }
-    if (key == "required") {
+    if (EqualsNoCase(key, "required")) {
         if (value.find('{') != std::string_view::npos) ChooseRequired(line, techs, state);
         return;
     }
     if (state.currentRow == kNone) return;  // nothing to give the key to yet
     TechEntry& row = techs[static_cast<size_t>(state.currentRow)];
-    if (key == "id") {
+    if (EqualsNoCase(key, "id")) {
         row.Id = ReadWholeNumber(value);
-    } else if (key == "name") {
-        row.Name = DisplayName(value, loc);
-    } else if (key == "year") {
+    } else if (EqualsNoCase(key, "name")) {
+        row.Name = DisplayName(TabsAsBlanks(value, scratch), loc);
+    } else if (EqualsNoCase(key, "year")) {
         row.Year = ReadWholeNumber(value);
-    } else if (key == "difficulty") {
+    } else if (EqualsNoCase(key, "difficulty")) {
         row.Difficulty = ReadWholeNumber(value);
-    } else if (key == "type") {
-        if (row.ComponentType.empty()) row.ComponentType = TrimBlanks(value);
-    } else if (key == "double_time") {
+    } else if (EqualsNoCase(key, "type")) {
+        if (row.ComponentType.empty()) row.ComponentType = TrimBlanks(TabsAsBlanks(value, scratch));
+    } else if (EqualsNoCase(key, "double_time")) {
         row.DoubleTime = true;
     }
 }
