@@ -134,7 +134,11 @@ int RoundHalfEven(double value) {
     return static_cast<int>(r);
 }
 
-int ReadWholeNumber(std::string_view text) { return RoundHalfEven(ReadNumber(text)); }
+int ReadWholeNumber(std::string_view text) {
+    double plain = 0.0;
+    if (ReadPlainWholeNumber(text, plain)) return static_cast<int>(plain);  // whole, within the int range
+    return RoundHalfEven(ReadNumber(text));
+}
 
 int Clamp(int value, int minimum, int maximum) {
     if (value < minimum) return minimum;

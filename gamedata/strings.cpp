@@ -1,6 +1,4 @@
 // Case-insensitive comparisons and the small text helpers of the readers.
-#include <cstring>
-
 #include "gamedata/gamefolder.h"
 #include "gamedata/linetools.h"
 
@@ -12,39 +10,6 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
         if (UpperChar(a[i]) != UpperChar(b[i])) return false;
     }
     return true;
-}
-
-namespace {
-
-// Eight bytes as one number, the first byte highest (the compiler turns this
-// into one load and a byte swap).
-uint64_t BigEndianWord(const char* p) {
-    unsigned char b[8];
-    std::memcpy(b, p, 8);
-    return uint64_t{b[0]} << 56 | uint64_t{b[1]} << 48 | uint64_t{b[2]} << 40 | uint64_t{b[3]} << 32 |
-           uint64_t{b[4]} << 24 | uint64_t{b[5]} << 16 | uint64_t{b[6]} << 8 | uint64_t{b[7]};
-}
-
-}  // namespace
-
-uint64_t UpperWord(std::string_view text, size_t pos) {
-    uint64_t word = 0;
-    if (pos + 8 <= text.size()) {
-        word = BigEndianWord(text.data() + pos);
-    } else if (pos < text.size() && text.size() >= 8) {
-        // The text's last eight bytes, shifted up so that zeros follow its end.
-        word = BigEndianWord(text.data() + text.size() - 8) << (8 * (pos + 8 - text.size()));
-    } else {
-        for (size_t i = pos; i < text.size(); ++i) word |= uint64_t{static_cast<unsigned char>(text[i])} << (56 - 8 * (i - pos));
-    }
-    // 'a'..'z' lose 0x20 in every byte at once; bytes from 0x80 up stay as
-    // they are. No sum below carries into the next byte.
-    constexpr uint64_t kOnes = 0x0101010101010101ull;
-    const uint64_t low7 = word & (0x7F * kOnes);
-    const uint64_t fromA = low7 + (0x80 - 'a') * kOnes;     // high bit set where >= 'a'
-    const uint64_t pastZ = low7 + (0x80 - 'z' - 1) * kOnes;  // high bit set where > 'z'
-    const uint64_t lower = fromA & ~pastZ & ~word & (0x80 * kOnes);
-    return word - (lower >> 2);
 }
 
 // Compares the upper-cased bytes as unsigned values; the localisation sort and

@@ -27,12 +27,13 @@ bool SplitTeamColumns(std::string_view line, std::array<std::string_view, kTeamC
 }
 
 // Reads one team file into `teams`; the current tag starts empty.
-void ReadTeamFile(const std::string& path, std::string& content, std::vector<TechTeam>& teams) {
+void ReadTeamFile(const std::string& path, std::vector<TechTeam>& teams) {
+    FileContent content;
     if (!ReadWholeFile(path, content)) return;  // unreadable: no lines, like an empty file
     std::string tag;
     bool skipRest = false;
     std::array<std::string_view, kTeamColumns> columns;
-    ForEachLine(content, [&](std::string_view line) {
+    ForEachLine(content.View(), [&](std::string_view line) {
         if (skipRest) return;
         size_t semi = line.find(';');
         if (semi == std::string_view::npos) return;  // empty, or not a csv line
@@ -64,10 +65,9 @@ void ReadTeamFile(const std::string& path, std::string& content, std::vector<Tec
 
 std::vector<TechTeam> LoadTechTeams(const GameFolder& folder) {
     std::vector<TechTeam> teams;
-    std::string content;  // one buffer for every file
     const std::string teamFolder = folder.Resolve("db\\tech\\teams");
     for (const std::string& name : folder.List("db\\tech\\teams", ".csv")) {
-        ReadTeamFile(teamFolder + "/" + name, content, teams);
+        ReadTeamFile(teamFolder + "/" + name, teams);
     }
     return teams;
 }

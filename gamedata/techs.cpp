@@ -106,11 +106,22 @@ void ScanLine(std::string_view line, const std::string& category, const Localisa
     while (!line.empty() && IsBlankOrTab(line.front())) line.remove_prefix(1);
     size_t equals = line.find('=');
     if (equals == std::string_view::npos || equals == 0) return;
-    std::string_view key = TrimView(line.substr(0, equals));
     std::string_view value = line.substr(equals + 1);
+    // The key starts with the line's first non-blank, so trimming its end
+    // never empties it.
+    std::string_view rawKey = line.substr(0, equals);
+    while (IsBlankOrTab(rawKey.back())) rawKey.remove_suffix(1);
+    // The key in lower case; the keys the scanner knows have at most eleven
+    // letters, so a longer one is simply none of them.
+    char lowered[11];
+    std::string_view key;
+    if (rawKey.size() <= sizeof lowered) {
+        for (size_t i = 0; i < rawKey.size(); ++i) lowered[i] = LowerChar(rawKey[i]);
+        key = std::string_view(lowered, rawKey.size());
+    }
 
-    const bool isApplication = EqualsNoCase(key, "application");
-    if (isApplication || EqualsNoCase(key, "component")) {
+    const bool isApplication = key == "application";
+    if (isApplication || key == "component") {
         if (value.find('{') == std::string_view::npos) return;
         TechEntry& row = techs.emplace_back();
         row.Category = category;
@@ -122,30 +133,30 @@ void ScanLine(std::string_view line, const std::string& category, const Localisa
         }
         return;
     }
-    if (EqualsNoCase(key, "command")) {
+    if (key == "command") {
         int mod = 0;
         if (state.currentTech != kNone && ContainsNoCase(line, "research_mod") && ReadResearchMod(line, mod)) {
             techs[static_cast<size_t>(state.currentTech)].ResearchMod = mod;
         }
         return;
     }
-    if (EqualsNoCase(key, "required")) {
+    if (key == "required") {
         if (value.find('{') != std::string_view::npos) ChooseRequired(line, techs, state);
         return;
     }
     if (state.currentRow == kNone) return;  // nothing to give the key to yet
     TechEntry& row = techs[static_cast<size_t>(state.currentRow)];
-    if (EqualsNoCase(key, "id")) {
+    if (key == "id") {
         row.Id = ReadWholeNumber(value);
-    } else if (EqualsNoCase(key, "name")) {
+    } else if (key == "name") {
         row.Name = DisplayName(TabsAsBlanks(value, scratch), loc);
-    } else if (EqualsNoCase(key, "year")) {
+    } else if (key == "year") {
         row.Year = ReadWholeNumber(value);
-    } else if (EqualsNoCase(key, "difficulty")) {
+    } else if (key == "difficulty") {
         row.Difficulty = ReadWholeNumber(value);
-    } else if (EqualsNoCase(key, "type")) {
+    } else if (key == "type") {
         if (row.ComponentType.empty()) row.ComponentType = TrimBlanks(TabsAsBlanks(value, scratch));
-    } else if (EqualsNoCase(key, "double_time")) {
+    } else if (key == "double_time") {
         row.DoubleTime = true;
     }
 }
@@ -156,14 +167,15 @@ std::vector<TechEntry> LoadTechs(const GameFolder& folder, const LocalisationTab
     std::vector<TechEntry> techs;
     techs.reserve(3000);
     ScanState state;
-    std::string scratch, content;
+    std::string scratch;
+    FileContent content;
     std::vector<std::string_view> lines;
     const std::string techFolder = folder.Resolve("db\\tech");
     for (const std::string& name : folder.List("db\\tech", ".txt")) {
         // The file stays in one buffer; the lines are views into it.
         if (!ReadWholeFile(techFolder + "/" + name, content)) continue;
         lines.clear();
-        ForEachLine(content, [&lines](std::string_view line) { lines.push_back(line); });
+        ForEachLine(content.View(), [&lines](std::string_view line) { lines.push_back(line); });
         std::string category;
         long categoryLine = FindCategoryLine(lines, loc, category);
         if (categoryLine < 0) continue;
