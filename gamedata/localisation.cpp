@@ -1,7 +1,9 @@
 #include "gamedata/localisation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "gamedata/gamefolder.h"
 #include "gamedata/linetools.h"
@@ -16,6 +18,13 @@ bool IsCapital(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 // Case-insensitive "less" over the upper-cased bytes: the order of the bucket
 // sort and of the lookup's binary search (they must agree).
 bool LessNoCase(std::string_view a, std::string_view b) { return CompareNoCase(a, b) < 0; }
+
+// A line of a bucket with its sort head: eight of its bytes, upper-cased, as
+// one number (UpperWord), compared before the line itself.
+struct Keyed {
+    uint64_t head;
+    size_t index;  // the line's place in the bucket as filed
+};
 
 // The ";"-terminated field `index` of a line (0 = the key); empty when the
 // line has fewer fields or the field is not followed by ";".
@@ -46,9 +55,9 @@ void LocalisationTable::Load(const GameFolder& folder) {
     for (auto& bucket : buckets_) bucket.clear();
     std::string configFolder = folder.Resolve("config");
     for (const std::string& name : folder.List("config", ".csv")) {
-        auto content = std::make_unique<std::string>();
-        if (!ReadWholeFile(configFolder + "/" + name, *content)) continue;
-        AddBuffer(std::move(*content));
+        FileContent content;
+        if (!ReadWholeFile(configFolder + "/" + name, content)) continue;
+        AddBuffer(std::move(content.data), content.size);
     }
     SortBuckets();
 }
@@ -66,13 +75,15 @@ void LocalisationTable::LoadLines(const std::vector<std::string>& lines) {
         joined += line;
         joined.push_back('\n');
     }
-    AddBuffer(std::move(joined));
+    auto block = std::make_unique<char[]>(joined.size());
+    std::memcpy(block.get(), joined.data(), joined.size());
+    AddBuffer(std::move(block), joined.size());
     SortBuckets();
 }
 
-void LocalisationTable::AddBuffer(std::string&& content) {
-    storage_.push_back(std::make_unique<std::string>(std::move(content)));
-    std::string_view text = *storage_.back();
+void LocalisationTable::AddBuffer(std::unique_ptr<char[]> block, size_t size) {
+    std::string_view text(block.get(), size);
+    storage_.push_back(std::move(block));
     ForEachLine(text, [this](std::string_view line) {
         if (line.empty() || line[0] == '#') return;
         buckets_[static_cast<size_t>(LocalisationBucket(line))].push_back(line);
@@ -80,31 +91,46 @@ void LocalisationTable::AddBuffer(std::string&& content) {
 }
 
 void LocalisationTable::SortBuckets() {
-    // The sort compares the first eight upper-cased bytes as one number and
-    // only looks further on a tie: the same order as LessNoCase, much cheaper.
-    struct Keyed {
-        uint64_t head;
-        std::string_view line;
-    };
+    // std::sort with a comparator that answers exactly as LessNoCase on the
+    // lines, only cheaper: the order, even of lines equal but for letter
+    // case, is the one the table has always had.
     std::vector<Keyed> keyed;
+    std::vector<std::string_view> sorted;
     for (auto& bucket : buckets_) {
         if (bucket.size() < 2) continue;
-        keyed.clear();
-        keyed.reserve(bucket.size());
-        for (std::string_view line : bucket) {
-            uint64_t head = 0;
-            for (size_t i = 0; i < 8; ++i) {
-                unsigned char c = i < line.size() ? static_cast<unsigned char>(UpperChar(line[i])) : 0;
-                head = (head << 8) | c;
-            }
-            keyed.push_back(Keyed{head, line});
+        // The heads are taken after the start that every line of the bucket
+        // shares (up to eight bytes, as TECH_CMP_ in TECH_CMP_1001), which
+        // decides nothing.
+        keyed.resize(bucket.size());
+        const uint64_t firstHead = UpperWord(bucket.front(), 0);
+        uint64_t differ = 0;  // the bits in which some line's first eight bytes differ from the first line's
+        size_t shortest = bucket.front().size();
+        for (size_t i = 0; i < bucket.size(); ++i) {
+            const uint64_t head = UpperWord(bucket[i], 0);
+            differ |= head ^ firstHead;
+            shortest = std::min(shortest, bucket[i].size());
+            keyed[i] = Keyed{head, i};
         }
-        std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        const size_t shared = std::min(static_cast<size_t>(std::countl_zero(differ)) / 8, shortest);
+        if (shared > 0) {
+            const int bits = static_cast<int>(shared) * 8;
+            for (Keyed& k : keyed) {
+                const uint64_t next = UpperWord(bucket[k.index], 8);
+                k.head = bits == 64 ? next : (k.head << bits) | (next >> (64 - bits));
+            }
+        }
+        // The order of LessNoCase: heads first, on equal heads the rest of
+        // the lines (whole, when a line ends within the head's bytes).
+        auto less = [&bucket, shared](const Keyed& a, const Keyed& b) {
             if (a.head != b.head) return a.head < b.head;
-            if (a.line.size() >= 8 && b.line.size() >= 8) return LessNoCase(a.line.substr(8), b.line.substr(8));
-            return LessNoCase(a.line, b.line);
-        });
-        for (size_t i = 0; i < keyed.size(); ++i) bucket[i] = keyed[i].line;
+            std::string_view x = bucket[a.index], y = bucket[b.index];
+            const size_t skip = x.size() >= shared + 8 && y.size() >= shared + 8 ? shared + 8 : 0;
+            return LessNoCase(x.substr(skip), y.substr(skip));
+        };
+        std::sort(keyed.begin(), keyed.end(), less);
+        sorted.resize(bucket.size());
+        for (size_t i = 0; i < keyed.size(); ++i) sorted[i] = bucket[keyed[i].index];
+        bucket.swap(sorted);
     }
 }
 
@@ -112,19 +138,31 @@ std::string LocalisationTable::Localise(std::string_view key, bool returnKeyIfMi
     auto missing = [&]() { return returnKeyIfMissing ? std::string(key) : std::string(); };
     // A key is at least two characters; it cannot hold the field separator or
     // a line break, which no line's key can.
-    if (key.size() < 2 || key.find_first_of(";\r\n") != std::string_view::npos) return missing();
+    if (key.size() < 2) return missing();
+    for (char c : key) {
+        if (c == ';' || c == '\r' || c == '\n') return missing();
+    }
     const auto& bucket = buckets_[static_cast<size_t>(LocalisationBucket(key))];
     if (bucket.empty()) return missing();
 
-    // Compare "KEY;" with the same number of leading characters of each line.
+    // Compare "KEY;" with the same number of leading characters of each line,
+    // eight bytes at a time (CompareNoCase's order); the words of "KEY;" are
+    // made once (on the stack for any key of up to 31 characters).
     const size_t length = key.size() + 1;
+    const size_t wordCount = (length + 7) / 8;
+    uint64_t shortWords[4];
+    std::vector<uint64_t> longWords(wordCount > 4 ? wordCount : 0);
+    uint64_t* probeWords = wordCount > 4 ? longWords.data() : shortWords;
+    for (size_t w = 0; w < wordCount; ++w) probeWords[w] = UpperWord(key, 8 * w);
+    const size_t semicolon = key.size() % 8;  // its place in the last word
+    probeWords[wordCount - 1] |= uint64_t{';'} << (56 - 8 * semicolon);
     auto comparePrefix = [&](std::string_view line) {
         std::string_view head = line.substr(0, std::min(length, line.size()));
-        int c = CompareNoCase(head.substr(0, std::min(head.size(), key.size())), key.substr(0, std::min(head.size(), key.size())));
-        if (c != 0) return c;
-        if (head.size() <= key.size()) return head.size() < length ? -1 : 0;
-        unsigned char sep = static_cast<unsigned char>(head[key.size()]);
-        return sep == ';' ? 0 : (sep < ';' ? -1 : 1);
+        for (size_t w = 0; w < wordCount; ++w) {
+            const uint64_t word = UpperWord(head, 8 * w);
+            if (word != probeWords[w]) return word < probeWords[w] ? -1 : 1;
+        }
+        return head.size() < length ? -1 : 0;
     };
     auto it = std::partition_point(bucket.begin(), bucket.end(),
                                    [&](std::string_view line) { return comparePrefix(line) < 0; });

@@ -36,9 +36,9 @@ public:
     int BucketCount(int bucket) const;
 
 private:
-    void AddBuffer(std::string&& content);
+    void AddBuffer(std::unique_ptr<char[]> block, size_t size);
     void SortBuckets();
-    std::vector<std::unique_ptr<std::string>> storage_;            // file contents
+    std::vector<std::unique_ptr<char[]>> storage_;                 // file contents
     std::array<std::vector<std::string_view>, 704> buckets_{};      // index 1..703
     int languageIndex_ = 0;
 };

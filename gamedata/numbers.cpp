@@ -19,9 +19,38 @@ size_t SkipBlanks(std::string_view s, size_t i) {
     return i;
 }
 
+// The common case of ids, years and difficulties: a plain whole number of
+// fewer than ten digits (sign and blanks allowed, no point, no exponent). Such
+// a value is exact in a double, so it needs no strtod; gives false for
+// anything else, which the full reading below handles.
+bool ReadPlainWholeNumber(std::string_view s, double& value) {
+    size_t i = SkipBlanks(s, 0);
+    bool negative = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
+        negative = s[i] == '-';
+        i = SkipBlanks(s, i + 1);
+    }
+    long long number = 0;
+    int digits = 0;
+    for (; i < s.size(); ++i) {
+        if (IsDigit(s[i])) {
+            if (++digits >= 10) return false;
+            number = number * 10 + (s[i] - '0');
+        } else if (!IsBlank(s[i])) {
+            break;
+        }
+    }
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == '.' || s[i] == 'e' || s[i] == 'E')) return false;
+    value = negative ? -static_cast<double>(number) : static_cast<double>(number);  // "-0" is -0.0
+    return true;
+}
+
 }  // namespace
 
 double ReadNumber(std::string_view s) {
+    double plain = 0.0;
+    if (ReadPlainWholeNumber(s, plain)) return plain;
     // The digits are gathered into a small buffer for strtod. Very long digit
     // runs are folded into the exponent so that a huge line costs no memory.
     constexpr size_t kMaxDigits = 40;
@@ -105,7 +134,11 @@ int RoundHalfEven(double value) {
     return static_cast<int>(r);
 }
 
-int ReadWholeNumber(std::string_view text) { return RoundHalfEven(ReadNumber(text)); }
+int ReadWholeNumber(std::string_view text) {
+    double plain = 0.0;
+    if (ReadPlainWholeNumber(text, plain)) return static_cast<int>(plain);  // whole, within the int range
+    return RoundHalfEven(ReadNumber(text));
+}
 
 int Clamp(int value, int minimum, int maximum) {
     if (value < minimum) return minimum;

@@ -13,12 +13,13 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }
 
 // Compares the upper-cased bytes as unsigned values; the localisation sort and
-// its lookup use this same order.
+// its lookup use this same order. Eight bytes at a time: past the end of the
+// shorter text its word reads zero, which never sorts it after the longer
+// one; when all words agree the lengths decide.
 int CompareNoCase(std::string_view a, std::string_view b) {
     const size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (size_t i = 0; i < n; ++i) {
-        unsigned char x = static_cast<unsigned char>(UpperChar(a[i]));
-        unsigned char y = static_cast<unsigned char>(UpperChar(b[i]));
+    for (size_t i = 0; i < n; i += 8) {
+        const uint64_t x = UpperWord(a, i), y = UpperWord(b, i);
         if (x != y) return x < y ? -1 : 1;
     }
     if (a.size() == b.size()) return 0;

@@ -1,6 +1,7 @@
 // db\tech\teams\*.csv: the research teams, in blocks under a country tag line.
+#include <array>
+
 #include "gamedata/gamefolder.h"
-#include "gamedata/linetools.h"
 #include "gamedata/numbers.h"
 #include "gamedata/readers.h"
 #include "gamedata/textfile.h"
@@ -10,35 +11,54 @@ namespace vra {
 namespace {
 
 // A team line holds a ";" after each of its first eleven columns.
-constexpr size_t kTeamFields = 12;
+constexpr size_t kTeamColumns = 11;
+
+// The first eleven ";"-terminated columns of a line; false when the line has
+// fewer.
+bool SplitTeamColumns(std::string_view line, std::array<std::string_view, kTeamColumns>& columns) {
+    size_t start = 0;
+    for (std::string_view& column : columns) {
+        size_t semi = line.find(';', start);
+        if (semi == std::string_view::npos) return false;
+        column = line.substr(start, semi - start);
+        start = semi + 1;
+    }
+    return true;
+}
 
 // Reads one team file into `teams`; the current tag starts empty.
 void ReadTeamFile(const std::string& path, std::vector<TechTeam>& teams) {
+    FileContent content;
+    if (!ReadWholeFile(path, content)) return;  // unreadable: no lines, like an empty file
     std::string tag;
-    for (const std::string& line : ReadTextLines(path)) {
+    bool skipRest = false;
+    std::array<std::string_view, kTeamColumns> columns;
+    ForEachLine(content.View(), [&](std::string_view line) {
+        if (skipRest) return;
         size_t semi = line.find(';');
-        if (semi == std::string::npos) continue;  // empty, or not a csv line
-        std::string_view first = std::string_view(line).substr(0, semi);
+        if (semi == std::string_view::npos) return;  // empty, or not a csv line
+        std::string_view first = line.substr(0, semi);
         int id = ReadWholeNumber(first);
         if (id <= 0) {
             tag.assign(first);  // a tag line opens the block of a country
-            continue;
+            return;
         }
-        if (tag.empty()) return;  // teams before any tag: the rest is skipped
-        std::vector<std::string_view> fields = SplitFields(line);
-        if (fields.size() < kTeamFields) continue;
-        TechTeam team;
+        if (tag.empty()) {  // teams before any tag: the rest is skipped
+            skipRest = true;
+            return;
+        }
+        if (!SplitTeamColumns(line, columns)) return;
+        TechTeam& team = teams.emplace_back();
         team.Id = id;
         team.CountryTag = tag;
-        team.Name.assign(fields[1]);
-        team.Picture.assign(fields[2]);
-        team.Skill = ReadWholeNumber(fields[3]);
+        team.Name.assign(columns[1]);
+        team.Picture.assign(columns[2]);
+        team.Skill = ReadWholeNumber(columns[3]);
         if (team.Skill < 1) team.Skill = 1;
-        team.StartYear = ReadWholeNumber(fields[4]);
-        team.EndYear = ReadWholeNumber(fields[5]);
-        for (size_t k = 0; k < 5; ++k) team.Specialties[k].assign(fields[6 + k]);
-        teams.push_back(std::move(team));
-    }
+        team.StartYear = ReadWholeNumber(columns[4]);
+        team.EndYear = ReadWholeNumber(columns[5]);
+        for (size_t k = 0; k < 5; ++k) team.Specialties[k].assign(columns[6 + k]);
+    });
 }
 
 }  // namespace

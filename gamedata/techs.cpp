@@ -89,27 +89,45 @@ void ChooseRequired(std::string_view line, std::vector<TechEntry>& techs, const 
     }
 }
 
-void ScanLine(std::string_view raw, const std::string& category, const LocalisationTable& loc,
-              std::vector<TechEntry>& techs, ScanState& state, std::string& scratch) {
-    scratch.assign(raw);
+// The text with every tab turned into a blank (the scanner reads the values
+// of `name` and `type` that way); the text itself when it holds no tab, else
+// the changed copy in `scratch`.
+std::string_view TabsAsBlanks(std::string_view text, std::string& scratch) {
+    if (text.find('\t') == std::string_view::npos) return text;
+    scratch.assign(text);
     for (char& c : scratch) {
         if (c == '\t') c = ' ';
     }
-    std::string_view line = scratch;
-    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    return scratch;
+}
+
+void ScanLine(std::string_view line, const std::string& category, const LocalisationTable& loc,
+              std::vector<TechEntry>& techs, ScanState& state, std::string& scratch) {
+    while (!line.empty() && IsBlankOrTab(line.front())) line.remove_prefix(1);
     size_t equals = line.find('=');
     if (equals == std::string_view::npos || equals == 0) return;
-    std::string key = LowerAscii(TrimView(line.substr(0, equals)));
     std::string_view value = line.substr(equals + 1);
+    // The key starts with the line's first non-blank, so trimming its end
+    // never empties it.
+    std::string_view rawKey = line.substr(0, equals);
+    while (IsBlankOrTab(rawKey.back())) rawKey.remove_suffix(1);
+    // The key in lower case; the keys the scanner knows have at most eleven
+    // letters, so a longer one is simply none of them.
+    char lowered[11];
+    std::string_view key;
+    if (rawKey.size() <= sizeof lowered) {
+        for (size_t i = 0; i < rawKey.size(); ++i) lowered[i] = LowerChar(rawKey[i]);
+        key = std::string_view(lowered, rawKey.size());
+    }
 
-    if (key == "application" || key == "component") {
+    const bool isApplication = key == "application";
+    if (isApplication || key == "component") {
         if (value.find('{') == std::string_view::npos) return;
-        TechEntry row;
+        TechEntry& row = techs.emplace_back();
         row.Category = category;
-        row.IsComponent = key == "component";
-        techs.push_back(std::move(row));
+        row.IsComponent = !isApplication;
         state.currentRow = static_cast<int>(techs.size()) - 1;
-        if (key == "application") {
+        if (isApplication) {
             state.previousTech = state.currentTech;
             state.currentTech = state.currentRow;
         }
@@ -131,13 +149,13 @@ void ScanLine(std::string_view raw, const std::string& category, const Localisat
     if (key == "id") {
         row.Id = ReadWholeNumber(value);
     } else if (key == "name") {
-        row.Name = DisplayName(value, loc);
+        row.Name = DisplayName(TabsAsBlanks(value, scratch), loc);
     } else if (key == "year") {
         row.Year = ReadWholeNumber(value);
     } else if (key == "difficulty") {
         row.Difficulty = ReadWholeNumber(value);
     } else if (key == "type") {
-        if (row.ComponentType.empty()) row.ComponentType = TrimBlanks(value);
+        if (row.ComponentType.empty()) row.ComponentType = TrimBlanks(TabsAsBlanks(value, scratch));
     } else if (key == "double_time") {
         row.DoubleTime = true;
     }
@@ -149,14 +167,15 @@ std::vector<TechEntry> LoadTechs(const GameFolder& folder, const LocalisationTab
     std::vector<TechEntry> techs;
     techs.reserve(3000);
     ScanState state;
-    std::string scratch, content;
+    std::string scratch;
+    FileContent content;
     std::vector<std::string_view> lines;
     const std::string techFolder = folder.Resolve("db\\tech");
     for (const std::string& name : folder.List("db\\tech", ".txt")) {
         // The file stays in one buffer; the lines are views into it.
         if (!ReadWholeFile(techFolder + "/" + name, content)) continue;
         lines.clear();
-        ForEachLine(content, [&lines](std::string_view line) { lines.push_back(line); });
+        ForEachLine(content.View(), [&lines](std::string_view line) { lines.push_back(line); });
         std::string category;
         long categoryLine = FindCategoryLine(lines, loc, category);
         if (categoryLine < 0) continue;

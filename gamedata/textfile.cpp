@@ -91,20 +91,25 @@ private:
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
-    out.clear();
+bool ReadWholeFile(const std::string& path, FileContent& out) {
+    out = FileContent{};
     int fd = OpenRegularFile(path);
     if (fd < 0) return false;
     struct stat st {};
-    size_t expected = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
-    // Read straight into the string; a file that grows while being read is
+    size_t capacity = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 1;
+    // Read straight into the block; a file that grows while being read is
     // read on to its end.
-    out.resize(expected + 1);
+    auto block = std::unique_ptr<char[]>(new char[capacity]);  // not cleared: the file fills it
     size_t total = 0;
     bool ok = true;
     for (;;) {
-        if (total == out.size()) out.resize(out.size() * 2);
-        ssize_t got = ReadSome(fd, out.data() + total, out.size() - total);
+        if (total == capacity) {
+            auto larger = std::unique_ptr<char[]>(new char[capacity * 2]);
+            std::memcpy(larger.get(), block.get(), total);
+            block = std::move(larger);
+            capacity *= 2;
+        }
+        ssize_t got = ReadSome(fd, block.get() + total, capacity - total);
         if (got < 0) {
             ok = false;
             break;
@@ -113,7 +118,10 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
         total += static_cast<size_t>(got);
     }
     ::close(fd);
-    out.resize(ok ? total : 0);
+    if (ok) {
+        out.data = std::move(block);
+        out.size = total;
+    }
     return ok;
 }
 

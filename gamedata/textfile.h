@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +19,19 @@ namespace vra {
 // line, exactly like an empty file, and sets *ok to false when ok is given.
 std::vector<std::string> ReadTextLines(const std::string& path, int maxLines = 0, bool* ok = nullptr);
 
+// The bytes of a whole file in one block of their own (views into it stay
+// valid while the block lives, also when the FileContent is moved). The block
+// is not cleared before the file is read into it.
+struct FileContent {
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
+    std::string_view View() const { return {data.get(), size}; }
+};
+
 // The whole content of a regular file into `out` (replacing it). Anything that
 // is not a readable regular file (missing, a folder, a device, a symlink loop,
 // no permission) leaves `out` empty and gives false.
-bool ReadWholeFile(const std::string& path, std::string& out);
+bool ReadWholeFile(const std::string& path, FileContent& out);
 
 // Calls f(std::string_view line) for every line of `content` by the line rules
 // of ReadTextLines (the views point into `content`).

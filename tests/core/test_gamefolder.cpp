@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "fixture.h"
 #include "gamedata/gamefolder.h"
 
@@ -78,6 +81,36 @@ TEST(CaseHelpers, CompareAndConvert) {
     EXPECT_EQ(LowerAscii("ID"), "id");
     EXPECT_EQ(TrimBlanks(" \t a b \t"), "a b");
     EXPECT_EQ(TrimBlanks(" \t "), "");
+}
+
+// CompareNoCase works eight bytes at a time; it must agree with comparing
+// the upper-cased bytes one by one, wherever the first difference or the end
+// of the shorter text falls, also with zero bytes and bytes above 127.
+TEST(CaseHelpers, CompareNoCaseMatchesByteByByte) {
+    auto reference = [](const std::string& a, const std::string& b) {
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+            unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+            if (x >= 'a' && x <= 'z') x -= 32;
+            if (y >= 'a' && y <= 'z') y -= 32;
+            if (x != y) return x < y ? -1 : 1;
+        }
+        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    };
+    const std::string alphabet("aAzZ@[`{_;\x00\x7F\x80\xC9\xDF\xE9\xF0\xFF", 18);
+    std::mt19937 random(11);
+    for (int n = 0; n < 20000; ++n) {
+        std::string a;
+        for (size_t k = random() % 20; k > 0; --k) a.push_back(alphabet[random() % alphabet.size()]);
+        // b: a copy with a few changes (case, a byte, the length), so that
+        // long equal starts are common.
+        std::string b = a;
+        for (size_t k = random() % 3; k > 0 && !b.empty(); --k) {
+            b[random() % b.size()] = alphabet[random() % alphabet.size()];
+        }
+        if (random() % 3 == 0) b.resize(random() % 20, alphabet[random() % alphabet.size()]);
+        ASSERT_EQ(CompareNoCase(a, b), reference(a, b)) << ::testing::PrintToString(a) << " " << ::testing::PrintToString(b);
+        ASSERT_EQ(CompareNoCase(b, a), reference(b, a));
+    }
 }
 
 }  // namespace

@@ -88,6 +88,31 @@ TEST(Localise, FindsEveryKeyOfAShuffledTable) {
     }
 }
 
+// Keys that share a long start (as TECH_CMP_1001, TECH_CMP_1002...) in every
+// letter case, some ending within the shared start's next eight bytes, some
+// prefixes of others, some of more than four lookup words: the sort must
+// still order them for the binary search, the lookup must find each.
+TEST(Localise, FindsKeysSharingALongStart) {
+    std::mt19937 random(3);
+    std::vector<std::string> keys, lines;
+    for (int i = 0; i < 3000; ++i) {
+        std::string key = (i % 2 ? "tech_cmp_" : "TECH_CMP_") + std::to_string(i);
+        if (i % 7 == 0) key = "TECH_" + std::to_string(i);
+        if (i % 11 == 0) key = "Tech_cmp_" + std::to_string(i) + "_DESC";
+        if (i % 13 == 0) key = "TECH_CMP_" + std::to_string(i) + "_a_key_of_more_than_32_letters";
+        keys.push_back(key);
+        lines.push_back(key + ";t" + std::to_string(i) + ";");
+    }
+    std::shuffle(lines.begin(), lines.end(), random);
+    LocalisationTable table;
+    table.LoadLines(lines);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        ASSERT_EQ(table.Localise(UpperAscii(keys[i]), false), "t" + std::to_string(i)) << keys[i];
+    }
+    EXPECT_EQ(table.Localise("TECH_CMP_", false), "");
+    EXPECT_EQ(table.Localise("TECH_CMP_3000", false), "");
+}
+
 TEST(LocalisationTable, LoadsEveryConfigFileAndItsLineEnds) {
     TempFolder dir;
     dir.Write("config/a.csv", CrLf({"#header;x;", "JANUARY;Januar;", "", "GER;Deutschland;"}));

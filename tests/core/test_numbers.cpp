@@ -26,6 +26,23 @@ TEST(ReadNumber, LeadingNumberTable) {
     }
 }
 
+// Plain whole numbers take a shortcut; it must give what the full reading
+// gives, also at its edges (sign of zero, ten digits, a point or exponent
+// after the digits).
+TEST(ReadNumber, PlainWholeNumbersMatchFullReading) {
+    const NumberCase cases[] = {
+        {"999999999", 999999999},  {"1234567890", 1234567890}, {"-123456789", -123456789},
+        {"0000000012", 12},        {"12.", 12},                {"12 e2", 1200},
+        {" + 1 9 3 6 ;", 1936},    {"7E", 7},                  {"-\t42x", -42},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadNumber(c.text), c.value) << '"' << c.text << '"';
+    }
+    EXPECT_TRUE(std::signbit(ReadNumber("-0")));
+    EXPECT_TRUE(std::signbit(ReadNumber("- 0 ;")));
+    EXPECT_FALSE(std::signbit(ReadNumber("+0")));
+}
+
 TEST(ReadNumber, HugeInputsStayFinite) {
     std::string digits(100000, '9');
     EXPECT_GT(ReadNumber(digits), 1e300);

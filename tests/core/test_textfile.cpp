@@ -74,10 +74,22 @@ TEST(ReadTextLines, UnreadableFilesReadAsEmpty) {
         bool ok = true;
         EXPECT_EQ(ReadTextLines(path, 0, &ok), Lines{""}) << path;
         EXPECT_FALSE(ok) << path;
-        std::string content = "old";
+        FileContent content{std::make_unique<char[]>(3), 3};  // something held before
         EXPECT_FALSE(ReadWholeFile(path, content)) << path;
-        EXPECT_EQ(content, "");
+        EXPECT_EQ(content.View(), "");
     }
+}
+
+TEST(ReadWholeFile, GivesEveryByte) {
+    TempFolder dir;
+    const std::string bytes = std::string("a\r\n\0b\xE9", 6) + std::string(100000, 'x');
+    dir.Write("big.txt", bytes);
+    dir.Write("empty.txt", "");
+    FileContent content;
+    ASSERT_TRUE(ReadWholeFile(dir / "big.txt", content));
+    EXPECT_EQ(content.View(), bytes);
+    ASSERT_TRUE(ReadWholeFile(dir / "empty.txt", content));
+    EXPECT_EQ(content.View(), "");
 }
 
 TEST(ForEachLine, FollowsTheSameRules) {
