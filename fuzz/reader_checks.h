@@ -36,11 +36,12 @@ inline bool CheckLocalisation(const ScratchFolder& scratch, std::string_view inp
     }
 
     LocalisationTable fromFolder, fromLines;
-    fromFolder.Load(scratch.Game());
-    fromLines.LoadLines(lines);
     for (int language = 0; language < 8; language += 3) {
+        // The table keeps the texts of the language set before loading.
         fromFolder.SetLanguageIndex(language);
         fromLines.SetLanguageIndex(language);
+        fromFolder.Load(scratch.Game());
+        fromLines.LoadLines(lines);
         // Look up the key of the first lines (and a few derived keys): both
         // ways of filling the table must give the same answers.
         size_t looked = 0;
@@ -48,14 +49,18 @@ inline bool CheckLocalisation(const ScratchFolder& scratch, std::string_view inp
             if (++looked > 64) break;
             std::string_view key = std::string_view(line).substr(0, line.find(';'));
             for (std::string_view k : {key, key.substr(0, key.size() / 2), std::string_view(line)}) {
-                std::string a = fromFolder.Localise(k, true);
-                std::string b = fromLines.Localise(k, false);
-                if (!b.empty() && a != b) return false;
+                const std::string a = fromFolder.Localise(k, false);
+                if (fromLines.Localise(k, false) != a) return false;
+                // Asked to, a missing key comes back as itself.
+                const std::string orKey = fromFolder.Localise(k, true);
+                if (orKey != a && orKey != k) return false;
                 (void)Cp1252ToUtf8(a);
             }
         }
     }
-    for (int bucket = 0; bucket <= 704; ++bucket) (void)fromFolder.BucketCount(bucket);
+    for (int bucket = 0; bucket <= 704; ++bucket) {
+        if (fromFolder.BucketCount(bucket) != fromLines.BucketCount(bucket)) return false;
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 
 #include "gamedata/gamefolder.h"
 #include "gamedata/linetools.h"
@@ -14,17 +15,6 @@ namespace vra {
 namespace {
 
 bool IsCapital(unsigned char c) { return c >= 'A' && c <= 'Z'; }
-
-// Case-insensitive "less" over the upper-cased bytes: the order of the bucket
-// sort and of the lookup's binary search (they must agree).
-bool LessNoCase(std::string_view a, std::string_view b) { return CompareNoCase(a, b) < 0; }
-
-// A line of a bucket with its sort head: eight of its bytes, upper-cased, as
-// one number (UpperWord), compared before the line itself.
-struct Keyed {
-    uint64_t head;
-    size_t index;  // the line's place in the bucket as filed
-};
 
 // The ";"-terminated field `index` of a line (0 = the key); empty when the
 // line has fewer fields or the field is not followed by ";".
@@ -50,88 +40,145 @@ int LocalisationBucket(std::string_view text) {
     return (c1 - 64) * 27;
 }
 
-void LocalisationTable::Load(const GameFolder& folder) {
-    storage_.clear();
-    for (auto& bucket : buckets_) bucket.clear();
-    std::string configFolder = folder.Resolve("config");
-    for (const std::string& name : folder.List("config", ".csv")) {
-        FileContent content;
-        if (!ReadWholeFile(configFolder + "/" + name, content)) continue;
-        AddBuffer(std::move(content.data), content.size);
+// Files lines into the table: the records go into text_, the entries into
+// entries_, in filing order; Finish sorts them bucket by bucket.
+class LocalisationTable::Filer {
+public:
+    // expectedBytes: the size of the lines to come (no record is longer than
+    // its line), so that the text block is taken once; pages of it that are
+    // never written are never touched.
+    Filer(LocalisationTable& table, size_t expectedBytes) : table_(table) {
+        capacity_ = expectedBytes + 64;
+        table_.text_.reset(new char[capacity_]);  // not cleared: records fill it
+        table_.entries_.reserve(expectedBytes / 24 + 16);
     }
-    SortBuckets();
+
+    void File(std::string_view line) {
+        if (line.empty() || line[0] == '#') return;
+        const int bucket = LocalisationBucket(line);
+        ++table_.filed_[static_cast<size_t>(bucket)];
+        // A line without ";" has no key any lookup can match.
+        const size_t semicolon = line.find(';');
+        if (semicolon == std::string_view::npos) return;
+        const std::string_view key = line.substr(0, semicolon + 1);
+        const std::string_view text = FieldOf(line, 1 + table_.languageIndex_);
+        const size_t length = key.size() + text.size() + 1;
+        if (size_ + length > UINT32_MAX) return;  // beyond what offsets reach: the table is full
+        if (size_ + length > capacity_) Grow(length);
+        char* record = table_.text_.get() + size_;
+        std::memcpy(record, key.data(), key.size());
+        std::memcpy(record + key.size(), text.data(), text.size());
+        record[length - 1] = '\n';
+        table_.entries_.push_back(Entry{UpperWord(key, 0), static_cast<uint32_t>(size_), static_cast<uint32_t>(bucket)});
+        size_ += length;
+        table_.textSize_ = size_;
+    }
+
+    void Finish() {
+        auto& entries = table_.entries_;
+        // Sort heads are taken after the start that every key of a bucket
+        // shares (up to eight bytes, as TECH_CMP_ in TECH_CMP_1001), which
+        // decides nothing.
+        std::array<uint64_t, 704> first{}, differ{};
+        std::array<size_t, 704> shortest{};
+        std::array<bool, 704> seen{};
+        for (const Entry& e : entries) {
+            const size_t b = e.bucket;
+            const size_t length = KeyAt(e.offset).size();
+            if (!seen[b]) {
+                seen[b] = true;
+                first[b] = e.head;
+                shortest[b] = length;
+            }
+            differ[b] |= e.head ^ first[b];
+            shortest[b] = std::min(shortest[b], length);
+        }
+        std::array<size_t, 704> shared{};
+        for (size_t b = 0; b < 704; ++b) {
+            shared[b] = std::min(static_cast<size_t>(std::countl_zero(differ[b])) / 8, shortest[b]);
+        }
+        for (Entry& e : entries) {
+            const size_t skip = shared[e.bucket];
+            if (skip == 0) continue;
+            const int bits = static_cast<int>(skip) * 8;
+            const uint64_t next = UpperWord(KeyAt(e.offset), 8);
+            e.head = bits == 64 ? next : (e.head << bits) | (next >> (64 - bits));
+        }
+        // The order of CompareNoCase on the keys (with their ";", as the
+        // lookup compares them), heads first; keys equal but for letter case
+        // in filing order.
+        std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+            if (a.bucket != b.bucket) return a.bucket < b.bucket;
+            if (a.head != b.head) return a.head < b.head;
+            std::string_view x = KeyAt(a.offset), y = KeyAt(b.offset);
+            const size_t skip = shared[a.bucket] + 8;
+            if (x.size() >= skip && y.size() >= skip) {
+                x.remove_prefix(skip);
+                y.remove_prefix(skip);
+            }
+            const int order = CompareNoCase(x, y);
+            return order != 0 ? order < 0 : a.offset < b.offset;
+        });
+        auto& start = table_.bucketStart_;
+        start.fill(0);
+        for (const Entry& e : entries) ++start[e.bucket + 1];
+        for (size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+    }
+
+private:
+    std::string_view KeyAt(uint32_t offset) const {
+        const char* record = table_.text_.get() + offset;
+        return {record, static_cast<size_t>(static_cast<const char*>(std::memchr(record, ';', size_ - offset)) - record) + 1};
+    }
+
+    void Grow(size_t length) {
+        capacity_ = std::max(capacity_ * 2, size_ + length);
+        auto larger = std::unique_ptr<char[]>(new char[capacity_]);
+        std::memcpy(larger.get(), table_.text_.get(), size_);
+        table_.text_ = std::move(larger);
+    }
+
+    LocalisationTable& table_;
+    size_t size_ = 0, capacity_ = 0;
+};
+
+void LocalisationTable::Clear() {
+    text_.reset();
+    textSize_ = 0;
+    entries_ = {};
+    bucketStart_.fill(0);
+    filed_.fill(0);
+}
+
+void LocalisationTable::Load(const GameFolder& folder) {
+    Clear();
+    const std::string configFolder = folder.Resolve("config");
+    std::vector<std::string> paths;
+    size_t bytes = 0;
+    for (const std::string& name : folder.List("config", ".csv")) {
+        paths.push_back(configFolder + "/" + name);
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(paths.back(), ec);
+        if (!ec) bytes += static_cast<size_t>(size);
+    }
+    Filer filer(*this, bytes);
+    LineReader reader;
+    for (const std::string& path : paths) {
+        if (!reader.Open(path)) continue;
+        std::string_view line;
+        while (reader.Next(line)) filer.File(line);
+    }
+    filer.Finish();
 }
 
 void LocalisationTable::LoadLines(const std::vector<std::string>& lines) {
-    storage_.clear();
-    for (auto& bucket : buckets_) bucket.clear();
-    std::string joined;
-    size_t total = 0;
-    for (const auto& line : lines) total += line.size() + 1;
-    joined.reserve(total);
-    for (const auto& line : lines) {
-        // A line holding a line break would be split here; lines from
-        // ReadTextLines never do.
-        joined += line;
-        joined.push_back('\n');
-    }
-    auto block = std::make_unique<char[]>(joined.size());
-    std::memcpy(block.get(), joined.data(), joined.size());
-    AddBuffer(std::move(block), joined.size());
-    SortBuckets();
-}
-
-void LocalisationTable::AddBuffer(std::unique_ptr<char[]> block, size_t size) {
-    std::string_view text(block.get(), size);
-    storage_.push_back(std::move(block));
-    ForEachLine(text, [this](std::string_view line) {
-        if (line.empty() || line[0] == '#') return;
-        buckets_[static_cast<size_t>(LocalisationBucket(line))].push_back(line);
-    });
-}
-
-void LocalisationTable::SortBuckets() {
-    // std::sort with a comparator that answers exactly as LessNoCase on the
-    // lines, only cheaper: the order, even of lines equal but for letter
-    // case, is the one the table has always had.
-    std::vector<Keyed> keyed;
-    std::vector<std::string_view> sorted;
-    for (auto& bucket : buckets_) {
-        if (bucket.size() < 2) continue;
-        // The heads are taken after the start that every line of the bucket
-        // shares (up to eight bytes, as TECH_CMP_ in TECH_CMP_1001), which
-        // decides nothing.
-        keyed.resize(bucket.size());
-        const uint64_t firstHead = UpperWord(bucket.front(), 0);
-        uint64_t differ = 0;  // the bits in which some line's first eight bytes differ from the first line's
-        size_t shortest = bucket.front().size();
-        for (size_t i = 0; i < bucket.size(); ++i) {
-            const uint64_t head = UpperWord(bucket[i], 0);
-            differ |= head ^ firstHead;
-            shortest = std::min(shortest, bucket[i].size());
-            keyed[i] = Keyed{head, i};
-        }
-        const size_t shared = std::min(static_cast<size_t>(std::countl_zero(differ)) / 8, shortest);
-        if (shared > 0) {
-            const int bits = static_cast<int>(shared) * 8;
-            for (Keyed& k : keyed) {
-                const uint64_t next = UpperWord(bucket[k.index], 8);
-                k.head = bits == 64 ? next : (k.head << bits) | (next >> (64 - bits));
-            }
-        }
-        // The order of LessNoCase: heads first, on equal heads the rest of
-        // the lines (whole, when a line ends within the head's bytes).
-        auto less = [&bucket, shared](const Keyed& a, const Keyed& b) {
-            if (a.head != b.head) return a.head < b.head;
-            std::string_view x = bucket[a.index], y = bucket[b.index];
-            const size_t skip = x.size() >= shared + 8 && y.size() >= shared + 8 ? shared + 8 : 0;
-            return LessNoCase(x.substr(skip), y.substr(skip));
-        };
-        std::sort(keyed.begin(), keyed.end(), less);
-        sorted.resize(bucket.size());
-        for (size_t i = 0; i < keyed.size(); ++i) sorted[i] = bucket[keyed[i].index];
-        bucket.swap(sorted);
-    }
+    Clear();
+    size_t bytes = 0;
+    for (const auto& line : lines) bytes += line.size() + 1;
+    Filer filer(*this, bytes);
+    // A line holding a line break is filed as the lines it would be in a file.
+    for (const auto& line : lines) ForEachLine(line, [&filer](std::string_view part) { filer.File(part); });
+    filer.Finish();
 }
 
 std::string LocalisationTable::Localise(std::string_view key, bool returnKeyIfMissing) const {
@@ -142,8 +189,10 @@ std::string LocalisationTable::Localise(std::string_view key, bool returnKeyIfMi
     for (char c : key) {
         if (c == ';' || c == '\r' || c == '\n') return missing();
     }
-    const auto& bucket = buckets_[static_cast<size_t>(LocalisationBucket(key))];
-    if (bucket.empty()) return missing();
+    const size_t bucket = static_cast<size_t>(LocalisationBucket(key));
+    const Entry* first = entries_.data() + bucketStart_[bucket];
+    const Entry* last = entries_.data() + bucketStart_[bucket + 1];
+    if (first == last) return missing();
 
     // Compare "KEY;" with the same number of leading characters of each line,
     // eight bytes at a time (CompareNoCase's order); the words of "KEY;" are
@@ -156,6 +205,15 @@ std::string LocalisationTable::Localise(std::string_view key, bool returnKeyIfMi
     for (size_t w = 0; w < wordCount; ++w) probeWords[w] = UpperWord(key, 8 * w);
     const size_t semicolon = key.size() % 8;  // its place in the last word
     probeWords[wordCount - 1] |= uint64_t{';'} << (56 - 8 * semicolon);
+    // A record is "KEY;TEXT\n": its first `length` bytes (the text and the
+    // break after it may be shorter than the key asked for, so never more
+    // than the record) are compared with "KEY;".
+    const char* text = text_.get();
+    auto recordOf = [text, this](const Entry& e) {
+        const char* record = text + e.offset;
+        const void* end = std::memchr(record, '\n', textSize_ - e.offset);
+        return std::string_view(record, static_cast<size_t>(static_cast<const char*>(end) - record));
+    };
     auto comparePrefix = [&](std::string_view line) {
         std::string_view head = line.substr(0, std::min(length, line.size()));
         for (size_t w = 0; w < wordCount; ++w) {
@@ -164,15 +222,16 @@ std::string LocalisationTable::Localise(std::string_view key, bool returnKeyIfMi
         }
         return head.size() < length ? -1 : 0;
     };
-    auto it = std::partition_point(bucket.begin(), bucket.end(),
-                                   [&](std::string_view line) { return comparePrefix(line) < 0; });
-    if (it == bucket.end() || comparePrefix(*it) != 0) return missing();
-    return std::string(FieldOf(*it, 1 + languageIndex_));
+    const Entry* it = std::partition_point(first, last, [&](const Entry& e) { return comparePrefix(recordOf(e)) < 0; });
+    if (it == last) return missing();
+    const std::string_view record = recordOf(*it);
+    if (comparePrefix(record) != 0) return missing();
+    return std::string(record.substr(length));
 }
 
 int LocalisationTable::BucketCount(int bucket) const {
     if (bucket < 1 || bucket > 703) return 0;
-    return static_cast<int>(buckets_[static_cast<size_t>(bucket)].size());
+    return static_cast<int>(filed_[static_cast<size_t>(bucket)]);
 }
 
 }  // namespace vra

@@ -125,6 +125,102 @@ bool ReadWholeFile(const std::string& path, FileContent& out) {
     return ok;
 }
 
+namespace {
+constexpr size_t kUnknown = static_cast<size_t>(-1);
+}
+
+LineReader::LineReader(size_t bufferSize)
+    : buffer_(new char[bufferSize > 0 ? bufferSize : 1]), capacity_(bufferSize > 0 ? bufferSize : 1) {}
+
+LineReader::~LineReader() { Close(); }
+
+void LineReader::Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+bool LineReader::Open(const std::string& path) {
+    Close();
+    begin_ = end_ = 0;
+    cr_ = lf_ = kUnknown;
+    skipLf_ = false;
+    ok_ = true;
+    fd_ = OpenRegularFile(path);
+    atEnd_ = finished_ = fd_ < 0;
+    if (fd_ < 0) ok_ = false;
+    return fd_ >= 0;
+}
+
+// Moves the unread data to the front (growing the buffer when it is full of
+// one unfinished line) and reads more after it; false when nothing came.
+bool LineReader::Refill() {
+    if (atEnd_) return false;
+    if (begin_ > 0) {
+        std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+    } else if (end_ == capacity_) {
+        auto larger = std::unique_ptr<char[]>(new char[capacity_ * 2]);
+        std::memcpy(larger.get(), buffer_.get(), end_);
+        buffer_ = std::move(larger);
+        capacity_ *= 2;
+    }
+    cr_ = lf_ = kUnknown;
+    ssize_t got = ReadSome(fd_, buffer_.get() + end_, capacity_ - end_);
+    if (got <= 0) {
+        if (got < 0) ok_ = false;
+        atEnd_ = true;
+        Close();
+        return false;
+    }
+    end_ += static_cast<size_t>(got);
+    return true;
+}
+
+bool LineReader::Next(std::string_view& line) {
+    const char* data = buffer_.get();
+    for (;;) {
+        if (finished_) return false;
+        if (skipLf_) {
+            if (begin_ == end_) {
+                Refill();
+                data = buffer_.get();
+            }
+            if (begin_ < end_ && data[begin_] == '\n') ++begin_;
+            skipLf_ = false;
+        }
+        auto find = [&](size_t& cached, char c) {
+            if (cached == kUnknown || cached < begin_) {
+                const void* hit = begin_ < end_ ? std::memchr(data + begin_, c, end_ - begin_) : nullptr;
+                cached = hit ? static_cast<size_t>(static_cast<const char*>(hit) - data) : end_;
+            }
+            return cached;
+        };
+        const size_t cr = find(cr_, '\r'), lf = find(lf_, '\n');
+        const size_t stop = cr < lf ? cr : lf;
+        if (stop < end_) {
+            line = std::string_view(data + begin_, stop - begin_);
+            begin_ = stop + 1;
+            if (data[stop] == '\r') {
+                if (begin_ < end_) {
+                    if (data[begin_] == '\n') ++begin_;
+                } else {
+                    skipLf_ = true;
+                }
+            }
+            return true;
+        }
+        const bool more = Refill();
+        data = buffer_.get();
+        if (!more) {
+            line = std::string_view(data + begin_, end_ - begin_);
+            begin_ = end_;
+            finished_ = true;
+            return true;
+        }
+    }
+}
+
 std::vector<std::string> ReadTextLines(const std::string& path, int maxLines, bool* ok) {
     std::vector<std::string> lines;
     lines.reserve(400);

@@ -33,6 +33,42 @@ struct FileContent {
 // no permission) leaves `out` empty and gives false.
 bool ReadWholeFile(const std::string& path, FileContent& out);
 
+// Reads regular files line by line (the line rules of ReadTextLines) through
+// one buffer that is kept from file to file, so that reading many files, or a
+// large one, touches little fresh memory. A line longer than the buffer grows
+// it.
+class LineReader {
+public:
+    explicit LineReader(size_t bufferSize = 64 * 1024);
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // Starts reading a file (closing the one read before); false, with no
+    // lines to come, for anything that is not a readable regular file.
+    bool Open(const std::string& path);
+    // The next line, as a view valid until the next call; false after the
+    // last line (the text after the last line break, possibly empty).
+    bool Next(std::string_view& line);
+    // False when reading failed half-way (the lines before were handed on).
+    bool Ok() const { return ok_; }
+
+private:
+    bool Refill();
+    void Close();
+    int fd_ = -1;
+    std::unique_ptr<char[]> buffer_;
+    size_t capacity_;
+    size_t begin_ = 0, end_ = 0;  // unread data
+    // Where the next CR and the next LF are in the data (kUnknown: not yet
+    // searched; end_: none there).
+    size_t cr_ = 0, lf_ = 0;
+    bool atEnd_ = true;     // the file has no more bytes to give
+    bool finished_ = true;  // the last line has been handed on
+    bool skipLf_ = false;   // a CR ended the data: an LF opening the next is part of its break
+    bool ok_ = true;
+};
+
 // Calls f(std::string_view line) for every line of `content` by the line rules
 // of ReadTextLines (the views point into `content`).
 template <typename F>

@@ -42,7 +42,10 @@ TEST(Localise, ColumnsAndMissingKeys) {
     EXPECT_EQ(table.Localise("AB;Text", true), "AB;Text");
     EXPECT_EQ(table.Localise("ABC", true), "");  // found, but its field has no ";"
 
+    // The language is chosen before loading; the table keeps that column.
     table.SetLanguageIndex(1);
+    EXPECT_EQ(table.Localise("AB", false), "Text");
+    table.LoadLines({"AB;Text;More;", "ab_short;only;"});
     EXPECT_EQ(table.Localise("AB", false), "More");
     EXPECT_EQ(table.Localise("ab_short", true), "");  // the line has no such column
 }
@@ -56,8 +59,7 @@ TEST(Localise, SingleLineBucketAndPrefixNeighbours) {
     EXPECT_EQ(table.Localise("key1", false), "a");
     EXPECT_EQ(table.Localise("KEY_2", false), "c");
     EXPECT_EQ(table.Localise("keya", false), "d");
-    std::string either = table.Localise("KEY", false);
-    EXPECT_TRUE(either == "b" || either == "dup") << either;
+    EXPECT_EQ(table.Localise("KEY", false), "b");  // of duplicate keys, the one filed first
     EXPECT_EQ(table.Localise("KE", false), "");
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "fixture.h"
 #include "gamedata/textfile.h"
 
@@ -17,9 +19,9 @@ struct LineCase {
     Lines expected;
 };
 
-TEST(ReadTextLines, LineEnds) {
+std::vector<LineCase> LineEndCases() {
     const std::string x254(254, 'x');
-    const LineCase cases[] = {
+    return {
         {"empty file", "", {""}},
         {"CR LF with a final break", "a\r\nb\r\n", {"a", "b", ""}},
         {"CR LF without a final break", "a\r\nb", {"a", "b"}},
@@ -32,8 +34,11 @@ TEST(ReadTextLines, LineEnds) {
         {"CR alone at the block boundary", x254 + "\rz", {x254, "z"}},
         {"NUL bytes are kept", std::string("a\0b\r\nc", 6), {std::string("a\0b", 3), "c"}},
     };
+}
+
+TEST(ReadTextLines, LineEnds) {
     TempFolder dir;
-    for (const auto& c : cases) {
+    for (const auto& c : LineEndCases()) {
         bool ok = false;
         EXPECT_EQ(ReadTextLines(dir.Write("f.txt", c.bytes), 0, &ok), c.expected) << c.name;
         EXPECT_TRUE(ok) << c.name;
@@ -90,6 +95,42 @@ TEST(ReadWholeFile, GivesEveryByte) {
     EXPECT_EQ(content.View(), bytes);
     ASSERT_TRUE(ReadWholeFile(dir / "empty.txt", content));
     EXPECT_EQ(content.View(), "");
+}
+
+Lines ReadAll(LineReader& reader) {
+    Lines lines;
+    std::string_view line;
+    while (reader.Next(line)) lines.emplace_back(line);
+    return lines;
+}
+
+// The line reader gives the lines of ReadTextLines, whatever its buffer size:
+// breaks split across refills, lines longer than the buffer, one reader for
+// file after file.
+TEST(LineReader, FollowsTheSameRulesAcrossItsBuffer) {
+    TempFolder dir;
+    std::mt19937 random(11);
+    std::string mixed;
+    const char* const breaks[] = {"\r\n", "\n", "\r", "\r\r", "\n\r"};
+    for (int i = 0; i < 3000; ++i) {
+        mixed += std::string(random() % (i % 100 == 0 ? 5000 : 40), static_cast<char>('a' + i % 26));
+        mixed += breaks[random() % 5];
+    }
+    std::vector<LineCase> cases = LineEndCases();
+    cases.push_back({"mixed breaks, long lines", mixed, ReadTextLines(dir.Write("mixed.txt", mixed))});
+    for (size_t bufferSize : {1, 2, 3, 7, 4096, 65536}) {
+        LineReader reader(bufferSize);
+        for (const auto& c : cases) {
+            ASSERT_TRUE(reader.Open(dir.Write("f.txt", c.bytes)));
+            EXPECT_EQ(ReadAll(reader), c.expected) << c.name << ", buffer " << bufferSize;
+            EXPECT_TRUE(reader.Ok());
+        }
+        // Anything else than a readable file gives no lines.
+        EXPECT_FALSE(reader.Open(dir.Path()));
+        EXPECT_EQ(ReadAll(reader), Lines{});
+        EXPECT_FALSE(reader.Open(dir / "missing.txt"));
+        EXPECT_EQ(ReadAll(reader), Lines{});
+    }
 }
 
 TEST(ForEachLine, FollowsTheSameRules) {
