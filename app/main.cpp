@@ -5,7 +5,11 @@
 #include <QTextStream>
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
+#include "app/catalogueprefetch.h"
 #include "app/desktopidentity.h"
 #include "app/folderpicker.h"
 #include "app/gamefolderlocator.h"
@@ -55,7 +59,21 @@ int main(int argc, char* argv[]) {
     vra::app::ApplyDesktopIdentity(/*windowIcon=*/interactive);
 
     vra::app::SettingsStore store;
+#ifdef __GLIBC__
+    // One heap for both threads: what the reading thread frees is used again
+    // by the window instead of staying aside in a heap of its own.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+    // The folder the start-up will take when no one has to choose it: its
+    // files are read while the window is being built.
+    vra::app::CataloguePrefetch prefetch;
+    {
+        vra::app::GameFolderLocator withoutAsking;
+        const QString likely = withoutAsking.Locate(store, parser.value(folderOption));
+        if (!likely.isEmpty()) prefetch.Start(likely);
+    }
     vra::ui::frmMain window(store);
+    window.SetCataloguePrefetch(&prefetch);
 
     vra::app::GameFolderLocator locator;
     if (interactive) {

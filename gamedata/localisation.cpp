@@ -40,8 +40,9 @@ int LocalisationBucket(std::string_view text) {
     return (c1 - 64) * 27;
 }
 
-// Files lines into the table: the records go into text_, the entries into
-// entries_, in filing order; Finish sorts them bucket by bucket.
+// Files lines into the table: the records go into text_, an entry for each
+// into entries_, in filing order; Finish sorts the entries bucket by bucket
+// and keeps only where each record starts.
 class LocalisationTable::Filer {
 public:
     // expectedBytes: the size of the lines to come (no record is longer than
@@ -50,7 +51,7 @@ public:
     Filer(LocalisationTable& table, size_t expectedBytes) : table_(table) {
         capacity_ = expectedBytes + 64;
         table_.text_.reset(new char[capacity_]);  // not cleared: records fill it
-        table_.entries_.reserve(expectedBytes / 24 + 16);
+        entries_.reserve(expectedBytes / 24 + 16);
     }
 
     void File(std::string_view line) {
@@ -69,13 +70,13 @@ public:
         std::memcpy(record, key.data(), key.size());
         std::memcpy(record + key.size(), text.data(), text.size());
         record[length - 1] = '\n';
-        table_.entries_.push_back(Entry{UpperWord(key, 0), static_cast<uint32_t>(size_), static_cast<uint32_t>(bucket)});
+        entries_.push_back(Entry{UpperWord(key, 0), static_cast<uint32_t>(size_), static_cast<uint32_t>(bucket)});
         size_ += length;
         table_.textSize_ = size_;
     }
 
     void Finish() {
-        auto& entries = table_.entries_;
+        auto& entries = entries_;
         // Sort heads are taken after the start that every key of a bucket
         // shares (up to eight bytes, as TECH_CMP_ in TECH_CMP_1001), which
         // decides nothing.
@@ -123,9 +124,18 @@ public:
         start.fill(0);
         for (const Entry& e : entries) ++start[e.bucket + 1];
         for (size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+        table_.records_.resize(entries.size());
+        for (size_t i = 0; i < entries.size(); ++i) table_.records_[i] = entries[i].offset;
     }
 
 private:
+    // A filed line while loading: where its record is, and what sorts it.
+    struct Entry {
+        uint64_t head;    // eight upper-cased bytes of the key
+        uint32_t offset;  // of the record in text_
+        uint32_t bucket;
+    };
+
     std::string_view KeyAt(uint32_t offset) const {
         const char* record = table_.text_.get() + offset;
         return {record, static_cast<size_t>(static_cast<const char*>(std::memchr(record, ';', size_ - offset)) - record) + 1};
@@ -139,13 +149,14 @@ private:
     }
 
     LocalisationTable& table_;
+    std::vector<Entry> entries_;
     size_t size_ = 0, capacity_ = 0;
 };
 
 void LocalisationTable::Clear() {
     text_.reset();
     textSize_ = 0;
-    entries_ = {};
+    records_ = {};
     bucketStart_.fill(0);
     filed_.fill(0);
 }
@@ -190,8 +201,8 @@ std::string LocalisationTable::Localise(std::string_view key, bool returnKeyIfMi
         if (c == ';' || c == '\r' || c == '\n') return missing();
     }
     const size_t bucket = static_cast<size_t>(LocalisationBucket(key));
-    const Entry* first = entries_.data() + bucketStart_[bucket];
-    const Entry* last = entries_.data() + bucketStart_[bucket + 1];
+    const uint32_t* first = records_.data() + bucketStart_[bucket];
+    const uint32_t* last = records_.data() + bucketStart_[bucket + 1];
     if (first == last) return missing();
 
     // Compare "KEY;" with the same number of leading characters of each line,
@@ -209,9 +220,9 @@ std::string LocalisationTable::Localise(std::string_view key, bool returnKeyIfMi
     // break after it may be shorter than the key asked for, so never more
     // than the record) are compared with "KEY;".
     const char* text = text_.get();
-    auto recordOf = [text, this](const Entry& e) {
-        const char* record = text + e.offset;
-        const void* end = std::memchr(record, '\n', textSize_ - e.offset);
+    auto recordOf = [text, this](uint32_t offset) {
+        const char* record = text + offset;
+        const void* end = std::memchr(record, '\n', textSize_ - offset);
         return std::string_view(record, static_cast<size_t>(static_cast<const char*>(end) - record));
     };
     auto comparePrefix = [&](std::string_view line) {
@@ -222,7 +233,7 @@ std::string LocalisationTable::Localise(std::string_view key, bool returnKeyIfMi
         }
         return head.size() < length ? -1 : 0;
     };
-    const Entry* it = std::partition_point(first, last, [&](const Entry& e) { return comparePrefix(recordOf(e)) < 0; });
+    const uint32_t* it = std::partition_point(first, last, [&](uint32_t offset) { return comparePrefix(recordOf(offset)) < 0; });
     if (it == last) return missing();
     const std::string_view record = recordOf(*it);
     if (comparePrefix(record) != 0) return missing();

@@ -43,20 +43,14 @@ public:
     int BucketCount(int bucket) const;
 
 private:
-    // A filed line: where its record is in text_, and what sorts it.
-    struct Entry {
-        uint64_t head;    // sort head: eight upper-cased bytes of the key
-        uint32_t offset;  // of the record in text_
-        uint32_t bucket;
-    };
     class Filer;
     void Clear();
     // Line after line, the record "KEY;TEXT\n": the key with its ";", the
     // text of the chosen language, and a line break (which no text holds).
     std::unique_ptr<char[]> text_;
     size_t textSize_ = 0;
-    std::vector<Entry> entries_;                // sorted, bucket after bucket
-    std::array<uint32_t, 705> bucketStart_{};  // entries of bucket b: [start[b], start[b + 1])
+    std::vector<uint32_t> records_;             // where each record starts in text_, sorted, bucket after bucket
+    std::array<uint32_t, 705> bucketStart_{};  // records of bucket b: [start[b], start[b + 1])
     std::array<uint32_t, 704> filed_{};        // lines filed per bucket (also those without ";")
     int languageIndex_ = 0;
 };

@@ -1,4 +1,5 @@
 // db\tech\teams\*.csv: the research teams, in blocks under a country tag line.
+#include <algorithm>
 #include <array>
 
 #include "gamedata/gamefolder.h"
@@ -30,6 +31,11 @@ bool SplitTeamColumns(std::string_view line, std::array<std::string_view, kTeamC
 void ReadTeamFile(const std::string& path, std::vector<TechTeam>& teams) {
     FileContent content;
     if (!ReadWholeFile(path, content)) return;  // unreadable: no lines, like an empty file
+    // Room for a team on every line at once: the rows (of 280 bytes) are not
+    // copied again and again as the list grows.
+    const std::string_view text = content.View();
+    const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    if (teams.capacity() < teams.size() + lines) teams.reserve(std::max(teams.size() + lines, teams.capacity() * 2));
     std::string tag;
     bool skipRest = false;
     std::array<std::string_view, kTeamColumns> columns;

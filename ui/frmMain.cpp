@@ -15,6 +15,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <optional>
+
+#include "app/catalogueprefetch.h"
 #include "app/gamefolderlocator.h"
 #include "app/settingsstore.h"
 #include "gamedata/numbers.h"
@@ -141,27 +144,23 @@ void frmMain::RunStartup(const QString& folder, const app::SavedChoices& saved) 
     startDate_->cmbHour->setCurrentIndex(vra::Clamp(saved.Number("Hour"), 0, 23));
     startDate_->cmbDay->setCurrentIndex(vra::Clamp(saved.Number("Day"), 0, 29));
 
-    catalogue_ = vra::Catalogue{};                                     // 5: the folder found
-    catalogue_.Folder = vra::GameFolder(QFile::encodeName(folder).toStdString());
-
-    catalogue_.Localisation.SetLanguageIndex(vra::LoadLanguage(catalogue_.Folder));  // 6
-    catalogue_.Localisation.Load(catalogue_.Folder);                                 // 7
+    // 5 to 7 and the files of 11: settings.cfg, the localisation and the
+    // catalogue, read ahead while the window was being built when the folder
+    // was known then, read here otherwise.
+    std::optional<vra::Catalogue> readAhead = prefetch_ ? prefetch_->Take(folder) : std::nullopt;
+    catalogue_ = readAhead ? std::move(*readAhead) : vra::LoadCatalogue(app::GameFolderOf(folder));
     startDate_->FillMonthList();                                                     // 8
     startDate_->cmbMonth->setCurrentIndex(vra::Clamp(saved.Number("Month"), 0, 11));
     modifiers_->FillDifficulties();                                                  // 9
     team_->lblCountry->setText(FromGame(catalogue_.Localise("EYR_COUNTRY", true)) + QLatin1Char(':'));  // 10
 
-    catalogue_.Countries = vra::LoadCountries(catalogue_.Folder, catalogue_.Localisation);  // 11
-    catalogue_.Techs = vra::LoadTechs(catalogue_.Folder, catalogue_.Localisation);
-    catalogue_.TechTeams = vra::LoadTechTeams(catalogue_.Folder);
+    // 11: db\misc.txt, which keeps the values shown where it has none.
     vra::MiscResearch misc;
     misc.BlueprintBonus = ToGame(modifiers_->txtBlueprintBonus->text());
     misc.EarlyResearchPenalty = ToGame(modifiers_->txtEarlyResearchPenalty->text());
     catalogue_.Misc = vra::LoadMiscResearch(catalogue_.Folder, misc);
     modifiers_->txtBlueprintBonus->setText(FromGame(catalogue_.Misc.BlueprintBonus));
     modifiers_->txtEarlyResearchPenalty->setText(FromGame(catalogue_.Misc.EarlyResearchPenalty));
-    catalogue_.DifficultyResearch = vra::LoadDifficulty(catalogue_.Folder);
-    catalogue_.Scenarios = vra::ListScenarios(catalogue_.Folder, catalogue_.Localisation);
 
     modifiers_->cmbDifficulty->setCurrentIndex(vra::Clamp(saved.Number("Difficulty"), 0, 4));  // 12
     browser_->PrepareTechBrowser();                                                           // 13

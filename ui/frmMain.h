@@ -24,6 +24,7 @@ class QGroupBox;
 namespace vra::app {
 class SettingsStore;
 class GameFolderLocator;
+class CataloguePrefetch;
 }
 
 namespace vra::ui {
@@ -56,6 +57,9 @@ public:
     // unless writing was switched off, as for screenshots and state dumps).
     void Form_Unload();
     void SetWritesSettingsOnClose(bool on) { writeOnClose_ = on; }
+    // Files read ahead for the start-up (taken by the first start-up in the
+    // folder they were read from).
+    void SetCataloguePrefetch(app::CataloguePrefetch* prefetch) { prefetch_ = prefetch; }
 
     // The sixteen values as they would be written now.
     app::SavedChoices CurrentChoices() const;
@@ -126,6 +130,7 @@ private:
     void ApplySavedChoicesEarly(const app::SavedChoices& saved);
 
     app::SettingsStore& store_;
+    app::CataloguePrefetch* prefetch_ = nullptr;
     Catalogue catalogue_;
     QWidget* client_ = nullptr;
     TeamPanel* team_ = nullptr;

@@ -115,12 +115,13 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-OpenWindow OpenOn(const QString& folder, const app::SavedChoices* choices) {
+OpenWindow OpenOn(const QString& folder, const app::SavedChoices* choices, app::CataloguePrefetch* prefetch) {
     OpenWindow w;
     w.store = std::make_unique<app::SettingsStore>();
     if (choices) app::WriteSavedChoices(*w.store, *choices);
     w.window = std::make_unique<ui::frmMain>(*w.store);
     w.window->SetWritesSettingsOnClose(false);
+    w.window->SetCataloguePrefetch(prefetch);
     app::GameFolderLocator locator;
     w.loaded = w.window->Form_Load(locator, folder);
     return w;

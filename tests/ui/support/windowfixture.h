@@ -66,13 +66,15 @@ bool CopyFolder(const QString& from, const QString& to);
 bool WriteFile(const QString& path, const QByteArray& bytes);
 
 // A store and a main window that has run its start-up on `folder` (given
-// like --game-folder, so "path" is not written). Closing does not save.
+// like --game-folder, so "path" is not written), with files read ahead by
+// `prefetch` when given. Closing does not save.
 struct OpenWindow {
     std::unique_ptr<app::SettingsStore> store;
     std::unique_ptr<ui::frmMain> window;
     bool loaded = false;
 };
-OpenWindow OpenOn(const QString& folder, const app::SavedChoices* choices = nullptr);
+OpenWindow OpenOn(const QString& folder, const app::SavedChoices* choices = nullptr,
+                  app::CataloguePrefetch* prefetch = nullptr);
 
 // The sample game's worked example: GER, team 101, infantry, technology
 // 5030, start 1 January 1938 (188 days).

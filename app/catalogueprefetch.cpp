@@ -1,0 +1,25 @@
+#include "app/catalogueprefetch.h"
+
+#include <QFile>
+
+namespace vra::app {
+
+GameFolder GameFolderOf(const QString& folder) { return GameFolder(QFile::encodeName(folder).toStdString()); }
+
+CataloguePrefetch::~CataloguePrefetch() {
+    // Not taken: let the reading end before its results go.
+    if (reading_.valid()) reading_.wait();
+}
+
+void CataloguePrefetch::Start(const QString& folder) {
+    if (reading_.valid()) reading_.wait();
+    folder_ = folder;
+    reading_ = std::async(std::launch::async, [game = GameFolderOf(folder)] { return LoadCatalogue(game); });
+}
+
+std::optional<Catalogue> CataloguePrefetch::Take(const QString& folder) {
+    if (!reading_.valid() || folder != folder_) return std::nullopt;
+    return reading_.get();
+}
+
+}  // namespace vra::app
