@@ -15,7 +15,9 @@
 #include "app/gamefolderlocator.h"
 #include "app/settingsstore.h"
 #include "ui/frmMain.h"
+#include "ui/pngwriter.h"
 #include "ui/statedump.h"
+#include "ui/windowlayout.h"
 
 namespace {
 
@@ -58,6 +60,10 @@ int main(int argc, char* argv[]) {
     const bool interactive = screenshot.isEmpty() && dump.isEmpty();
     vra::app::ApplyDesktopIdentity(/*windowIcon=*/interactive);
 
+    // Menus and message boxes in the main window's font; text fields made
+    // before their window's font reaches them need no other font either.
+    QApplication::setFont(vra::ui::DialogFont(QApplication::font()));
+
     vra::app::SettingsStore store;
 #ifdef __GLIBC__
     // One heap for both threads: what the reading thread frees is used again
@@ -98,11 +104,9 @@ int main(int argc, char* argv[]) {
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.show();
         int status = 0;
-        // PNG quality 80 is zlib's fastest compression: the picture is the
-        // same, the file a little larger, and it is written in a fraction of
-        // the time.
-        if (!screenshot.isEmpty() && !window.grab().save(screenshot, "PNG", 80)) {
-            PrintError(QStringLiteral("cannot write %1").arg(screenshot));
+        QString why;
+        if (!screenshot.isEmpty() && !vra::ui::WritePng(window.grab().toImage(), screenshot, &why)) {
+            PrintError(QStringLiteral("cannot write %1: %2").arg(screenshot, why));
             status = 1;
         }
         if (!dump.isEmpty() && !vra::ui::WriteWindowState(window, dump)) {

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config qt6-base-dev libgtest-dev libgmock-dev
-          libbenchmark-dev nlohmann-json3-dev fonts-liberation2
+          libbenchmark-dev nlohmann-json3-dev zlib1g-dev fonts-liberation2
           clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -329,17 +329,18 @@ void CompareWindow::FillBreakdown() {
     }
 }
 
-CompareWindow* InstallCompareTeams(frmMain& main) {
-    auto* window = new CompareWindow(main);
+QAction* InstallCompareTeams(frmMain& main) {
     QAction* open = main.viewMenu()->addAction(QStringLiteral("&Compare Teams"));
     open->setObjectName(QStringLiteral("actCompareTeams"));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    QObject::connect(open, &QAction::triggered, window, [window] {
+    QObject::connect(open, &QAction::triggered, &main, [&main] {
+        auto* window = main.findChild<CompareWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!window) window = new CompareWindow(main);
         window->show();
         window->raise();
         window->activateWindow();
     });
-    return window;
+    return open;
 }
 
 }  // namespace vra::ui

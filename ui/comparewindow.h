@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QAction;
 class QLabel;
 class QTableWidget;
 class QTimer;
@@ -53,8 +54,8 @@ private:
     QTimer* refreshTimer_ = nullptr;  // a refresh after the team list changed
 };
 
-// Creates the window (hidden) and its "Compare Teams" command (Ctrl+T) in the
-// main window's View menu.
-CompareWindow* InstallCompareTeams(frmMain& main);
+// Puts the "Compare Teams" command (Ctrl+T) into the main window's View menu;
+// the window is made the first time the command opens it.
+QAction* InstallCompareTeams(frmMain& main);
 
 }  // namespace vra::ui

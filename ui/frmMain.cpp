@@ -51,13 +51,8 @@ QPushButton* SearchButton(const QString& caption, QWidget* parent) {
 
 frmMain::frmMain(app::SettingsStore& store, QWidget* parent) : QMainWindow(parent), store_(store) {
     setWindowTitle(kTitle);
-    // The layout is in pixels at 96 dots per inch: the dialog font of 8.25
-    // points is 11 pixels high, in a narrow sans serif where there is one.
-    QFont font = this->font();
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), font.family()});
-    font.setPixelSize(11);
-    font.setStretch(94);  // the narrow dialog font the layout was made for
-    setFont(font);
+    // The layout is in pixels at 96 dots per inch.
+    setFont(DialogFont(font()));
 
     client_ = new QWidget(this);
     client_->setFixedSize(kClientWidth, kClientHeight);

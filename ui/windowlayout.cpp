@@ -92,4 +92,12 @@ void ApplyWindowLayout(frmMain& window) {
     }
 }
 
+QFont DialogFont(const QFont& base) {
+    QFont font = base;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), base.family()});
+    font.setPixelSize(11);
+    font.setStretch(94);  // the narrow dialog font the layout was made for
+    return font;
+}
+
 }  // namespace vra::ui

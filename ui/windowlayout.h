@@ -3,6 +3,7 @@
 // controls inside "Start Date:" and "Modifiers:".
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <vector>
@@ -18,6 +19,11 @@ struct ControlPlace {
 };
 
 const std::vector<ControlPlace>& WindowLayout();
+
+// The font the layout was made for: the dialog font of 8.25 points, 11 pixels
+// high at 96 dots per inch, in a narrow sans serif where there is one; `base`
+// gives the fallback family.
+QFont DialogFont(const QFont& base);
 
 // Places every registered control named in the layout.
 void ApplyWindowLayout(frmMain& window);

@@ -84,8 +84,8 @@ private:
         QVERIFY(main_->Form_Load(locator, folder));
         QCOMPARE(main_->catalogue().TechAt(main_->CurrentTechIndex).Id, 5030);
         QCOMPARE(team()->lstTechTeams->currentItem()->text(), kKessler);
-        compare_ = main_->findChild<CompareWindow*>();
-        QVERIFY(compare_);
+        // Made when first opened.
+        QVERIFY(!main_->findChild<CompareWindow*>());
     }
 
     void OpenCompareWindow() {
@@ -93,7 +93,12 @@ private:
         if (!open) open = main_->findChild<QAction*>(QStringLiteral("actCompareTeams"));
         QVERIFY(open);
         open->trigger();
+        compare_ = main_->findChild<CompareWindow*>();
+        QVERIFY(compare_);
         QVERIFY(compare_->isVisible());
+        // Opening again shows the same window.
+        open->trigger();
+        QCOMPARE(main_->findChildren<CompareWindow*>().size(), 1);
     }
 
     vra::ui::TeamPanel* team() const { return main_->teamPanel(); }
@@ -139,7 +144,6 @@ private slots:
         QVERIFY(main_->viewMenu()->actions().contains(open));
         QCOMPARE(open->text().remove(QLatin1Char('&')), QStringLiteral("Compare Teams"));
         QCOMPARE(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
-        QVERIFY(!compare_->isVisible());
         OpenCompareWindow();
         QVERIFY(compare_->isWindow());
         QVERIFY(!compare_->isModal());
