@@ -68,7 +68,7 @@ public:
         if (size_ + length > capacity_) Grow(length);
         char* record = table_.text_.get() + size_;
         std::memcpy(record, key.data(), key.size());
-        std::memcpy(record + key.size(), text.data(), text.size());
+        if (!text.empty()) std::memcpy(record + key.size(), text.data(), text.size());  // an empty text may have no bytes at all
         record[length - 1] = '\n';
         entries_.push_back(Entry{UpperWord(key, 0), static_cast<uint32_t>(size_), static_cast<uint32_t>(bucket)});
         size_ += length;
