@@ -70,7 +70,8 @@ public:
         std::memcpy(record, key.data(), key.size());
         if (!text.empty()) std::memcpy(record + key.size(), text.data(), text.size());  // an empty text may have no bytes at all
         record[length - 1] = '\n';
-        entries_.push_back(Entry{UpperWord(key, 0), static_cast<uint32_t>(size_), static_cast<uint32_t>(bucket)});
+        entries_.push_back(Entry{UpperWord(key, 0), static_cast<uint32_t>(size_), static_cast<uint16_t>(bucket),
+                                 static_cast<uint16_t>(std::min<size_t>(key.size(), kLongKey))});
         size_ += length;
         table_.textSize_ = size_;
     }
@@ -82,12 +83,11 @@ public:
         // decides nothing.
         std::array<uint64_t, 704> first{}, differ{};
         std::array<size_t, 704> shortest{};
-        std::array<bool, 704> seen{};
+        std::array<uint32_t, 704> count{};
         for (const Entry& e : entries) {
             const size_t b = e.bucket;
-            const size_t length = KeyAt(e.offset).size();
-            if (!seen[b]) {
-                seen[b] = true;
+            const size_t length = KeyOf(e).size();
+            if (count[b]++ == 0) {
                 first[b] = e.head;
                 shortest[b] = length;
             }
@@ -102,43 +102,62 @@ public:
             const size_t skip = shared[e.bucket];
             if (skip == 0) continue;
             const int bits = static_cast<int>(skip) * 8;
-            const uint64_t next = UpperWord(KeyAt(e.offset), 8);
+            const uint64_t next = UpperWord(KeyOf(e), 8);
             e.head = bits == 64 ? next : (e.head << bits) | (next >> (64 - bits));
         }
-        // The order of CompareNoCase on the keys (with their ";", as the
-        // lookup compares them), heads first; keys equal but for letter case
-        // in filing order.
-        std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-            if (a.bucket != b.bucket) return a.bucket < b.bucket;
-            if (a.head != b.head) return a.head < b.head;
-            std::string_view x = KeyAt(a.offset), y = KeyAt(b.offset);
-            const size_t skip = shared[a.bucket] + 8;
-            if (x.size() >= skip && y.size() >= skip) {
-                x.remove_prefix(skip);
-                y.remove_prefix(skip);
-            }
-            const int order = CompareNoCase(x, y);
-            return order != 0 ? order < 0 : a.offset < b.offset;
-        });
+
+        // The entries grouped by bucket, in place (each is swapped straight
+        // to the next free place of its bucket).
         auto& start = table_.bucketStart_;
         start.fill(0);
-        for (const Entry& e : entries) ++start[e.bucket + 1];
-        for (size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+        for (size_t b = 0; b < 704; ++b) start[b + 1] = start[b] + count[b];
+        std::array<uint32_t, 704> next{};
+        std::copy(start.begin(), start.end() - 1, next.begin());
+        for (size_t b = 0; b < 704; ++b) {
+            while (next[b] < start[b + 1]) {
+                Entry& e = entries[next[b]];
+                if (e.bucket == b) {
+                    ++next[b];
+                } else {
+                    std::swap(e, entries[next[e.bucket]++]);
+                }
+            }
+        }
+        // Each bucket in the order of CompareNoCase on the keys (with their
+        // ";", as the lookup compares them), heads first; keys equal but for
+        // letter case in filing order.
+        for (size_t b = 0; b < 704; ++b) {
+            const size_t skip = shared[b] + 8;
+            std::sort(entries.begin() + start[b], entries.begin() + start[b + 1], [&](const Entry& x, const Entry& y) {
+                if (x.head != y.head) return x.head < y.head;
+                std::string_view p = KeyOf(x), q = KeyOf(y);
+                if (p.size() >= skip && q.size() >= skip) {
+                    p.remove_prefix(skip);
+                    q.remove_prefix(skip);
+                }
+                const int order = CompareNoCase(p, q);
+                return order != 0 ? order < 0 : x.offset < y.offset;
+            });
+        }
         table_.records_.resize(entries.size());
         for (size_t i = 0; i < entries.size(); ++i) table_.records_[i] = entries[i].offset;
     }
 
 private:
     // A filed line while loading: where its record is, and what sorts it.
+    static constexpr uint16_t kLongKey = 0xFFFF;  // keyLength of a key that long or longer
     struct Entry {
-        uint64_t head;    // eight upper-cased bytes of the key
-        uint32_t offset;  // of the record in text_
-        uint32_t bucket;
+        uint64_t head;       // eight upper-cased bytes of the key
+        uint32_t offset;     // of the record in text_
+        uint16_t bucket;
+        uint16_t keyLength;  // with the ";"
     };
 
-    std::string_view KeyAt(uint32_t offset) const {
-        const char* record = table_.text_.get() + offset;
-        return {record, static_cast<size_t>(static_cast<const char*>(std::memchr(record, ';', size_ - offset)) - record) + 1};
+    // The key of an entry's record, with its ";".
+    std::string_view KeyOf(const Entry& e) const {
+        const char* record = table_.text_.get() + e.offset;
+        if (e.keyLength < kLongKey) return {record, e.keyLength};
+        return {record, static_cast<size_t>(static_cast<const char*>(std::memchr(record, ';', size_ - e.offset)) - record) + 1};
     }
 
     void Grow(size_t length) {
