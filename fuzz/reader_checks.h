@@ -20,6 +20,27 @@
 
 namespace vra::fuzz {
 
+// What Localise(key, false) must give, by a plain scan of the lines: the
+// text column `language` of the first line (in filing order) whose key
+// equals `key` ignoring letter case, when that column ends in ";".
+inline std::string ScannedLocalisation(const std::vector<std::string>& lines, std::string_view key, int language) {
+    if (key.size() < 2 || key.find_first_of(";\r\n") != std::string_view::npos) return {};
+    for (const std::string& line : lines) {
+        if (line.empty() || line[0] == '#') continue;
+        const size_t semicolon = line.find(';');
+        if (semicolon == std::string::npos || !EqualsNoCase(std::string_view(line).substr(0, semicolon), key)) continue;
+        size_t start = semicolon + 1;
+        for (int i = 0; i < language; ++i) {
+            const size_t next = line.find(';', start);
+            if (next == std::string::npos) return {};
+            start = next + 1;
+        }
+        const size_t end = line.find(';', start);
+        return end == std::string::npos ? std::string() : line.substr(start, end - start);
+    }
+    return {};
+}
+
 // Text lines, the localisation table and Localise: one config\*.csv file.
 inline bool CheckLocalisation(const ScratchFolder& scratch, std::string_view input) {
     const std::string path = scratch.Write("config/text.csv", input);
@@ -51,6 +72,7 @@ inline bool CheckLocalisation(const ScratchFolder& scratch, std::string_view inp
             for (std::string_view k : {key, key.substr(0, key.size() / 2), std::string_view(line)}) {
                 const std::string a = fromFolder.Localise(k, false);
                 if (fromLines.Localise(k, false) != a) return false;
+                if (a != ScannedLocalisation(lines, k, language)) return false;
                 // Asked to, a missing key comes back as itself.
                 const std::string orKey = fromFolder.Localise(k, true);
                 if (orKey != a && orKey != k) return false;
