@@ -1,10 +1,8 @@
 #include "app/catalogueprefetch.h"
 
-#include <QFile>
+#include "app/gamefolderlocator.h"
 
 namespace vra::app {
-
-GameFolder GameFolderOf(const QString& folder) { return GameFolder(QFile::encodeName(folder).toStdString()); }
 
 CataloguePrefetch::~CataloguePrefetch() {
     // Not taken: let the reading end before its results go.

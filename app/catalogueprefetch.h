@@ -36,7 +36,4 @@ private:
     std::future<Catalogue> reading_;
 };
 
-// The game folder as the readers name it.
-GameFolder GameFolderOf(const QString& folder);
-
 }  // namespace vra::app

@@ -1,6 +1,7 @@
 #include "app/gamefolderlocator.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "app/settingsstore.h"
@@ -25,12 +26,14 @@ QString WithSeparator(const QString& path) {
     return path + QLatin1Char('/');
 }
 
+GameFolder GameFolderOf(const QString& folder) { return GameFolder(QFile::encodeName(folder).toStdString()); }
+
 QString GameFolderProblem(const QString& path) {
     const QString folder = WithSeparator(path);
     if (!QFileInfo(folder).isDir()) {
         return QStringLiteral("The folder \"%1\" does not exist.").arg(QDir::toNativeSeparators(folder));
     }
-    const vra::GameFolder game(QFile::encodeName(folder).toStdString());
+    const GameFolder game = GameFolderOf(folder);
     if (game.FolderExists("db") || game.FolderExists("config")) return QString();
     return QStringLiteral("The folder \"%1\" does not hold the Valdmark II game files: "
                           "it has no \"db\" folder and no \"config\" folder.")

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "gamedata/gamefolder.h"
+
 namespace vra::app {
 
 class SettingsStore;
@@ -36,6 +38,10 @@ public:
     QString Locate(SettingsStore& store, const QString& commandLineFolder = QString(),
                    QString* problem = nullptr);
 };
+
+// The game folder as the readers name it (the path's bytes as the file
+// system has them).
+GameFolder GameFolderOf(const QString& folder);
 
 // The folder path ending in "/" (a "\" at the end, as Windows writes it,
 // becomes "/").

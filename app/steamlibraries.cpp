@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/gamefolderlocator.h"
 #include "gamedata/gamefolder.h"
 
 namespace vra::app {
@@ -194,7 +195,7 @@ QStringList SteamLibraries(const QString& home) {
 
 bool HoldsGameFiles(const QString& folder) {
     if (!IsFolder(folder)) return false;
-    const vra::GameFolder game(QFile::encodeName(folder).toStdString());
+    const GameFolder game = GameFolderOf(folder);
     return game.FolderExists("db/tech") && game.FolderExists("config");
 }
 
