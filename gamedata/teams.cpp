@@ -31,11 +31,17 @@ bool SplitTeamColumns(std::string_view line, std::array<std::string_view, kTeamC
 void ReadTeamFile(const std::string& path, std::vector<TechTeam>& teams) {
     FileContent content;
     if (!ReadWholeFile(path, content)) return;  // unreadable: no lines, like an empty file
-    // Room for a team on every line at once: the rows (of 280 bytes) are not
-    // copied again and again as the list grows.
+    // Room at once for as many teams as the file can hold (a team is a line
+    // with eleven ";"), so that the rows are not copied again and again as
+    // the list grows.
     const std::string_view text = content.View();
-    const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-    if (teams.capacity() < teams.size() + lines) teams.reserve(std::max(teams.size() + lines, teams.capacity() * 2));
+    size_t lines = 1, semicolons = 0;
+    for (char c : text) {
+        lines += c == '\n';
+        semicolons += c == ';';
+    }
+    const size_t most = std::min(lines, semicolons / kTeamColumns);
+    if (teams.capacity() < teams.size() + most) teams.reserve(std::max(teams.size() + most, teams.capacity() * 2));
     std::string tag;
     bool skipRest = false;
     std::array<std::string_view, kTeamColumns> columns;

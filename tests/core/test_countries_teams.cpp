@@ -69,5 +69,16 @@ TEST(LoadTechTeams, BlocksFilesAndShortLines) {
     EXPECT_EQ(teams[1].StartYear, 1936);
 }
 
+// Room is taken for the teams a file can hold, not for every line: millions
+// of empty lines around two teams take room for two.
+TEST(LoadTechTeams, RoomForTheTeamsAFileCanHold) {
+    TempFolder dir;
+    const std::string blank(4'000'000, '\n');
+    dir.Write("db/tech/teams/a.csv", blank + "GER;\r\n1;A;p;3;1936;1940;;;;;;\r\n" + blank + "2;B;p;3;1936;1940;;;;;;\r\n");
+    const std::vector<TechTeam> teams = LoadTechTeams(dir.Game());
+    ASSERT_EQ(teams.size(), 2u);
+    EXPECT_LE(teams.capacity(), 2u);
+}
+
 }  // namespace
 }  // namespace vra
