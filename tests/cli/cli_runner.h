@@ -25,24 +25,30 @@ inline std::string Quote(const std::string& arg) {
     return q + "'";
 }
 
-inline RunResult RunCli(const std::vector<std::string>& args) {
+// Runs a shell command line, its standard error going to a scratch file.
+// The status is the exit status, or 128 + n when signal n ended it.
+inline RunResult RunCommand(const std::string& commandLine) {
     TempFolder scratch;
-    std::string command = Quote(VRA_CLI);
-    for (const auto& a : args) command += " " + Quote(a);
-    command += " 2>" + Quote(scratch / "err.txt");
+    const std::string command = commandLine + " 2>" + Quote(scratch / "err.txt");
     RunResult r;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return r;
-    char buffer[4096];
+    char buffer[65536];
     size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, got);
     int status = ::pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     std::ifstream err(scratch / "err.txt", std::ios::binary);
     std::stringstream text;
     text << err.rdbuf();
     r.err = text.str();
     return r;
+}
+
+inline RunResult RunCli(const std::vector<std::string>& args) {
+    std::string command = Quote(VRA_CLI);
+    for (const auto& a : args) command += " " + Quote(a);
+    return RunCommand(command);
 }
 
 }  // namespace vra::testing

@@ -2,10 +2,8 @@
 // time without a crash, and either prints the catalogue it could read or
 // refuses the folder with a one-line message.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -18,29 +16,17 @@ namespace {
 namespace hostile = testing::hostile;
 using Json = nlohmann::json;
 
-struct ToolRun {
-    int status = -1;  // exit status; 124 for the time limit, 128 + n for signal n
-    std::string out, err;
+struct ToolRun : testing::RunResult {  // status 124 for the time limit
     double seconds = 0;
 };
 
 // The tool's catalogue command under a time limit of a minute.
 ToolRun Catalogue(const hostile::fs::path& folder) {
-    hostile::Folder scratch;
-    const std::string errFile = (scratch.Path() / "err.txt").string();
-    std::string command = "timeout -k 5 60 " + testing::Quote(VRA_CLI) + " --game-folder " +
-                          testing::Quote(folder.string()) + " catalogue 2>" + testing::Quote(errFile);
     ToolRun run;
-    auto start = std::chrono::steady_clock::now();
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, got);
-    int status = ::pclose(pipe);
+    const auto start = std::chrono::steady_clock::now();
+    static_cast<testing::RunResult&>(run) = testing::RunCommand(
+        "timeout -k 5 60 " + testing::Quote(VRA_CLI) + " --game-folder " + testing::Quote(folder.string()) + " catalogue");
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.err = hostile::ReadBytes(errFile);
     return run;
 }
 
