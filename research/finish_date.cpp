@@ -19,7 +19,33 @@ GameDate StartDate(const RecalcInputs& inputs) {
     return StartDateFromSelectors(inputs.dayPosition, inputs.monthPosition, inputs.yearText, inputs.hourPosition);
 }
 
-bool YearAccepted(std::string_view yearText) { return ReadNumber(yearText) >= kLowestYear; }
+bool YearAccepted(std::string_view yearText) {
+    const double year = ReadNumber(yearText);
+    return year >= kLowestYear && year <= kHighestYear;
+}
+
+const char* WithdrawalText(Withdrawal why) {
+    switch (why) {
+    case Withdrawal::BlueprintBonusZero: return "the blueprint bonus is 0";
+    case Withdrawal::ResearchModifierZero: return "the research modifier is 0";
+    case Withdrawal::YearBelowLowest: return "the year is below 1850";
+    case Withdrawal::YearAboveHighest: return "the year is above 999999";
+    case Withdrawal::DifficultyStopsResearch: return "the difficulty adjustment is -1";
+    case Withdrawal::NeverFinishes: return "the research does not finish within 9998 days";
+    }
+    return "";
+}
+
+std::optional<Withdrawal> InputWithdrawal(const ResearchModifiers& modifiers, std::string_view yearText,
+                                          bool blueprintBonusCounts, bool researchModifierCounts) {
+    if (blueprintBonusCounts && modifiers.blueprintBonus == 0.0) return Withdrawal::BlueprintBonusZero;
+    if (researchModifierCounts && modifiers.researchModifier == 0.0) return Withdrawal::ResearchModifierZero;
+    const double year = ReadNumber(yearText);
+    if (!(year >= kLowestYear)) return Withdrawal::YearBelowLowest;
+    if (!(year <= kHighestYear)) return Withdrawal::YearAboveHighest;
+    if (modifiers.difficultyAdjustment == -1.0) return Withdrawal::DifficultyStopsResearch;
+    return std::nullopt;
+}
 
 bool HasTechAndTeam(const Catalogue& catalogue, const RecalcInputs& inputs) {
     const int tech = inputs.techPosition;
@@ -53,10 +79,9 @@ RecalcResult ComputeFinish(const Catalogue& catalogue, const RecalcInputs& input
                            const MonthNameList& monthNames) {
     RecalcResult result;
     const ResearchModifiers modifiers = ReadModifiers(inputs.modifiers);
-    const bool possible = HasTechAndTeam(catalogue, inputs) && modifiers.blueprintBonus != 0.0 &&
-                          modifiers.researchModifier != 0.0 && YearAccepted(inputs.yearText) &&
-                          modifiers.difficultyAdjustment != -1.0 && DatePositionsValid(inputs);
-    if (!possible) return result;
+    if (!HasTechAndTeam(catalogue, inputs) || !DatePositionsValid(inputs)) return result;
+    result.withdrawal = InputWithdrawal(modifiers, inputs.yearText, /*blueprintBonusCounts=*/true);
+    if (result.withdrawal) return result;
 
     const GameDate start = StartDate(inputs);
     const int days = ResearchDays(catalogue.TechAt(inputs.techPosition),
@@ -64,7 +89,10 @@ RecalcResult ComputeFinish(const Catalogue& catalogue, const RecalcInputs& input
                                   catalogue.TeamAt(*inputs.teamPosition), modifiers, start,
                                   &result.breakdown);
     result.modelDays = days;
-    if (days >= kDayLimit) return result;  // does not finish: no result shown
+    if (days >= kDayLimit) {  // does not finish: no result shown
+        result.withdrawal = Withdrawal::NeverFinishes;
+        return result;
+    }
 
     GameDate finish;
     result.lastResultDays = days;

@@ -17,8 +17,32 @@ struct Catalogue;
 // Month display names, January first (the game's localised texts, cp1252).
 using MonthNameList = std::array<std::string, 12>;
 
-// The lowest start year the calculation accepts.
+// The lowest and highest start years the calculation accepts (the number the
+// year box's text reads as).
 constexpr double kLowestYear = 1850.0;
+constexpr double kHighestYear = 999999.0;
+
+// Why the inputs give no result: the rules that withdraw it, in the order they
+// are told to the player (the first that applies is the one told).
+enum class Withdrawal {
+    BlueprintBonusZero,       // "the blueprint bonus is 0"
+    ResearchModifierZero,     // "the research modifier is 0"
+    YearBelowLowest,          // "the year is below 1850"
+    YearAboveHighest,         // "the year is above 999999"
+    DifficultyStopsResearch,  // "the difficulty adjustment is -1"
+    NeverFinishes,            // "the research does not finish within 9998 days"
+};
+
+// The words of a withdrawal, as the command-line tool prints them.
+const char* WithdrawalText(Withdrawal why);
+
+// Which of the rules on the modifiers and the year withdraws the result, the
+// first in Withdrawal's order; none when the inputs allow one. The blueprint
+// bonus counts only when blueprintBonusCounts: the finish of one team and
+// technology withdraws on it whether the blueprint is ticked or not, a search
+// over teams or a schedule step without a blueprint does not look at it.
+std::optional<Withdrawal> InputWithdrawal(const ResearchModifiers& modifiers, std::string_view yearText,
+                                          bool blueprintBonusCounts, bool researchModifierCounts = true);
 
 // What the window holds when it recalculates.
 struct RecalcInputs {
@@ -39,6 +63,8 @@ struct RecalcResult {
     std::optional<GameDate> finish;     // the finish date whenever the label shows a result
     ResearchBreakdown breakdown;        // the account of the same run, whenever the model ran
                                         // (count 0 when it did not)
+    std::optional<Withdrawal> withdrawal;  // why there is no result, when a rule of the
+                                           // modifiers, the year or the day limit took it away
 };
 
 // A start date from the selectors: day and month list positions, the year box's
@@ -49,7 +75,7 @@ GameDate StartDateFromSelectors(int dayPosition, int monthPosition, std::string_
 // year text rounded (halves to even), the hour position.
 GameDate StartDate(const RecalcInputs& inputs);
 
-// The year text reads as kLowestYear or more.
+// The year text reads as kLowestYear to kHighestYear.
 bool YearAccepted(std::string_view yearText);
 
 // The day and month positions lie inside their lists (0..29, 0..11).
@@ -67,8 +93,9 @@ int TeamDays(const Catalogue& catalogue, const RecalcInputs& inputs, int teamPos
 
 // The recalculation: preconditions, the model, the label and the buttons.
 // A result needs a technology and a team, a blueprint bonus and a research
-// modifier other than 0, a year of 1850 or more, a difficulty adjustment other
-// than -1, day and month positions inside their lists, and fewer than 9999 days.
+// modifier other than 0, a year of 1850 to 999999, a difficulty adjustment
+// other than -1, day and month positions inside their lists, and fewer than
+// 9999 days.
 RecalcResult ComputeFinish(const Catalogue& catalogue, const RecalcInputs& inputs,
                            const MonthNameList& monthNames);
 

@@ -70,8 +70,9 @@ FastestTeamOutcome FindFastestTeam(std::span<const int> days, std::span<const st
 }
 
 bool FastestSearchPossible(const Catalogue& catalogue, const RecalcInputs& inputs) {
-    return HasTechAndTeam(catalogue, inputs) && YearAccepted(inputs.yearText) &&
-           ReadModifiers(inputs.modifiers).difficultyAdjustment != -1.0 && DatePositionsValid(inputs);
+    return HasTechAndTeam(catalogue, inputs) && DatePositionsValid(inputs) &&
+           !InputWithdrawal(ReadModifiers(inputs.modifiers), inputs.yearText, /*blueprintBonusCounts=*/false,
+                            /*researchModifierCounts=*/false);
 }
 
 std::vector<int> ListedTeamDays(const Catalogue& catalogue, const RecalcInputs& inputs,

@@ -52,6 +52,9 @@ TEST(ComputeFinish, Preconditions) {
         {"year 1849.9", [](RecalcInputs& in) { in.yearText = "1849.9"; }, false},
         {"year empty", [](RecalcInputs& in) { in.yearText = ""; }, false},
         {"year 1850", [](RecalcInputs& in) { in.yearText = "1850"; }, true},
+        {"year 999999", [](RecalcInputs& in) { in.yearText = "999999"; }, true},
+        {"year 999999.4", [](RecalcInputs& in) { in.yearText = "999999.4"; }, false},
+        {"year 99999999999999", [](RecalcInputs& in) { in.yearText = "99999999999999"; }, false},
         {"difficulty -1", [](RecalcInputs& in) { in.modifiers.difficultyAdjustment = "-1"; }, false},
         {"difficulty -1.00", [](RecalcInputs& in) { in.modifiers.difficultyAdjustment = "-1.00"; }, false},
         {"difficulty -0.99 (made up by a blueprint)",
@@ -78,6 +81,65 @@ TEST(ComputeFinish, Preconditions) {
             EXPECT_EQ(r.breakdown.count, 0) << c.what;
         }
     }
+}
+
+TEST(ComputeFinish, WithdrawalReasonIsTheFirstRuleThatApplies) {
+    const Catalogue catalogue = WorkedCatalogue();
+    struct Case {
+        const char* what;
+        std::function<void(RecalcInputs&)> change;
+        const char* reason;  // nullptr: a result
+    };
+    const Case cases[] = {
+        {"nothing wrong", [](RecalcInputs&) {}, nullptr},
+        {"blueprint bonus 0, unchecked", [](RecalcInputs& in) { in.modifiers.blueprintBonus = "0"; },
+         "the blueprint bonus is 0"},
+        {"bonus and modifier 0",
+         [](RecalcInputs& in) {
+             in.modifiers.blueprintBonus = "x";
+             in.modifiers.researchModifier = "0";
+         },
+         "the blueprint bonus is 0"},
+        {"modifier 0 and year 1800",
+         [](RecalcInputs& in) {
+             in.modifiers.researchModifier = "";
+             in.yearText = "1800";
+         },
+         "the research modifier is 0"},
+        {"year 1800 and difficulty -1",
+         [](RecalcInputs& in) {
+             in.yearText = "1800";
+             in.modifiers.difficultyAdjustment = "-1";
+         },
+         "the year is below 1850"},
+        {"year abc", [](RecalcInputs& in) { in.yearText = "abc"; }, "the year is below 1850"},
+        {"year 1000000", [](RecalcInputs& in) { in.yearText = "1000000"; }, "the year is above 999999"},
+        {"year 1e300", [](RecalcInputs& in) { in.yearText = "1e300"; }, "the year is above 999999"},
+        {"difficulty -1", [](RecalcInputs& in) { in.modifiers.difficultyAdjustment = "-1.0"; },
+         "the difficulty adjustment is -1"},
+        {"research modifier tiny", [](RecalcInputs& in) { in.modifiers.researchModifier = "0.0001"; },
+         "the research does not finish within 9998 days"},
+    };
+    for (const auto& c : cases) {
+        RecalcInputs in = WorkedInputs();
+        c.change(in);
+        const RecalcResult r = ComputeFinish(catalogue, in, EnglishMonths());
+        if (c.reason == nullptr) {
+            EXPECT_FALSE(r.withdrawal.has_value()) << c.what;
+            EXPECT_TRUE(r.buttonsEnabled) << c.what;
+        } else {
+            ASSERT_TRUE(r.withdrawal.has_value()) << c.what;
+            EXPECT_STREQ(WithdrawalText(*r.withdrawal), c.reason) << c.what;
+            EXPECT_FALSE(r.buttonsEnabled) << c.what;
+        }
+    }
+    // A search over teams or a step without a blueprint does not look at the bonus.
+    ResearchModifiers m = ReadModifiers(WorkedInputs().modifiers);
+    m.blueprintBonus = 0.0;
+    EXPECT_FALSE(InputWithdrawal(m, "1938", /*blueprintBonusCounts=*/false).has_value());
+    m.researchModifier = 0.0;
+    EXPECT_FALSE(InputWithdrawal(m, "1938", false, /*researchModifierCounts=*/false).has_value());
+    EXPECT_EQ(InputWithdrawal(m, "1000000", false, false), Withdrawal::YearAboveHighest);
 }
 
 TEST(ComputeFinish, YearIsRoundedHalvesToEven) {
