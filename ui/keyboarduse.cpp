@@ -7,7 +7,9 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QSet>
+#include <QStyleOptionViewItem>
 
 #include "ui/frmMain.h"
 
@@ -67,6 +69,49 @@ QString CaptionOf(const QWidget* w) {
     if (auto* label = qobject_cast<const QLabel*>(w)) return label->buddy() ? label->text() : QString();
     return QString();
 }
+
+// Lists show where the keyboard is: the selection of the list that has the
+// focus is drawn in the desktop's selection colour, that of the others in a
+// quieter shade of it, with the ordinary text colour.
+class FocusedListStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_ItemViewItem && Quiet(option, widget)) {
+            QStyleOptionViewItem quiet(*qstyleoption_cast<const QStyleOptionViewItem*>(option));
+            QuietSelection(quiet.palette);
+            QProxyStyle::drawControl(element, &quiet, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        // A tree's row beside its entry (the branch lines) is drawn on its own.
+        if (element == PE_PanelItemViewRow && Quiet(option, widget)) {
+            QStyleOptionViewItem quiet(*qstyleoption_cast<const QStyleOptionViewItem*>(option));
+            QuietSelection(quiet.palette);
+            QProxyStyle::drawPrimitive(element, &quiet, painter, widget);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+private:
+    static bool Quiet(const QStyleOption* option, const QWidget* widget) {
+        return qstyleoption_cast<const QStyleOptionViewItem*>(option) && widget && !widget->hasFocus();
+    }
+    static void QuietSelection(QPalette& palette) {
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            const QColor h = palette.color(group, QPalette::Highlight);
+            const QColor b = palette.color(group, QPalette::Base);
+            palette.setColor(group, QPalette::Highlight,
+                             QColor((h.red() * 2 + b.red() * 3) / 5, (h.green() * 2 + b.green() * 3) / 5,
+                                    (h.blue() * 2 + b.blue() * 3) / 5));
+            palette.setColor(group, QPalette::HighlightedText, palette.color(group, QPalette::Text));
+        }
+    }
+};
 
 }  // namespace
 
@@ -138,6 +183,11 @@ void ApplyKeyboardUse(frmMain& window) {
     }
     for (const char* name : {"lstTechTeams", "lstTechs", "tvwTechs"}) {
         if (auto* view = qobject_cast<QAbstractItemView*>(window.control(QLatin1String(name)))) KeepOneSelected(view);
+    }
+    auto* listStyle = new FocusedListStyle;
+    listStyle->setParent(&window);
+    for (const char* name : {"lstTechTeams", "lstTechs", "tvwTechs", "lstTechResearchMod"}) {
+        if (QWidget* list = window.control(QLatin1String(name))) list->setStyle(listStyle);
     }
 }
 

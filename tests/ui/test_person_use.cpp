@@ -491,6 +491,28 @@ private slots:
         QCOMPARE(Shown(ui::DumpWindowState(W()), "lblTechTeam"), QStringLiteral("Brandt & Söhne"));
     }
 
+    void listsShowTheFocus() {
+        Start();
+        QListWidget* teams = W().teamPanel()->lstTechTeams;
+        auto selectionColour = [teams] {
+            const QRect row = teams->visualItemRect(teams->currentItem());
+            return teams->viewport()->grab().toImage().pixelColor(row.right() - 4, row.center().y());
+        };
+        QTest::keyClick(Focus(), Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(Focus(), teams);
+        const QColor focused = selectionColour();
+        const QColor highlight = teams->palette().color(QPalette::Highlight);
+        QVERIFY(std::abs(focused.red() - highlight.red()) + std::abs(focused.green() - highlight.green()) +
+                    std::abs(focused.blue() - highlight.blue()) < 12);
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+        QVERIFY(Focus() != teams);
+        const QColor quiet = selectionColour();
+        QVERIFY(quiet != focused);
+        QVERIFY(quiet != teams->palette().color(QPalette::Base));  // still marked
+        // The entry's text stays readable on the quieter shade.
+        QVERIFY(Contrast(teams->palette().color(QPalette::Text), quiet) >= 4.5);
+    }
+
     void statusBarSaysWhatWasDone() {
         Start();
         QCOMPARE(W().StatusText(), QString());
