@@ -336,7 +336,8 @@ void frmMain::FindFastestTeam(int rank) {
         const int row = *search.outcome.selectListPosition;
         const bool alreadySelected = row == team_->lstTechTeams->currentRow();
         team_->SelectTeamRow(row);
-        // Selecting the team already selected changes nothing on screen.
+        // The status bar says what was found, also when it is the team
+        // already selected (nothing changes on screen then).
         const QListWidgetItem* item = team_->lstTechTeams->item(row);
         const QString which = rank == 1 ? QStringLiteral("fastest")
                               : rank == 2 ? QStringLiteral("second fastest")

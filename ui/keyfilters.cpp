@@ -21,10 +21,9 @@ bool KeyInsertsText(const QKeyEvent& key) {
     if (typed.isEmpty()) return false;
     const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
     if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
-    const QChar c = typed.front();
     // Enter, Tab, Escape and Backspace carry control characters: they keep
-    // their usual meaning.
-    return c.isPrint() || c.category() == QChar::Other_Format;
+    // their usual meaning. Anything else may end up in the text.
+    return typed.front().category() != QChar::Other_Control;
 }
 
 namespace {

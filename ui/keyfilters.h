@@ -21,9 +21,10 @@ enum class KeyFilterKind {
 // insertion point (selection start) at `selectionStart`.
 bool AcceptTypedChar(KeyFilterKind kind, QChar c, const QString& text, int selectionStart);
 
-// Whether a line edit would insert the key's text: a printable character,
-// whatever modifier is held (Alt+"." types a "."), except Ctrl and
-// Ctrl+Shift, which make shortcuts (select all, copy, paste, undo).
+// Whether a line edit would insert the key's text: any character but a
+// control character (Enter, Tab, Backspace), whatever modifier is held
+// (Alt+"." types a "."), except Ctrl and Ctrl+Shift, which make shortcuts
+// (select all, copy, paste, undo).
 bool KeyInsertsText(const QKeyEvent& key);
 
 // Installs the filter on a line edit.

@@ -1,8 +1,8 @@
 #include "ui/startdatepanel.h"
 
-#include <QCheckBox>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
