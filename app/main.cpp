@@ -50,9 +50,15 @@ int main(int argc, char* argv[]) {
         QStringLiteral("dump-state"),
         QStringLiteral("Start up, write every control's state as JSON, and exit without saving settings."),
         QStringLiteral("FILE.json"));
+    const QCommandLineOption dumpAtExitOption(
+        QStringLiteral("dump-state-at-exit"),
+        QStringLiteral("Open the window as usual; when it is closed, write every control's state as JSON "
+                       "(settings are saved as usual)."),
+        QStringLiteral("FILE.json"));
     parser.addOption(folderOption);
     parser.addOption(screenshotOption);
     parser.addOption(dumpOption);
+    parser.addOption(dumpAtExitOption);
     parser.process(app);
 
     const QString screenshot = parser.value(screenshotOption);
@@ -116,6 +122,19 @@ int main(int argc, char* argv[]) {
         return status;
     }
 
+    // What a person's session left on the screen, for tests that drive the
+    // window with real input events.
+    const QString dumpAtExit = parser.value(dumpAtExitOption);
+    bool dumpFailed = false;
+    if (!dumpAtExit.isEmpty()) {
+        QObject::connect(&window, &vra::ui::frmMain::closing, &window, [&] {
+            if (!vra::ui::WriteWindowState(window, dumpAtExit)) {
+                PrintError(QStringLiteral("cannot write %1").arg(dumpAtExit));
+                dumpFailed = true;
+            }
+        });
+    }
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    return status != 0 ? status : (dumpFailed ? 1 : 0);
 }

@@ -268,7 +268,7 @@ void CompareWindow::FillTeams() {
             else if (column == kMarkColumn) cell->setTextAlignment(Qt::AlignCenter);
             else cell->setTextAlignment(kNumberAlignment);
             if (r.selected) cell->setFont(bold);
-            if (!r.finishes) cell->setForeground(QColor(150, 40, 40));
+            if (!r.finishes) cell->setForeground(WarningTextColour(tblTeams->palette().color(QPalette::Base)));
             tblTeams->setItem(row, column, cell);
         }
     }

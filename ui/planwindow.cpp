@@ -16,6 +16,7 @@
 #include "app/planstore.h"
 #include "app/settingsstore.h"
 #include "research/finish_date.h"
+#include "ui/artwork.h"
 #include "ui/frmMain.h"
 #include "ui/gametext.h"
 
@@ -32,7 +33,7 @@ QTableWidgetItem* Cell(const QString& text, bool missing = false) {
         QFont font = item->font();
         font.setItalic(true);
         item->setFont(font);
-        item->setForeground(QColor(0xA0, 0x20, 0x20));
+        item->setForeground(WarningTextColour(QApplication::palette().color(QPalette::Base)));
     }
     return item;
 }
@@ -84,7 +85,13 @@ PlanWindow::PlanWindow(frmMain& main, app::SettingsStore& store)
     connect(cmdMoveDown, &QPushButton::clicked, this, [this] { MoveStepDown(SelectedRow()); });
     connect(cmdRemove, &QPushButton::clicked, this, [this] { RemoveStep(SelectedRow()); });
     connect(cmdExport, &QPushButton::clicked, this, [this] { AskAndExport(); });
-    connect(cmdCopy, &QPushButton::clicked, this, [this] { CopyToClipboard(); });
+    connect(cmdCopy, &QPushButton::clicked, this, [this] {
+        CopyToClipboard();
+        const size_t n = plan_.steps.size();
+        main_.ShowStatus(QStringLiteral("Copied the research plan as text (%1 %2).")
+                             .arg(n)
+                             .arg(n == 1 ? QStringLiteral("step") : QStringLiteral("steps")));
+    });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(tblPlan, &QTableWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
 
