@@ -26,13 +26,13 @@ int CompareNoCase(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
-std::string UpperAscii(std::string_view s) {
+std::string UpperCase(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = UpperChar(c);
     return out;
 }
 
-std::string LowerAscii(std::string_view s) {
+std::string LowerCase(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = LowerChar(c);
     return out;
