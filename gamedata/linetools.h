@@ -59,6 +59,9 @@ inline uint64_t BigEndianWord(const char* p) {
            uint64_t{b[4]} << 24 | uint64_t{b[5]} << 16 | uint64_t{b[6]} << 8 | uint64_t{b[7]};
 }
 
+// Each of the eight bytes of a word upper-cased (UpperChar).
+uint64_t UpperBytesOfWord(uint64_t word);
+
 // The eight bytes of a text from `pos` on (zero past its end), letters
 // upper-cased, as one number whose order is that of the bytes read as
 // unsigned: eight steps of CompareNoCase at once.
@@ -73,14 +76,8 @@ inline uint64_t UpperWord(std::string_view text, size_t pos) {
         for (size_t i = pos; i < text.size(); ++i) word |= uint64_t{static_cast<unsigned char>(text[i])} << (56 - 8 * (i - pos));
     }
     constexpr uint64_t kOnes = 0x0101010101010101ull;
-    if (word & (0x80 * kOnes)) {
-        // A byte from 0x80 up (an accented letter, say): byte by byte.
-        uint64_t upper = 0;
-        for (int shift = 56; shift >= 0; shift -= 8) {
-            upper |= uint64_t{kUpperBytes[(word >> shift) & 0xFF]} << shift;
-        }
-        return upper;
-    }
+    // A byte from 0x80 up (an accented letter, say): byte by byte.
+    if (word & (0x80 * kOnes)) [[unlikely]] return UpperBytesOfWord(word);
     // Plain ASCII: 'a'..'z' lose 0x20 in every byte at once. No sum below
     // carries into the next byte.
     const uint64_t low7 = word & (0x7F * kOnes);
