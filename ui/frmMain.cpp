@@ -187,12 +187,7 @@ void frmMain::RunStartup(const QString& folder, const app::SavedChoices& saved) 
         }
     }
     modifiers_->AddMinisterEntries();                                                         // 18
-    // A stored number outside what the selection can hold (a damaged store:
-    // 1e300, NaN) selects nothing rather than converting out of range.
-    const double storedResearch = saved.Real("Research");                                      // 19
-    const long long research = storedResearch >= 0 && storedResearch < 9.0e18 ? static_cast<long long>(storedResearch) : 0;
-    modifiers_->SelectResearchEntries(
-        app::DecodeResearchSelection(research, modifiers_->lstTechResearchMod->count()));
+    modifiers_->SelectResearchEntries(saved.ResearchSelection(modifiers_->lstTechResearchMod->count()));  // 19
     Busy = false;                                                                             // 20
 
     browser_->cmbCategory->setCurrentIndex(vra::Clamp(saved.Number("Category"), 0, 8));       // 21

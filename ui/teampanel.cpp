@@ -232,7 +232,7 @@ void TeamPanel::RefreshSpecialties() {
         const QPixmap* icon = ComponentIcon(s + (needed ? "2" : "1"));
         if (icon) imgSpecialties[k]->setPixmap(*icon);
         else imgSpecialties[k]->clear();
-        lblSpecialties[k]->setToolTip(FromGame(cat.Localise("RT_" + vra::UpperAscii(s), false)));
+        lblSpecialties[k]->setToolTip(FromGame(cat.Localise("RT_" + vra::UpperCase(s), false)));
     }
 }
 
