@@ -27,9 +27,9 @@ set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "research planner for the strategy game Valdmark II")
+# The synopsis is the summary above; this is the extended description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "research planner for the strategy game Valdmark II
-A companion for players of the grand-strategy game Valdmark II. It reads
+    "A companion for players of the grand-strategy game Valdmark II. It reads
 the game's own data files from its installation folder and answers, on
 every change: if this research team of this country starts this technology
 on this date, under these modifiers, when does it finish, how many days
@@ -51,4 +51,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # plugins (xcb, wayland) and the fonts of its drawing.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+# A package of the games section keeps its programs in /usr/games (Debian
+# Policy 11.11): they are moved there in the staging folder, after the
+# install and before the package is made.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/package-games-dir.cmake)
 include(CPack)
