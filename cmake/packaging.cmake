@@ -41,7 +41,17 @@ tool research-assistant-cli gives the same answers as text or JSON.
 .
 The game itself is needed: the program works only from its data files.")
 set(CPACK_DEBIAN_PACKAGE_NAME ${VRA_PACKAGE_NAME})
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+# The Debian revision comes from the changelog's latest entry, whose upstream
+# version must be the project's: "valdmark2-research-assistant (0.1-1) ...".
+file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/changelog.Debian latest LIMIT_COUNT 1)
+if(NOT latest MATCHES "^${VRA_PACKAGE_NAME} \\(([^)-]+)-([^)]+)\\)")
+  message(FATAL_ERROR "packaging/changelog.Debian: no version in its first line")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+  message(WARNING "packaging/changelog.Debian is at ${CMAKE_MATCH_1}, the project at ${PROJECT_VERSION}: "
+                  "add a changelog entry")
+endif()
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${CMAKE_MATCH_2})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VRA_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
