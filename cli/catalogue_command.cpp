@@ -1,12 +1,15 @@
 // The catalogue command: everything read from the game folder, as one JSON
 // object, texts decoded from the game's Windows-1252 to UTF-8.
 #include <iostream>
+#include <set>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
 #include "gamedata/catalogue.h"
 #include "gamedata/encoding.h"
+#include "gamedata/localisation.h"
 #include "gamedata/readers.h"
 
 namespace vra::cli {
@@ -107,5 +110,32 @@ int RunCatalogue(const Options& options) {
     std::cout.flush();
     return std::cout ? kExitOk : kExitFailure;
 }
+
+const CommandHelp kCatalogueHelp{
+    "",
+    "Prints everything read from the game folder as one JSON object: the language,\n"
+    "the countries, technologies and teams, the research constants, the difficulty\n"
+    "table, the scenarios and the saved games. Texts are converted from the game's\n"
+    "Windows-1252 to UTF-8.",
+    {}};
+
+int RunCountries(const Options& options) {
+    if (!options.args.empty()) {
+        std::cerr << "research-assistant-cli: countries takes no arguments\n";
+        return kExitUsage;
+    }
+    // Only the tags: no localised names are needed, so no language table is read.
+    std::set<std::string> tags;
+    for (const Country& c : LoadCountries(options.folder, LocalisationTable())) tags.insert(Text(c.Tag));
+    for (const std::string& tag : tags) std::cout << tag << "\n";
+    std::cout.flush();
+    return std::cout ? kExitOk : kExitFailure;
+}
+
+const CommandHelp kCountriesHelp{
+    "",
+    "Prints the tag of every country of db/country.csv, one a line, in\n"
+    "alphabetical order: the values --country takes.",
+    {}};
 
 }  // namespace vra::cli

@@ -1,11 +1,14 @@
 // The commands of research-assistant-cli. main.cpp parses the options common
 // to every command and dispatches through the table in main.cpp; each command
-// lives in its own file and reads its own arguments from Options::args.
+// lives in its own file, reads its own arguments from Options::args and
+// describes them in its CommandHelp (cli/arguments.h), which `COMMAND --help`,
+// the manual page and the shell completion are made from.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "gamedata/gamefolder.h"
 
 namespace vra::cli {
@@ -21,11 +24,22 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;  // bad arguments, no game folder, command not available
 
+// Runs a command; a CommandError it throws is one line on standard error
+// ("research-assistant-cli: COMMAND: message") and status 2.
+int Guarded(int (*run)(const Options&), const Options& options);
+
 // catalogue_command.cpp: prints the whole catalogue as one JSON object.
 int RunCatalogue(const Options& options);
+extern const CommandHelp kCatalogueHelp;
+
+// catalogue_command.cpp: the country tags, one a line.
+int RunCountries(const Options& options);
+extern const CommandHelp kCountriesHelp;
 
 // research_commands.cpp: research time and team ranking.
 int RunDays(const Options& options);
 int RunRank(const Options& options);
+extern const CommandHelp kDaysHelp;
+extern const CommandHelp kRankHelp;
 
 }  // namespace vra::cli

@@ -9,37 +9,68 @@
 
 namespace {
 
+using vra::cli::CommandHelp;
 using vra::cli::Options;
 
 struct Command {
     std::string_view name;
     int (*run)(const Options&);
     std::string_view summary;
+    const CommandHelp* help = nullptr;  // its arguments and options, for COMMAND --help
 };
 
 // Every command of the tool; a new command is one line here and its own file.
+// The tool's --help, each command's --help, the manual page and the shell
+// completion are all made from this table and the commands' CommandHelp.
 constexpr Command kCommands[] = {
-    {"catalogue", vra::cli::RunCatalogue, "print everything read from the game folder as one JSON object"},
-    {"days", vra::cli::RunDays, "research time of a technology for a team"},
-    {"rank", vra::cli::RunRank, "teams ranked by their research time for a technology"},
+    {"catalogue", vra::cli::RunCatalogue, "print everything read from the game folder as one JSON object",
+     &vra::cli::kCatalogueHelp},
+    {"countries", vra::cli::RunCountries, "print the country tags, one a line", &vra::cli::kCountriesHelp},
+    {"days", vra::cli::RunDays, "research time of a technology for a team", &vra::cli::kDaysHelp},
+    {"rank", vra::cli::RunRank, "teams ranked by their research time for a technology", &vra::cli::kRankHelp},
 };
 
 constexpr std::string_view kProgram = "research-assistant-cli";
 
 void PrintUsage(std::ostream& out) {
-    out << "Usage: " << kProgram << " --game-folder DIR COMMAND [ARGUMENTS...]\n"
+    out << "Usage: " << kProgram << " --game-folder DIR COMMAND [OPTION...]\n"
+        << "  or:  " << kProgram << " COMMAND --help\n"
+        << "  or:  " << kProgram << " --help | --version\n"
         << "\n"
-        << "Reads the Valdmark II game folder DIR (the folder holding db and config)\n"
-        << "and runs COMMAND on what it finds.\n"
+        << "Answers the questions of the Valdmark II Research Assistant on the command\n"
+        << "line: reads the game folder DIR (the folder holding db and config) and runs\n"
+        << "COMMAND on what it finds. COMMAND --help lists the command's options.\n"
         << "\n"
         << "Commands:\n";
-    for (const Command& c : kCommands) out << "  " << c.name << std::string(12 - c.name.size(), ' ') << c.summary << "\n";
+    for (const Command& c : kCommands) vra::cli::PrintOptionLine(out, c.name, "", c.summary);
     out << "\n"
-        << "Options:\n"
-        << "  --game-folder DIR  the game folder (required; before or after COMMAND)\n"
-        << "  --help             show this text\n"
-        << "\n"
-        << "Exit status: 0 on success, 2 for bad arguments or a folder that is not a game folder.\n";
+        << "Options:\n";
+    vra::cli::PrintOptionLine(out, "--game-folder", "DIR", "the game folder (required; before or after COMMAND)");
+    vra::cli::PrintOptionLine(out, "-h, --help", "", "show this text and exit");
+    vra::cli::PrintOptionLine(out, "--version", "", "show the version and exit");
+    out << "\n"
+        << "Exit status:\n"
+        << "  0 when the query was answered, also when it has no result (the output then\n"
+        << "  says why); 1 when the output could not be written; 2 for bad usage: an\n"
+        << "  unknown or missing option, a value out of its range, an unknown country,\n"
+        << "  team or technology, or a folder that is not a game folder.\n";
+}
+
+void PrintVersion(std::ostream& out) {
+    out << kProgram << " " << VRA_VERSION << "\n"
+        << "Copyright (C) 2026 The Valdmark II Research Assistant developers\n"
+        << "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+        << "This is free software: you are free to change and redistribute it.\n"
+        << "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
+void PrintCommandHelp(std::ostream& out, const Command& command) {
+    if (command.help) {
+        vra::cli::PrintCommandHelp(out, kProgram, command.name, *command.help);
+    } else {
+        out << "Usage: " << kProgram << " --game-folder DIR " << command.name << " [OPTION...]\n\n"
+            << command.summary << "\n";
+    }
 }
 
 int UsageError(std::string_view message) {
@@ -68,6 +99,7 @@ int main(int argc, char** argv) {
     Options options;
     std::string gameFolder;
     bool haveFolder = false;
+    bool help = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         // --game-folder may stand before or after the command's name.
@@ -78,10 +110,12 @@ int main(int argc, char** argv) {
         } else if (arg.substr(0, 14) == "--game-folder=") {
             gameFolder = std::string(arg.substr(14));
             haveFolder = true;
+        } else if (arg == "--help" || arg == "-h") {
+            help = true;  // the tool's, or the command's when one is named
         } else if (!options.command.empty()) {
             options.args.emplace_back(arg);  // the command's own arguments
-        } else if (arg == "--help" || arg == "-h") {
-            PrintUsage(std::cout);
+        } else if (arg == "--version") {
+            PrintVersion(std::cout);
             return vra::cli::kExitOk;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return UsageError("unknown option " + std::string(arg));
@@ -89,12 +123,20 @@ int main(int argc, char** argv) {
             options.command = std::string(arg);
         }
     }
+    if (help && options.command.empty()) {
+        PrintUsage(std::cout);
+        return vra::cli::kExitOk;
+    }
     if (options.command.empty()) return UsageError("no command given");
     const Command* command = nullptr;
     for (const Command& c : kCommands) {
         if (c.name == options.command) command = &c;
     }
     if (!command) return UsageError("unknown command " + options.command);
+    if (help) {
+        PrintCommandHelp(std::cout, *command);
+        return vra::cli::kExitOk;
+    }
     if (!haveFolder || gameFolder.empty()) return UsageError("--game-folder DIR is required");
     if (!CheckGameFolder(gameFolder)) return vra::cli::kExitUsage;
     options.folder = vra::GameFolder(gameFolder);

@@ -1,11 +1,10 @@
 // The `days` and `rank` commands: the finish date of one team, and the
 // fastest-team search over a country's team list, as the window computes them.
+#include <array>
 #include <cstdio>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -27,63 +26,57 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A usage fault: one line on standard error, exit status 2.
-struct CommandError {
-    std::string message;
+// The options both commands take: the country, the technology, the start
+// date and the modifiers, read as the window reads its boxes.
+constexpr OptionSpec kCountryOption{"--country", "TAG", "the country's tag, any letter case (required)"};
+constexpr OptionSpec kTechOption{"--tech", "ID", "the technology's id (required)"};
+constexpr OptionSpec kDateOptions[] = {
+    {"--year", "TEXT", "start year, read as the year box reads it; a result needs 1850 to 999999 (required)"},
+    {"--month", "M", "start month, 1 to 12 (required)"},
+    {"--day", "D", "start day, 1 to 30 (required)"},
+    {"--hour", "H", "start hour, 0 to 23 (default 0)"},
 };
-
-// The arguments after the command word: "--name value" pairs and bare flags.
-class ArgumentList {
-public:
-    ArgumentList(const std::vector<std::string>& args, const std::set<std::string>& valued,
-            const std::set<std::string>& flags) {
-        for (size_t i = 0; i < args.size(); ++i) {
-            const std::string& a = args[i];
-            if (flags.count(a)) {
-                flags_.insert(a);
-            } else if (valued.count(a)) {
-                if (i + 1 >= args.size()) throw CommandError{"missing value for " + a};
-                values_[a] = args[++i];
-            } else {
-                throw CommandError{"unknown option " + a};
-            }
-        }
-    }
-    bool Flag(const std::string& name) const { return flags_.count(name) > 0; }
-    std::optional<std::string> Value(const std::string& name) const {
-        auto it = values_.find(name);
-        if (it == values_.end()) return std::nullopt;
-        return it->second;
-    }
-    std::string Required(const std::string& name) const {
-        auto v = Value(name);
-        if (!v) throw CommandError{"missing option " + name};
-        return *v;
-    }
-
-private:
-    std::map<std::string, std::string> values_;
-    std::set<std::string> flags_;
+constexpr OptionSpec kModifierOptions[] = {
+    {"--blueprint", "", "the country holds a blueprint of the technology (default: none)"},
+    {"--blueprint-bonus", "TEXT", "the blueprint bonus; a result needs it other than 0 (default: db/misc.txt's)"},
+    {"--research-modifier", "TEXT", "overall research speed factor; a result needs it other than 0 (default 1.00)"},
+    {"--difficulty-adjustment", "TEXT",
+     "the difficulty's research adjustment; -1 stops research (default: the normal difficulty of "
+     "db/difficulty.csv)"},
+    {"--early-penalty", "TEXT", "penalty for each year the research starts before the technology's year (default: db/misc.txt's)"},
+    {"--rocket-site", "TEXT", "size of the rocket test site (default 0)"},
+    {"--nuclear-reactor", "TEXT", "size of the nuclear reactor (default 0)"},
 };
+constexpr OptionSpec kJsonOption{"--json", "", "print one JSON object instead of text"};
 
-// A whole number written with digits only (and an optional sign).
-std::optional<long long> StrictInteger(const std::string& text) {
-    if (text.empty() || text.size() > 12) return std::nullopt;
-    size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    if (i == text.size()) return std::nullopt;
-    for (size_t k = i; k < text.size(); ++k)
-        if (text[k] < '0' || text[k] > '9') return std::nullopt;
-    return std::stoll(text);
+// The options of one command: its own, in help order, around the common ones.
+template <size_t Own, size_t More>
+constexpr std::array<OptionSpec, 2 + Own + std::size(kDateOptions) + std::size(kModifierOptions) + More>
+CommandOptions(const OptionSpec (&own)[Own], const OptionSpec (&more)[More]) {
+    std::array<OptionSpec, 2 + Own + std::size(kDateOptions) + std::size(kModifierOptions) + More> all{};
+    size_t i = 0;
+    all[i++] = kCountryOption;
+    all[i++] = kTechOption;
+    for (const OptionSpec& o : own) all[i++] = o;
+    for (const OptionSpec& o : kDateOptions) all[i++] = o;
+    for (const OptionSpec& o : kModifierOptions) all[i++] = o;
+    for (const OptionSpec& o : more) all[i++] = o;
+    return all;
 }
 
-int IntegerOption(const ArgumentList& options, const std::string& name, int low, int high, int fallback,
-                  bool required) {
-    const auto text = required ? std::optional<std::string>(options.Required(name)) : options.Value(name);
-    if (!text) return fallback;
-    const auto value = StrictInteger(*text);
-    if (!value || *value < low || *value > high) throw CommandError{"bad option " + name + " " + *text};
-    return static_cast<int>(*value);
-}
+constexpr OptionSpec kDaysOwn[] = {{"--team", "ID", "the team's id: a team of the country (required)"}};
+constexpr OptionSpec kDaysMore[] = {
+    {"--breakdown", "", "add the days of each component"},
+    kJsonOption,
+};
+constexpr auto kDaysOptions = CommandOptions(kDaysOwn, kDaysMore);
+
+constexpr OptionSpec kRankOwn[] = {{"--rank", "R", "the rank searched for: 1 fastest, 2 second, 3 third (required)"}};
+constexpr OptionSpec kRankMore[] = {
+    {"--only-available", "", "list only the teams active in the start year, as the window's tick box does"},
+    kJsonOption,
+};
+constexpr auto kRankOptions = CommandOptions(kRankOwn, kRankMore);
 
 // The country's tag as the catalogue writes it.
 std::string FindCountry(const Catalogue& catalogue, const std::string& tag) {
@@ -135,9 +128,9 @@ CommonArguments ReadCommonArguments(const ArgumentList& options) {
     a.country = options.Required("--country");
     a.tech = options.Required("--tech");
     a.yearText = Utf8ToCp1252(options.Required("--year"));
-    a.monthPosition = IntegerOption(options, "--month", 1, 12, 1, true) - 1;
-    a.dayPosition = IntegerOption(options, "--day", 1, 30, 1, true) - 1;
-    a.hourPosition = IntegerOption(options, "--hour", 0, 23, 0, false);
+    a.monthPosition = options.Integer("--month", 1, 12, 1, true) - 1;
+    a.dayPosition = options.Integer("--day", 1, 30, 1, true) - 1;
+    a.hourPosition = options.Integer("--hour", 0, 23, 0, false);
     return a;
 }
 
@@ -151,13 +144,6 @@ RecalcInputs CommonInputs(const Catalogue& catalogue, const CommonArguments& a, 
     in.hourPosition = a.hourPosition;
     in.modifiers = ReadModifierOptions(catalogue, options);
     return in;
-}
-
-std::set<std::string> ValuedOptions(std::set<std::string> own) {
-    own.insert({"--country", "--tech", "--year", "--month", "--day", "--hour"});
-    own.insert({"--blueprint-bonus", "--research-modifier", "--difficulty-adjustment", "--early-penalty",
-                "--rocket-site", "--nuclear-reactor"});
-    return own;
 }
 
 std::string Utf8(const std::string& bytes) { return Cp1252ToUtf8(bytes); }
@@ -198,24 +184,38 @@ Json BreakdownJson(const ResearchBreakdown& b) {
     return components;
 }
 
+// The words after "No result: ", and the JSON member "reason".
+std::string ReasonText(const std::optional<Withdrawal>& why) {
+    return why ? WithdrawalText(*why) : "the inputs give no result";
+}
+
+// The team of the given id among the country's own (its whole list,
+// unfiltered); a team of another country or an unknown id is a usage fault.
+int FindTeam(const Catalogue& catalogue, const std::string& tag, const std::string& idText) {
+    const auto id = StrictInteger(idText);
+    if (id) {
+        for (int position : CountryTeamPositions(catalogue.TechTeams, tag, false, 0))
+            if (catalogue.TeamAt(position).Id == *id) return position;
+        for (const TechTeam& t : catalogue.TechTeams)
+            if (t.Id == *id)
+                throw CommandError{"team " + idText + " belongs to " + Utf8(t.CountryTag) + ", not " + Utf8(tag)};
+    }
+    throw CommandError{"unknown team " + idText};
+}
+
 int Days(const Options& command) {
-    const ArgumentList options(command.args, ValuedOptions({"--team"}), {"--blueprint", "--json", "--breakdown"});
+    const ArgumentList options(command.args, kDaysOptions);
     const CommonArguments common = ReadCommonArguments(options);
     const std::string teamText = options.Required("--team");
 
     const Catalogue catalogue = LoadCatalogue(command.folder);
     const std::string tag = FindCountry(catalogue, common.country);
-    // The team must be one of the country's own (its whole list, unfiltered).
-    const auto teamId = StrictInteger(teamText);
-    std::optional<int> team;
-    for (int position : CountryTeamPositions(catalogue.TechTeams, tag, false, 0))
-        if (teamId && catalogue.TeamAt(position).Id == *teamId) team = position;
-    if (!team) throw CommandError{"unknown team " + teamText};
+    const int team = FindTeam(catalogue, tag, teamText);
 
     RecalcInputs in = CommonInputs(catalogue, common, options);
     in.teamPosition = team;
     const RecalcResult r = ComputeFinish(catalogue, in, MonthNames(catalogue.Localisation));
-    const bool shown = r.lastResultDays > 0;
+    const bool shown = !r.label.empty();
 
     if (options.Flag("--json")) {
         Json j;
@@ -225,18 +225,23 @@ int Days(const Options& command) {
         j["finish"] = r.finish ? Json{{"year", r.finish->Year}, {"month", r.finish->Month}, {"day", r.finish->Day}}
                                : Json(nullptr);
         if (options.Flag("--breakdown")) j["components"] = shown ? BreakdownJson(r.breakdown) : Json::array();
+        j["reason"] = shown ? Json(nullptr) : Json(ReasonText(r.withdrawal));
         std::cout << j.dump() << "\n";
         return kExitOk;
     }
+    if (!shown) {
+        std::cout << "No result: " << ReasonText(r.withdrawal) << "\n";
+        return kExitOk;
+    }
     std::cout << Utf8(r.label) << "\n";
-    if (options.Flag("--breakdown") && shown) PrintBreakdown(std::cout, r.breakdown);
+    if (options.Flag("--breakdown")) PrintBreakdown(std::cout, r.breakdown);
     return kExitOk;
 }
 
 int Rank(const Options& command) {
-    const ArgumentList options(command.args, ValuedOptions({"--rank"}), {"--blueprint", "--json", "--only-available"});
+    const ArgumentList options(command.args, kRankOptions);
     const CommonArguments common = ReadCommonArguments(options);
-    const int rank = IntegerOption(options, "--rank", 1, 3, 1, true);
+    const int rank = options.Integer("--rank", 1, 3, 1, true);
 
     const Catalogue catalogue = LoadCatalogue(command.folder);
     const std::string tag = FindCountry(catalogue, common.country);
@@ -250,8 +255,10 @@ int Rank(const Options& command) {
     std::optional<int> selected = in.teamPosition;
 
     const FastestTeamSearch search = SearchFastestTeam(catalogue, in, listed, rank, MonthNames(catalogue.Localisation));
+    std::optional<int> found;  // the team the search selects
     if (search.performed && search.outcome.selectListPosition)
-        selected = listed[static_cast<size_t>(*search.outcome.selectListPosition)];
+        found = listed[static_cast<size_t>(*search.outcome.selectListPosition)];
+    if (found) selected = found;
     const std::vector<int> ranks = search.performed ? TeamRanks(search.days) : std::vector<int>{};
     const auto components = TechComponents(catalogue.Techs, in.techPosition);
     const bool message = search.performed && !search.outcome.message.empty();
@@ -271,20 +278,26 @@ int Rank(const Options& command) {
         j["teams"] = std::move(teams);
         j["selectedTeamId"] = selected ? Json(catalogue.TeamAt(*selected).Id) : Json(nullptr);
         j["message"] = message ? Json(Utf8(search.outcome.message)) : Json(nullptr);
+        j["reason"] = search.performed ? Json(nullptr) : Json(ReasonText(search.withdrawal));
         std::cout << j.dump() << "\n";
         return kExitOk;
     }
+    if (!search.performed) {
+        std::cout << "No result: " << ReasonText(search.withdrawal) << "\n";
+        return kExitOk;
+    }
     if (message) std::cout << Utf8(search.outcome.message) << "\n";
-    if (selected) {
-        const TechTeam& t = catalogue.TeamAt(*selected);
+    if (found) {
+        const TechTeam& t = catalogue.TeamAt(*found);
         std::cout << "Selected team: " << t.Id << " " << Utf8(t.Name) << "\n";
     } else {
-        std::cout << "Selected team: none\n";
+        std::cout << "Selected team: unchanged\n";
     }
     return kExitOk;
 }
 
-// Runs a command; a usage fault is one line on standard error and status 2.
+}  // namespace
+
 int Guarded(int (*run)(const Options&), const Options& options) {
     try {
         return run(options);
@@ -294,9 +307,26 @@ int Guarded(int (*run)(const Options&), const Options& options) {
     }
 }
 
-}  // namespace
-
 int RunDays(const Options& options) { return Guarded(Days, options); }
 int RunRank(const Options& options) { return Guarded(Rank, options); }
+
+const CommandHelp kDaysHelp{
+    "--country TAG --team ID --tech ID --year TEXT --month M --day D [OPTION...]",
+    "Prints when the team finishes the technology, as the window's result label\n"
+    "shows it (\"Finished on July 9, 1938 (188 days)\"), or \"No result: \" and why\n"
+    "there is none. --json prints {\"modelDays\", \"days\", \"label\", \"finish\",\n"
+    "\"reason\"}, and \"components\" with --breakdown. The modifiers are read as the\n"
+    "window reads its text boxes; one not given has the value of a fresh start.",
+    kDaysOptions};
+
+const CommandHelp kRankHelp{
+    "--country TAG --tech ID --rank R --year TEXT --month M --day D [OPTION...]",
+    "Runs the fastest-team search of the window's \"Find ... Tech Team\" buttons over\n"
+    "the country's team list, its first team selected. Prints the search's message\n"
+    "if it has one, then \"Selected team: ID NAME\", or \"Selected team: unchanged\"\n"
+    "when no team has that rank; \"No result: \" and why when the search does not\n"
+    "run. --json prints {\"performed\", \"teams\", \"selectedTeamId\", \"message\",\n"
+    "\"reason\"}.",
+    kRankOptions};
 
 }  // namespace vra::cli

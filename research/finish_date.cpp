@@ -26,6 +26,7 @@ bool YearAccepted(std::string_view yearText) {
 
 const char* WithdrawalText(Withdrawal why) {
     switch (why) {
+    case Withdrawal::NoListedTeam: return "the country has no listed team";
     case Withdrawal::BlueprintBonusZero: return "the blueprint bonus is 0";
     case Withdrawal::ResearchModifierZero: return "the research modifier is 0";
     case Withdrawal::YearBelowLowest: return "the year is below 1850";

@@ -25,6 +25,7 @@ constexpr double kHighestYear = 999999.0;
 // Why the inputs give no result: the rules that withdraw it, in the order they
 // are told to the player (the first that applies is the one told).
 enum class Withdrawal {
+    NoListedTeam,             // "the country has no listed team" (searches over the team list)
     BlueprintBonusZero,       // "the blueprint bonus is 0"
     ResearchModifierZero,     // "the research modifier is 0"
     YearBelowLowest,          // "the year is below 1850"

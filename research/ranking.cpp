@@ -69,10 +69,14 @@ FastestTeamOutcome FindFastestTeam(std::span<const int> days, std::span<const st
     return outcome;
 }
 
-bool FastestSearchPossible(const Catalogue& catalogue, const RecalcInputs& inputs) {
-    return HasTechAndTeam(catalogue, inputs) && DatePositionsValid(inputs) &&
-           !InputWithdrawal(ReadModifiers(inputs.modifiers), inputs.yearText, /*blueprintBonusCounts=*/false,
-                            /*researchModifierCounts=*/false);
+std::optional<Withdrawal> SearchWithdrawal(const RecalcInputs& inputs, int listedCount) {
+    if (listedCount <= 0) return Withdrawal::NoListedTeam;
+    return InputWithdrawal(ReadModifiers(inputs.modifiers), inputs.yearText, /*blueprintBonusCounts=*/false,
+                           /*researchModifierCounts=*/false);
+}
+
+bool FastestSearchPossible(const Catalogue& catalogue, const RecalcInputs& inputs, int listedCount) {
+    return HasTechAndTeam(catalogue, inputs) && DatePositionsValid(inputs) && !SearchWithdrawal(inputs, listedCount);
 }
 
 std::vector<int> ListedTeamDays(const Catalogue& catalogue, const RecalcInputs& inputs,
@@ -87,7 +91,9 @@ FastestTeamSearch SearchFastestTeam(const Catalogue& catalogue, const RecalcInpu
                                     std::span<const int> listedTeamPositions, int rank,
                                     const MonthNameList& monthNames) {
     FastestTeamSearch search;
-    if (!FastestSearchPossible(catalogue, inputs)) return search;
+    const int listedCount = static_cast<int>(listedTeamPositions.size());
+    search.withdrawal = SearchWithdrawal(inputs, listedCount);
+    if (!FastestSearchPossible(catalogue, inputs, listedCount)) return search;
     search.performed = true;
     search.days = ListedTeamDays(catalogue, inputs, listedTeamPositions);
     std::vector<std::string> names;

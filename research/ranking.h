@@ -50,10 +50,16 @@ FastestTeamOutcome FindFastestTeam(std::span<const int> days, std::span<const st
 // single name for one.
 std::string TiedTeamsText(std::span<const std::string> names, std::span<const int> listPositions);
 
-// The search runs only with a technology, a selected team, a year of 1850 or
-// more, a difficulty adjustment other than -1 and valid date positions (the
-// research modifier and the blueprint bonus are not checked).
-bool FastestSearchPossible(const Catalogue& catalogue, const RecalcInputs& inputs);
+// Why a search over the country's listed teams (listedCount of them) has no
+// result, the first that applies: the country has no listed team, then the
+// rules of InputWithdrawal on the year and the difficulty adjustment (the
+// research modifier and the blueprint bonus are not checked); none when the
+// inputs allow the search.
+std::optional<Withdrawal> SearchWithdrawal(const RecalcInputs& inputs, int listedCount);
+
+// The search runs only with a technology, a selected team, valid date
+// positions and no SearchWithdrawal.
+bool FastestSearchPossible(const Catalogue& catalogue, const RecalcInputs& inputs, int listedCount);
 
 // The days of each listed team (TechTeams positions, in list order) under the
 // inputs' technology, modifiers and start date.
@@ -62,6 +68,7 @@ std::vector<int> ListedTeamDays(const Catalogue& catalogue, const RecalcInputs& 
 
 struct FastestTeamSearch {
     bool performed = false;  // false: the preconditions failed, nothing happens
+    std::optional<Withdrawal> withdrawal;  // SearchWithdrawal of the inputs and the list
     std::vector<int> days;   // each listed team's days, in list order (when performed)
     FastestTeamOutcome outcome;
 };

@@ -1,7 +1,10 @@
-# Installs the build into PREFIX and checks that the programs, the desktop
-# entry and the icons are where a desktop looks for them.
+# Installs the build into PREFIX with `cmake --install --strip` and checks that
+# the programs (stripped), the manual pages, the shell completion, the desktop
+# entry, the icons, the AppStream data and the package's documentation are
+# where a desktop, man and bash look for them; the desktop entry and the
+# AppStream data pass their validators when these are installed.
 file(REMOVE_RECURSE "${PREFIX}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" --strip
                 RESULT_VARIABLE status OUTPUT_QUIET)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
@@ -10,7 +13,14 @@ set(expected
     bin/research-assistant
     bin/research-assistant-cli
     share/applications/${DESKTOP_ID}.desktop
-    share/icons/hicolor/scalable/apps/${DESKTOP_ID}.svg)
+    share/icons/hicolor/scalable/apps/${DESKTOP_ID}.svg
+    share/metainfo/${DESKTOP_ID}.metainfo.xml
+    share/bash-completion/completions/research-assistant-cli
+    share/doc/valdmark2-research-assistant/copyright
+    share/doc/valdmark2-research-assistant/changelog.Debian.gz)
+if(MANPAGES)
+  list(APPEND expected share/man/man1/research-assistant.1.gz share/man/man1/research-assistant-cli.1.gz)
+endif()
 foreach(size 16 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${DESKTOP_ID}.png)
 endforeach()
@@ -20,10 +30,34 @@ foreach(f IN LISTS expected)
   endif()
 endforeach()
 file(STRINGS "${PREFIX}/share/applications/${DESKTOP_ID}.desktop" entry)
-foreach(line "[Desktop Entry]" "Type=Application" "Exec=research-assistant" "Icon=${DESKTOP_ID}")
+foreach(line "[Desktop Entry]" "Type=Application" "Exec=research-assistant" "Icon=${DESKTOP_ID}"
+        "StartupWMClass=Valdmark II Research Assistant")
   list(FIND entry "${line}" found)
   if(found EQUAL -1)
     message(FATAL_ERROR "the desktop entry lacks the line ${line}")
+  endif()
+endforeach()
+
+# Stripped: no symbol table, no debugging sections.
+foreach(program research-assistant research-assistant-cli)
+  execute_process(COMMAND readelf -S --wide "${PREFIX}/bin/${program}" OUTPUT_VARIABLE sections
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR sections MATCHES "\\.symtab|\\.debug_")
+    message(FATAL_ERROR "bin/${program} is not stripped")
+  endif()
+endforeach()
+
+foreach(check
+        "${DESKTOP_FILE_VALIDATE};${PREFIX}/share/applications/${DESKTOP_ID}.desktop"
+        "${APPSTREAMCLI};validate;--no-net;${PREFIX}/share/metainfo/${DESKTOP_ID}.metainfo.xml")
+  list(GET check 0 tool)
+  if(tool)
+    execute_process(COMMAND ${check} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${check}: ${out}")
+    endif()
+  else()
+    message(STATUS "validator not found, skipped: ${check}")
   endif()
 endforeach()
 file(REMOVE_RECURSE "${PREFIX}")

@@ -71,20 +71,38 @@ std::vector<BreakdownLine> BreakdownLines(const ResearchBreakdown& breakdown) {
     return lines;
 }
 
+namespace {
+
+// The window's wording of a withdrawal.
+std::string CompareWithdrawalText(Withdrawal why) {
+    switch (why) {
+    case Withdrawal::NoListedTeam: return "The chosen country has no tech team listed.";
+    case Withdrawal::BlueprintBonusZero: return "The blueprint bonus must not be 0.";
+    case Withdrawal::ResearchModifierZero: return "The research modifier is 0: no team makes any progress.";
+    case Withdrawal::YearBelowLowest: return "The start year must be 1850 or later.";
+    case Withdrawal::YearAboveHighest: return "The start year must be 999999 or earlier.";
+    case Withdrawal::DifficultyStopsResearch: return "A difficulty adjustment of -1 stops all research.";
+    case Withdrawal::NeverFinishes: return "The research does not finish within 9998 days.";
+    }
+    return "No result can be computed with these inputs.";
+}
+
+}  // namespace
+
 std::string CompareUnavailableReason(const Catalogue& catalogue, const RecalcInputs& inputs, int listedCount,
                                      bool hasResult) {
     const int tech = inputs.techPosition;
     if (tech < 1 || static_cast<size_t>(tech) > catalogue.Techs.size() || catalogue.TechAt(tech).IsComponent)
         return "Choose a technology to compare the teams that research it.";
-    if (listedCount == 0) return "The chosen country has no tech team listed.";
+    // The reasons of the fastest-team search first (no listed team, the year,
+    // the difficulty), then those of the selected team's result.
+    if (const auto why = SearchWithdrawal(inputs, listedCount)) return CompareWithdrawalText(*why);
     if (!inputs.teamPosition) return "Select a tech team.";
     if (hasResult) return {};
-    const ResearchModifiers m = ReadModifiers(inputs.modifiers);
-    if (!YearAccepted(inputs.yearText)) return "The start year must be 1850 or later.";
     if (!DatePositionsValid(inputs)) return "Choose the start day and month.";
-    if (m.researchModifier == 0.0) return "The research modifier is 0: no team makes any progress.";
-    if (m.blueprintBonus == 0.0) return "The blueprint bonus must not be 0.";
-    if (m.difficultyAdjustment == -1.0) return "A difficulty adjustment of -1 stops all research.";
+    if (const auto why = InputWithdrawal(ReadModifiers(inputs.modifiers), inputs.yearText,
+                                         /*blueprintBonusCounts=*/true))
+        return CompareWithdrawalText(*why);
     return "No result can be computed with these inputs.";
 }
 

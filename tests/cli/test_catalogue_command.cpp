@@ -106,11 +106,15 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndStatusTwo) {
     }
 }
 
-TEST(CommandLine, HelpDescribesTheCommands) {
-    RunResult r = RunCli({"--help"});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("--game-folder DIR"), std::string::npos);
-    EXPECT_NE(r.out.find("catalogue"), std::string::npos);
+TEST(CountriesCommand, PrintsTheTagsOneALine) {
+    TempFolder dir;
+    WriteGame(dir);
+    RunResult r = RunCli({"--game-folder", dir.Path(), "countries"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "FRA\nGER\n");  // upper case, alphabetical, without the "end" line
+    r = RunCli({"--game-folder", dir.Path(), "countries", "GER"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
 }
 
 TEST(CatalogueCommand, SampleGameFolder) {

@@ -148,31 +148,43 @@ TEST_F(ResearchCommands, DaysBreakdownTable) {
     EXPECT_NE(all[7].find("188"), std::string::npos);
 }
 
-TEST_F(ResearchCommands, DaysWithoutResult) {
+TEST_F(ResearchCommands, DaysWithoutResultSaysWhy) {
     struct Case {
-        const char* what;
         std::vector<std::string> more;
         json modelDays;
+        const char* reason;
     };
+    // Several causes at once: the first in the order of the table is told.
     const Case cases[] = {
-        {"year below 1850", {"--year", "1849.9"}, nullptr},
-        {"research modifier not a number", {"--research-modifier", "abc"}, nullptr},
-        {"difficulty -1", {"--difficulty-adjustment", "-1"}, nullptr},
-        {"does not finish", {"--research-modifier", "0.001"}, 10000},
+        {{"--blueprint-bonus", "abc", "--research-modifier", "0", "--year", "1800"}, nullptr,
+         "the blueprint bonus is 0"},
+        {{"--research-modifier", "0", "--year", "1800"}, nullptr, "the research modifier is 0"},
+        {{"--research-modifier", "abc"}, nullptr, "the research modifier is 0"},
+        {{"--year", "1849.9", "--difficulty-adjustment", "-1"}, nullptr, "the year is below 1850"},
+        {{"--year", "abc"}, nullptr, "the year is below 1850"},
+        {{"--year", "1000000", "--difficulty-adjustment", "-1"}, nullptr, "the year is above 999999"},
+        {{"--year", "99999999999999"}, nullptr, "the year is above 999999"},
+        {{"--difficulty-adjustment", "-1"}, nullptr, "the difficulty adjustment is -1"},
+        {{"--research-modifier", "0.001"}, 10000, "the research does not finish within 9998 days"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> more = c.more;  // a later --year replaces the first
         more.push_back("--breakdown");
         const json j = CliJson(Days("101", more));
-        EXPECT_EQ(j["modelDays"], c.modelDays) << c.what;
-        EXPECT_EQ(j["days"], 0) << c.what;
-        EXPECT_EQ(j["label"], "") << c.what;
-        EXPECT_EQ(j["finish"], nullptr) << c.what;
-        EXPECT_EQ(j["components"], json::array()) << c.what;
+        EXPECT_EQ(j["modelDays"], c.modelDays) << c.reason;
+        EXPECT_EQ(j["days"], 0) << c.reason;
+        EXPECT_EQ(j["label"], "") << c.reason;
+        EXPECT_EQ(j["finish"], nullptr) << c.reason;
+        EXPECT_EQ(j["components"], json::array()) << c.reason;
+        EXPECT_EQ(j["reason"], c.reason);
+
+        const RunResult run = Cli(Days("101", more));
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, std::string("No result: ") + c.reason + "\n");
+        EXPECT_EQ(run.err, "");
     }
-    const RunResult run = Cli(Days("101", {"--year", "1800"}));
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "\n");
+    EXPECT_EQ(CliJson(Days("101", {"--year", "999999"}))["reason"], nullptr);
+    EXPECT_EQ(CliJson(Days("101"))["reason"], nullptr);
 }
 
 TEST_F(ResearchCommands, DaysModifierOptions) {
@@ -214,20 +226,21 @@ TEST_F(ResearchCommands, UsageFaults) {
     };
     const Case cases[] = {
         {Days("101", {"--country", "XYZ"}), "XYZ"},
-        {Days("201"), "201"},          // an English team for Germany
+        {Days("201"), "team 201 belongs to ENG, not GER"},
         {Days("999"), "999"},
         {Days("abc"), "abc"},
         {Days("101", {"--tech", "9999"}), "9999"},
         {Days("101", {"--tech", "5031"}), "5031"},  // a component, not a technology
-        {Days("101", {"--month", "13"}), "--month"},
-        {Days("101", {"--month", "abc"}), "--month"},
-        {Days("101", {"--day", "0"}), "--day"},
-        {Days("101", {"--day", "31"}), "--day"},
-        {Days("101", {"--hour", "24"}), "--hour"},
+        {Days("101", {"--month", "13"}), "--month must be 1 to 12"},
+        {Days("101", {"--month", "abc"}), "--month must be 1 to 12"},
+        {Days("101", {"--day", "0"}), "--day must be 1 to 30"},
+        {Days("101", {"--day", "31"}), "--day must be 1 to 30"},
+        {Days("101", {"--hour", "24"}), "--hour must be 0 to 23"},
+        {Days("101", {"--hour"}), "missing value for --hour"},
         {Days("101", {"--colour", "red"}), "--colour"},
         {{"days", "--team", "101", "--country", "GER", "--tech", "5030", "--month", "1", "--day", "1"}, "--year"},
-        {Rank("4"), "--rank"},
-        {Rank("0"), "--rank"},
+        {Rank("4"), "--rank must be 1 to 3"},
+        {Rank("0"), "--rank must be 1 to 3"},
         {Rank("1", {"--country", "XYZ"}), "XYZ"},
         {Rank("1", {"--team", "101"}), "--team"},
     };
@@ -291,6 +304,9 @@ TEST_F(ResearchCommands, RankOnlyAvailableFiltersByStartYear) {
     EXPECT_EQ(ids, (std::vector<int>{101, 102, 104}));  // 103 starts in 1938
     EXPECT_EQ(j["message"], "No third fastest tech team was found.");
     EXPECT_EQ(j["selectedTeamId"], 101);  // the selection does not change
+    EXPECT_EQ(j["reason"], nullptr);
+    EXPECT_EQ(Cli(Rank("3", {"--only-available", "--year", "1937"})).out,
+              "No third fastest tech team was found.\nSelected team: unchanged\n");
 }
 
 TEST_F(ResearchCommands, RankWhenTheSearchDoesNotRun) {
@@ -309,7 +325,41 @@ TEST_F(ResearchCommands, RankWhenTheSearchDoesNotRun) {
     EXPECT_EQ(none["performed"], false);
     EXPECT_EQ(none["teams"], json::array());
     EXPECT_EQ(none["selectedTeamId"], nullptr);
-    EXPECT_EQ(Cli(Rank("1", {"--country", "USA"})).out, "Selected team: none\n");
+}
+
+TEST_F(ResearchCommands, RankNotPerformedSaysWhyAndNothingElse) {
+    struct Case {
+        std::vector<std::string> more;
+        const char* reason;
+    };
+    // The first cause in this order; the research modifier and the blueprint
+    // bonus do not stop the search.
+    const Case cases[] = {
+        {{"--country", "USA", "--year", "1800"}, "the country has no listed team"},
+        {{"--year", "1849", "--difficulty-adjustment", "-1"}, "the year is below 1850"},
+        {{"--year", "99999999999999", "--difficulty-adjustment", "-1"}, "the year is above 999999"},
+        {{"--difficulty-adjustment", "-1", "--research-modifier", "0"}, "the difficulty adjustment is -1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CliJson(Rank("1", c.more))["reason"], c.reason);
+        const RunResult run = Cli(Rank("1", c.more));
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, std::string("No result: ") + c.reason + "\n");
+    }
+    const json performed = CliJson(Rank("1", {"--blueprint-bonus", "0", "--research-modifier", "0"}));
+    EXPECT_EQ(performed["performed"], true);
+    EXPECT_EQ(performed["reason"], nullptr);
+}
+
+TEST_F(ResearchCommands, RankWithoutTeamOfThatRankLeavesTheSelection) {
+    // Germany's only team on the list when the others are not yet active.
+    const std::vector<std::string> only = {"--only-available", "--year", "1936"};
+    dir_.Write("db/tech/teams/teams.csv",
+               CrLf({"GER;;;;;;;;;;;x", "101;Kessler;ger_kessler;5;1936;1946;artillery;mechanics;;;;x",
+                     "102;Brandt;ger_brandt;9;1937;1944;artillery;;;;;x"}));
+    EXPECT_EQ(Cli(Rank("1", only)).out, "Selected team: 101 Kessler\n");
+    EXPECT_EQ(Cli(Rank("2", only)).out, "No second fastest tech team was found.\nSelected team: unchanged\n");
+    EXPECT_EQ(Cli(Rank("3", only)).out, "No third fastest tech team was found.\nSelected team: unchanged\n");
 }
 
 TEST_F(ResearchCommands, RankWithResearchModifierZeroNamesEveryTeam) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -147,25 +148,49 @@ TEST(SearchFastestTeam, Preconditions) {
         const char* what;
         void (*change)(RecalcInputs&);
         bool performed;
+        std::optional<Withdrawal> withdrawal;
     };
     const Case cases[] = {
-        {"as is", [](RecalcInputs&) {}, true},
-        {"no technology", [](RecalcInputs& in) { in.techPosition = 0; }, false},
-        {"no team selected", [](RecalcInputs& in) { in.teamPosition.reset(); }, false},
-        {"year below 1850", [](RecalcInputs& in) { in.yearText = "1849"; }, false},
-        {"difficulty -1", [](RecalcInputs& in) { in.modifiers.difficultyAdjustment = "-1"; }, false},
-        {"blueprint bonus 0 is not checked", [](RecalcInputs& in) { in.modifiers.blueprintBonus = "0"; }, true},
+        {"as is", [](RecalcInputs&) {}, true, std::nullopt},
+        {"no technology", [](RecalcInputs& in) { in.techPosition = 0; }, false, std::nullopt},
+        {"no team selected", [](RecalcInputs& in) { in.teamPosition.reset(); }, false, std::nullopt},
+        {"year below 1850", [](RecalcInputs& in) { in.yearText = "1849"; }, false, Withdrawal::YearBelowLowest},
+        {"year above 999999", [](RecalcInputs& in) { in.yearText = "99999999999999"; }, false,
+         Withdrawal::YearAboveHighest},
+        {"difficulty -1", [](RecalcInputs& in) { in.modifiers.difficultyAdjustment = "-1"; }, false,
+         Withdrawal::DifficultyStopsResearch},
+        {"year before difficulty",
+         [](RecalcInputs& in) {
+             in.modifiers.difficultyAdjustment = "-1";
+             in.yearText = "1000000";
+         },
+         false, Withdrawal::YearAboveHighest},
+        {"blueprint bonus 0 is not checked", [](RecalcInputs& in) { in.modifiers.blueprintBonus = "0"; }, true,
+         std::nullopt},
     };
     for (const auto& c : cases) {
         RecalcInputs in = testing::WorkedInputs();
         c.change(in);
         const FastestTeamSearch s = SearchFastestTeam(catalogue, in, listed, 1, EnglishMonths());
         EXPECT_EQ(s.performed, c.performed) << c.what;
+        EXPECT_EQ(s.withdrawal, c.withdrawal) << c.what;
         if (!c.performed) {
             EXPECT_TRUE(s.days.empty()) << c.what;
             EXPECT_FALSE(s.outcome.selectListPosition.has_value()) << c.what;
         }
     }
+}
+
+TEST(SearchFastestTeam, AnEmptyListIsToldBeforeTheOtherReasons) {
+    const Catalogue catalogue = FourTeams();
+    RecalcInputs in = testing::WorkedInputs();
+    in.yearText = "1800";
+    in.teamPosition.reset();
+    const FastestTeamSearch s = SearchFastestTeam(catalogue, in, std::vector<int>{}, 1, EnglishMonths());
+    EXPECT_FALSE(s.performed);
+    EXPECT_EQ(s.withdrawal, Withdrawal::NoListedTeam);
+    EXPECT_STREQ(WithdrawalText(Withdrawal::NoListedTeam), "the country has no listed team");
+    EXPECT_EQ(SearchWithdrawal(in, 3), Withdrawal::YearBelowLowest);
 }
 
 }  // namespace

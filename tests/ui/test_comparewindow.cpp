@@ -388,6 +388,15 @@ private slots:
         QVERIFY(compare_->lblCompareNote->isVisible());
         QVERIFY(compare_->lblCompareNote->text().contains(QStringLiteral("1850")));
 
+        // With the list filtered by the year no team is listed, which is told
+        // first; with every team listed the year is the reason.
+        main_->startDatePanel()->SetYearText(QStringLiteral("1000000"));
+        QCOMPARE(teams()->rowCount(), 0);
+        QVERIFY(compare_->lblCompareNote->text().contains(QStringLiteral("no tech team")));
+        team()->chkTechTeamDate->setChecked(false);
+        QVERIFY(compare_->lblCompareNote->text().contains(QStringLiteral("999999")));
+        team()->chkTechTeamDate->setChecked(true);
+
         main_->startDatePanel()->SetYearText(QStringLiteral("1938"));
         QVERIFY(teams()->rowCount() > 0);
         modifiers()->txtResearchModifier->setText(QStringLiteral("0"));

@@ -223,6 +223,38 @@ private slots:
         QCOMPARE(list->count(), all);
     }
 
+    void yearAboveTheHighestGivesNoResult() {
+        W().show();
+        W().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&W()));
+        QLineEdit* year = W().startDatePanel()->cmbYear->lineEdit();
+        QPushButton* buttons[] = {W().startDatePanel()->cmdMatchFinish, W().cmdFastestTechTeam,
+                                  W().cmdSecondFastestTechTeam, W().cmdThirdFastestTechTeam};
+        QLabel* label = W().detailPanel()->lblResearchFinished;
+        auto typeYear = [&](const char* digits) {
+            QTest::mouseClick(year, Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QLatin1String(digits));
+            QCOMPARE(W().startDatePanel()->YearText(), QLatin1String(digits));
+        };
+        // Every team listed whatever the year, so that only the year decides.
+        W().teamPanel()->chkTechTeamDate->setChecked(false);
+        for (bool filtered : {false, true}) {
+            typeYear("999999");
+            if (!filtered) QVERIFY(label->text().endsWith(QStringLiteral(", 999999 (188 days)")));
+            typeYear("1000000");
+            QCOMPARE(label->text(), QString());
+            QCOMPARE(W().LastResultDays, 0);
+            for (QPushButton* b : buttons) QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+            typeYear("99999999999999");
+            QCOMPARE(label->text(), QString());
+            for (QPushButton* b : buttons) QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+            typeYear("1938");
+            QVERIFY(label->text().startsWith(QStringLiteral("Finished on ")));
+            W().teamPanel()->chkTechTeamDate->setChecked(true);
+        }
+    }
+
     void matchFinishDate() {
         W().startDatePanel()->cmbHour->setCurrentIndex(7);
         QCOMPARE(W().detailPanel()->lblResearchFinished->text(), QStringLiteral("Finished on July 9, 1938 (188 days)"));
