@@ -106,11 +106,11 @@ int main(int argc, char* argv[]) {
         int status = 0;
         QString why;
         if (!screenshot.isEmpty() && !vra::ui::WritePng(window.grab().toImage(), screenshot, &why)) {
-            PrintError(QStringLiteral("cannot write %1: %2").arg(screenshot, why));
+            PrintError(QStringLiteral("the picture could not be saved: %1").arg(why));
             status = 1;
         }
-        if (!dump.isEmpty() && !vra::ui::WriteWindowState(window, dump)) {
-            PrintError(QStringLiteral("cannot write %1").arg(dump));
+        if (!dump.isEmpty() && !vra::ui::WriteWindowState(window, dump, &why)) {
+            PrintError(QStringLiteral("the window state could not be saved: %1").arg(why));
             status = 1;
         }
         return status;

@@ -21,8 +21,8 @@ struct SavedPlan {
 };
 
 SavedPlan ReadSavedPlan(const SettingsStore& store);
-// Writes the plan and flushes the store; returns false when the file could
-// not be written.
-bool WriteSavedPlan(SettingsStore& store, const vra::ResearchPlan& plan);
+// Writes the plan and flushes the store; returns false, with *problem set
+// (SettingsStore::Flush), when the file could not be written.
+bool WriteSavedPlan(SettingsStore& store, const vra::ResearchPlan& plan, QString* problem = nullptr);
 
 }  // namespace vra::app

@@ -1,6 +1,7 @@
-// The settings store file: QSettings reading a damaged INI file through the
-// program's own store, then writing one choice back.
+// The settings store file: the program's own reading of a damaged INI file
+// against QSettings' reading of the same bytes, then writing one choice back.
 #include <QCoreApplication>
+#include <QSettings>
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
@@ -23,8 +24,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString file = QString::fromStdString(path);
     {
         SettingsStore store(file);
+        QSettings reference(file, QSettings::IniFormat);
+        const bool readable = reference.status() == QSettings::NoError;
         for (const char* name : {"Country", "Category", "Left", "TechTeam", "Difficulty"}) {
-            (void)store.Read(QString::fromLatin1(name), QStringLiteral("default"));
+            const QString read = store.Read(QString::fromLatin1(name), QStringLiteral("default"));
+            // The same text QSettings reads (a typed value or a list counts as missing).
+            QString expected = QStringLiteral("default");
+            const QVariant v = reference.value(SettingsStore::KeyOf(QString::fromLatin1(name), vra::app::kFirstPart,
+                                                                    vra::app::kSettingsSubPath));
+            if (readable && v.typeId() == QMetaType::QString) {
+                QString text = v.toString();
+                if (text.indexOf(QChar(u'\0')) >= 0) text.truncate(text.indexOf(QChar(u'\0')));
+                if (!text.isEmpty()) expected = text;
+            }
+            if (read != expected) std::abort();
         }
         (void)store.ReadGamePath();
         // A value name taken from the input itself.

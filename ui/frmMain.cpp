@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include <optional>
 
@@ -81,6 +82,7 @@ frmMain::frmMain(app::SettingsStore& store, QWidget* parent) : QMainWindow(paren
     InstallCompareTeams(*this);
     commands_ = new MenuCommands(*this, store_);  // game folders and the research plan
     showInformation = [this](const QString& text) { QMessageBox::information(this, kTitle, text); };
+    reportSaveProblem = [this](const QString& text) { QMessageBox::warning(this, kTitle, text); };
 }
 
 frmMain::~frmMain() = default;
@@ -231,11 +233,16 @@ app::SavedChoices frmMain::CurrentChoices() const {
     return c;
 }
 
-void frmMain::Form_Unload() {
-    if (unloaded_) return;
+bool frmMain::Form_Unload() {
+    if (unloaded_) return true;
     unloaded_ = true;
-    app::WriteSavedChoices(store_, CurrentChoices());
+    QString problem;
+    if (app::WriteSavedChoices(store_, CurrentChoices(), &problem)) return true;
+    if (reportSaveProblem) reportSaveProblem(QStringLiteral("Your choices could not be saved: ") + problem);
+    return false;
 }
+
+void frmMain::ShowStatus(const QString& text) { statusBar()->showMessage(text); }
 
 void frmMain::closeEvent(QCloseEvent* event) {
     if (writeOnClose_) Form_Unload();

@@ -55,7 +55,14 @@ public:
     void SwitchGameFolder(const QString& folder);
     // Writes the sixteen choices to the store (the close handler does this
     // unless writing was switched off, as for screenshots and state dumps).
-    void Form_Unload();
+    // When the store cannot be written, reportSaveProblem tells the user why.
+    // False when the choices could not be saved.
+    bool Form_Unload();
+    // Tells the user that the choices could not be saved: a message box
+    // (standard error when the program closes on a signal; tests capture it).
+    std::function<void(const QString&)> reportSaveProblem;
+    // Shows a text in the status bar below the client area.
+    void ShowStatus(const QString& text);
     void SetWritesSettingsOnClose(bool on) { writeOnClose_ = on; }
     // Files read ahead for the start-up (taken by the first start-up in the
     // folder they were read from).
