@@ -22,9 +22,9 @@ int OctValue(char c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
 // comment lines (";" first) are skipped; a line ends at a line end or a ";"
 // outside quotes; a quoted part or a "\" before the line end carries it on.
 bool ReadLine(const QByteArray& data, qsizetype& pos, qsizetype& lineStart, qsizetype& lineLen,
-              qsizetype& equalsPos) {
+              qsizetype& equalsPos, bool& inQuotes) {
     const qsizetype n = data.size();
-    bool inQuotes = false;
+    inQuotes = false;
     equalsPos = -1;
     lineStart = pos;
     while (lineStart < n && IsBlank(data.at(lineStart))) ++lineStart;
@@ -321,10 +321,17 @@ IniFile::IniFile(const QByteArray& bytes) { Parse(bytes); }
 void IniFile::Parse(const QByteArray& data) {
     lines_.clear();
     damaged_ = false;
+    openEnd_.clear();
     qsizetype pos = data.startsWith("\xef\xbb\xbf") ? 3 : 0;  // a UTF-8 byte order mark stays in the first gap
     qsizetype previousEnd = 0, lineStart = 0, lineLen = 0, equalsPos = -1;
     QString section;
-    while (ReadLine(data, pos, lineStart, lineLen, equalsPos)) {
+    bool inQuotes = false;
+    while (ReadLine(data, pos, lineStart, lineLen, equalsPos, inQuotes)) {
+        // A quote left open, or a "\" as the last byte, carries the last line
+        // on into whatever is added after it.
+        if (lineStart + lineLen == data.size()) {
+            openEnd_ = inQuotes ? QByteArray("\"\n") : data.endsWith('\\') ? QByteArray("\n") : QByteArray();
+        }
         Line line;
         line.gap = data.mid(previousEnd, lineStart - previousEnd);
         line.text = data.mid(lineStart, lineLen);
@@ -422,6 +429,10 @@ void IniFile::SetText(const QString& key, const QString& text) {
     // At the end of the section's last part in the file.
     for (qsizetype i = lines_.size() - 1; i >= 0; --i) {
         if (lines_[i].section == section && lines_[i].kind != Line::Broken) {
+            if (i + 1 == lines_.size()) {
+                entry.gap.prepend(openEnd_);
+                openEnd_.clear();
+            }
             lines_.insert(i + 1, entry);
             return;
         }
@@ -434,7 +445,8 @@ void IniFile::SetText(const QString& key, const QString& text) {
     if (lines_.isEmpty() && tail_.trimmed().isEmpty()) {
         header.gap = tail_;
     } else {
-        header.gap = tail_;
+        header.gap = openEnd_ + tail_;
+        openEnd_.clear();
         if (!header.gap.endsWith('\n')) header.gap += '\n';
         header.gap += '\n';
     }

@@ -58,6 +58,7 @@ private:
 
     QList<Line> lines_;
     QByteArray tail_;  // what follows the last line
+    QByteArray openEnd_;  // what closes a last line left open (a quote, a "\" at the end)
     bool damaged_ = false;
 };
 

@@ -143,6 +143,14 @@ bool SettingsStore::Flush(QString* problem) {
         }
     }
     const QByteArray updated = current.Bytes();
+    // What is written must read back as set (a damaged file might otherwise
+    // swallow the lines added after it).
+    const IniFile check(updated);
+    for (const auto& [key, value] : pending_) {
+        if (check.Text(key) != (value ? current.Text(key) : std::nullopt) || (value && !check.Text(key))) {
+            return fail(QStringLiteral("the file is damaged in a way that would hide them") + where);
+        }
+    }
     if (read == ReadResult::Missing || updated != bytes) {
         const QString failure = WriteFileAtomically(filePath_, updated);
         if (!failure.isEmpty()) return fail(failure);

@@ -164,6 +164,35 @@ private slots:
         QCOMPARE(s.allKeys().size(), others.size() + 2);
     }
 
+    // Damaged last lines (a quote left open, a "\" at the very end) do not
+    // swallow what the store adds after them.
+    void valuesAddedAfterAnOpenLastLine_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("open quote in a section header") << QByteArray("[Tool]\nx=1\n[Sof=\"h%20A\\Cat[G]o\n");
+        QTest::newRow("open quote in a value") << QByteArray("[Tool]\nx=\"abc\n");
+        QTest::newRow("backslash at the end") << QByteArray("[Tool]\nx=abc\\");
+        QTest::newRow("no line end at the end") << QByteArray("[Software]\nKorvenne\\Other=1");
+    }
+
+    void valuesAddedAfterAnOpenLastLine() {
+        QFETCH(QByteArray, content);
+        QDir().mkpath(QFileInfo(SettingsFilePath()).absolutePath());
+        {
+            QFile f(SettingsFilePath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        {
+            SettingsStore store;
+            store.Write(QStringLiteral("Country"), QStringLiteral("ENG"));
+            QVERIFY(store.Flush());
+        }
+        QCOMPARE(SettingsStore().Read(QStringLiteral("Country")), QStringLiteral("ENG"));
+        QSettings s(SettingsFilePath(), QSettings::IniFormat);
+        QCOMPARE(s.value(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Country")).toString(),
+                 QStringLiteral("ENG"));
+    }
+
     // A symlinked store: the file it points to is replaced, the link stays.
     void symlinkedStoreKeepsItsLink() {
         const QString path = SettingsFilePath();
