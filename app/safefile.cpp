@@ -14,7 +14,7 @@ namespace vra::app {
 
 namespace {
 
-QByteArray Encoded(const QString& path) { return QFile::encodeName(path); }
+QByteArray Encoded(const QString& path) { return PathBytes(path); }
 
 QString WithPath(const QString& reason, const QString& path) {
     return reason + QStringLiteral(" (") + OneLine(path) + QLatin1Char(')');
@@ -61,6 +61,80 @@ int CreateTemporary(const QByteArray& target, QByteArray* name) {
 }
 
 }  // namespace
+
+QString PathFromBytes(const QByteArray& bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char c = s[i];
+        int length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        char32_t code = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
+        bool valid = length > 0 && i + length <= n;
+        for (int k = 1; valid && k < length; ++k) {
+            valid = (s[i + k] & 0xC0) == 0x80;
+            code = (code << 6) | (s[i + k] & 0x3F);
+        }
+        // No overlong forms, no surrogates, nothing above U+10FFFF.
+        static const char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+        valid = valid && code >= kSmallest[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+        if (!valid) {
+            out += QChar(static_cast<char16_t>(0xDC00 + c));
+            ++i;
+            continue;
+        }
+        if (code >= 0x10000) {
+            out += QChar(QChar::highSurrogate(code));
+            out += QChar(QChar::lowSurrogate(code));
+        } else {
+            out += QChar(static_cast<char16_t>(code));
+        }
+        i += length;
+    }
+    return out;
+}
+
+QByteArray PathBytes(const QString& path) {
+    QByteArray out;
+    out.reserve(path.size());
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        char32_t code = path.at(i).unicode();
+        if (code >= 0xDC80 && code <= 0xDCFF) {  // a byte kept as it was
+            out += static_cast<char>(code - 0xDC00);
+            continue;
+        }
+        if (QChar::isHighSurrogate(code) && i + 1 < path.size() && path.at(i + 1).isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(static_cast<char16_t>(code), path.at(i + 1).unicode());
+            ++i;
+        } else if (code >= 0xD800 && code <= 0xDFFF) {
+            code = 0xFFFD;
+        }
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return out;
+}
+
+bool IsTextPath(const QString& path) {
+    for (const QChar c : path) {
+        if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) return false;
+    }
+    return true;
+}
 
 QString ProblemInWords(int error) {
     switch (error) {
@@ -113,7 +187,7 @@ QString FinalTarget(const QString& path) {
         link.truncate(n);
         current = link.startsWith('/') ? link : FolderOf(current) + '/' + link;
     }
-    return QFile::decodeName(current);
+    return PathFromBytes(current);
 }
 
 QString WriteFileAtomically(const QString& path, const QByteArray& bytes) {

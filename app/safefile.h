@@ -16,6 +16,16 @@
 
 namespace vra::app {
 
+// A path's bytes as text that gives back exactly those bytes: UTF-8 as it is,
+// each byte that is not part of valid UTF-8 as the lone surrogate U+DC80 +
+// byte. So a folder whose name is not UTF-8 (a copy from an old system) can
+// be opened like any other.
+QString PathFromBytes(const QByteArray& bytes);
+QByteArray PathBytes(const QString& path);
+// The path is plain text (no byte kept as a lone surrogate): it can be saved
+// in the settings.
+bool IsTextPath(const QString& path);
+
 // Why a file could not be written or read, in words ("the disk is full").
 QString ProblemInWords(int error);
 

@@ -39,7 +39,7 @@ void PrintNote(const QString& text) {
 std::unique_ptr<QLockFile> LockStore(const QString& filePath) {
     const QString lockPath = filePath + QStringLiteral(".lock");
     struct stat st {};
-    if (::lstat(QFile::encodeName(lockPath).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (::lstat(PathBytes(lockPath).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
         PrintNote(QStringLiteral("the settings lock \"%1\" is not a regular file; the choices are saved without it")
                       .arg(lockPath));
         return nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/catalogue.h"
 #include "gamedata/gamefolder.h"
 
 namespace vra::cli {
@@ -20,6 +21,10 @@ struct Options {
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;  // bad arguments, no game folder, command not available
+
+// The catalogue of the game folder; every game file that could not be used
+// is named on standard error (one line each).
+Catalogue LoadCatalogueTelling(const GameFolder& folder);
 
 // catalogue_command.cpp: prints the whole catalogue as one JSON object.
 int RunCatalogue(const Options& options);

@@ -203,7 +203,7 @@ int Days(const Options& command) {
     const CommonArguments common = ReadCommonArguments(options);
     const std::string teamText = options.Required("--team");
 
-    const Catalogue catalogue = LoadCatalogue(command.folder);
+    const Catalogue catalogue = LoadCatalogueTelling(command.folder);
     const std::string tag = FindCountry(catalogue, common.country);
     // The team must be one of the country's own (its whole list, unfiltered).
     const auto teamId = StrictInteger(teamText);
@@ -238,7 +238,7 @@ int Rank(const Options& command) {
     const CommonArguments common = ReadCommonArguments(options);
     const int rank = IntegerOption(options, "--rank", 1, 3, 1, true);
 
-    const Catalogue catalogue = LoadCatalogue(command.folder);
+    const Catalogue catalogue = LoadCatalogueTelling(command.folder);
     const std::string tag = FindCountry(catalogue, common.country);
     RecalcInputs in = CommonInputs(catalogue, common, options);
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "app/savedchoices.h"
@@ -135,6 +136,9 @@ private:
     void ClearForStartup();
     void CreateMenus();
     void ApplySavedChoicesEarly(const app::SavedChoices& saved);
+    // Names each game file that could not be used, once: in the status bar
+    // and on standard error.
+    void TellFileProblems();
 
     app::SettingsStore& store_;
     app::CataloguePrefetch* prefetch_ = nullptr;
@@ -155,6 +159,7 @@ private:
     app::SavedChoices savedAtStartup_;  // what the start-up restored
     bool writeOnClose_ = true;
     bool unloaded_ = false;
+    std::set<std::string> toldProblems_;  // paths of the game files already named
 };
 
 }  // namespace vra::ui
