@@ -352,9 +352,9 @@ void IniFile::Parse(const QByteArray& data) {
             line.section = section;
             if (close < 0) line.key = section;  // the section it opens all the same
         } else if (equalsPos < 0) {
+            // Skipped, as QSettings skips it.
             line.kind = Line::Broken;
             line.section = section;
-            if (!line.text.startsWith(';')) damaged_ = true;
         } else {
             line.kind = Line::Entry;
             line.section = section;
@@ -455,7 +455,7 @@ void IniFile::SetText(const QString& key, const QString& text) {
     tail_ = "\n";
 }
 
-void IniFile::DropDamagedLines() {
+void IniFile::Tidy() {
     for (qsizetype i = lines_.size() - 1; i >= 0; --i) {
         Line& line = lines_[i];
         if (line.kind != Line::Broken) continue;

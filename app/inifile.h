@@ -23,8 +23,8 @@ class IniFile {
 public:
     explicit IniFile(const QByteArray& bytes = QByteArray());
 
-    // The file has lines QSettings reports as a format error (a section
-    // header without "]", a line that is neither a comment nor "key=value").
+    // The file has a section header without "]", which QSettings reports as
+    // a format error as soon as it opens the file.
     bool Damaged() const { return damaged_; }
 
     // The value of the key as plain text; nothing when the key is missing or
@@ -34,8 +34,10 @@ public:
     // its section, which is added when missing). Other copies of the key go.
     void SetText(const QString& key, const QString& text);
     void Remove(const QString& key);
-    // Drops the lines that make the file damaged (see Damaged()).
-    void DropDamagedLines();
+    // Writes section headers without "]" properly and drops the lines that
+    // are neither "key=value" nor a comment (QSettings, which skips them,
+    // reports them as a format error once it reads the section).
+    void Tidy();
 
     QByteArray Bytes() const;
 

@@ -134,7 +134,7 @@ bool SettingsStore::Flush(QString* problem) {
     const ReadResult read = ReadRegularFile(filePath_, kSizeLimit, &bytes, &why);
     if (read != ReadResult::Read && read != ReadResult::Missing) return fail(why + where);
     IniFile current(bytes);
-    if (current.Damaged()) current.DropDamagedLines();
+    current.Tidy();
     for (const auto& [key, value] : pending_) {
         if (value) {
             current.SetText(key, *value);

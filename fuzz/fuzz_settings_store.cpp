@@ -25,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         SettingsStore store(file);
         QSettings reference(file, QSettings::IniFormat);
+        // What QSettings reports on opening (a section header without "]");
+        // lines it skips later do not make the file unreadable.
         const bool readable = reference.status() == QSettings::NoError;
         for (const char* name : {"Country", "Category", "Left", "TechTeam", "Difficulty"}) {
             const QString read = store.Read(QString::fromLatin1(name), QStringLiteral("default"));
