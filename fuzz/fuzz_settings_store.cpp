@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QString>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -19,7 +20,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const vra::fuzz::ScratchFolder& scratch = vra::fuzz::Scratch();
-    const std::string path = scratch.Write("valdmark2-research-assistant/settings.ini",
+    // A new name each time: QSettings keeps what it read of a file while its
+    // size and time stay the same, which two inputs in a row may share.
+    static unsigned run = 0;
+    const std::string path = scratch.Write("valdmark2-research-assistant/settings-" + std::to_string(++run) + ".ini",
                                            {reinterpret_cast<const char*>(data), size});
     const QString file = QString::fromStdString(path);
     {
@@ -45,10 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // A value name taken from the input itself.
         (void)store.Read(QString::fromLatin1(reinterpret_cast<const char*>(data), size < 12 ? size : 12));
         store.Write(QStringLiteral("Country"), QStringLiteral("ENG"));
-        if (!store.Flush()) return 0;
+        if (!store.Flush()) {
+            std::remove(path.c_str());
+            return 0;
+        }
     }
     // What was written reads back.
     SettingsStore again(file);
     if (again.Read(QStringLiteral("Country")) != QStringLiteral("ENG")) std::abort();
+    std::remove(path.c_str());
     return 0;
 }
