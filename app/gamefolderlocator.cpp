@@ -1,9 +1,12 @@
 #include "app/gamefolderlocator.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/safefile.h"
 #include "app/settingsstore.h"
 #include "app/steamlibraries.h"
 #include "gamedata/gamefolder.h"
@@ -14,8 +17,16 @@ namespace {
 
 const QString kPickerTitle = QStringLiteral("Select the Valdmark II folder:");
 
+bool IsFolder(const QString& path) {
+    struct stat st {};
+    return ::stat(PathBytes(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 // A saved path may end in the Windows separator "\"; the folder is the same.
-bool Exists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(WithSeparator(path)); }
+bool Exists(const QString& path) {
+    struct stat st {};
+    return !path.isEmpty() && ::stat(PathBytes(WithSeparator(path)).constData(), &st) == 0;
+}
 
 }  // namespace
 
@@ -26,23 +37,43 @@ QString WithSeparator(const QString& path) {
     return path + QLatin1Char('/');
 }
 
-GameFolder GameFolderOf(const QString& folder) { return GameFolder(QFile::encodeName(folder).toStdString()); }
+GameFolder GameFolderOf(const QString& folder) { return GameFolder(PathBytes(folder).toStdString()); }
 
 QString GameFolderProblem(const QString& path) {
     const QString folder = WithSeparator(path);
-    if (!QFileInfo(folder).isDir()) {
-        return QStringLiteral("The folder \"%1\" does not exist.").arg(QDir::toNativeSeparators(folder));
+    if (!IsFolder(folder)) {
+        return QStringLiteral("The folder \"%1\" does not exist.").arg(OneLine(QDir::toNativeSeparators(folder)));
     }
     const GameFolder game = GameFolderOf(folder);
     if (game.FolderExists("db") || game.FolderExists("config")) return QString();
     return QStringLiteral("The folder \"%1\" does not hold the Valdmark II game files: "
                           "it has no \"db\" folder and no \"config\" folder.")
-        .arg(QDir::toNativeSeparators(folder));
+        .arg(OneLine(QDir::toNativeSeparators(folder)));
 }
 
 QStringList DefaultGameFolders() {
     const QString base = QDir::homePath() + QStringLiteral("/.wine/drive_c/Program Files/Brightmoor/");
     return {base + QStringLiteral("Valdmark 2"), base + QStringLiteral("Valdmark II")};
+}
+
+QString GameFolderLocator::Search(SettingsStore& store, QString* pendingMessage) {
+    // The saved path, when it names an existing game folder. A saved path that
+    // exists but holds no game files is reported, and kept until a valid
+    // folder is chosen.
+    const QString saved = store.ReadGamePath();
+    if (Exists(saved)) {
+        const QString why = GameFolderProblem(saved);
+        if (why.isEmpty()) return WithSeparator(saved);
+        *pendingMessage = why;
+        return QString();
+    }
+    for (const QString& folder : DefaultGameFolders()) {
+        if (Exists(folder) && GameFolderProblem(folder).isEmpty()) return WithSeparator(folder);
+    }
+    // A copy in a Steam library or a Proton prefix (not stored either): the
+    // first one found.
+    const QStringList steam = SteamGameFolders(QDir::homePath(), 1);
+    return steam.isEmpty() ? QString() : WithSeparator(steam.first());
 }
 
 QString GameFolderLocator::Locate(SettingsStore& store, const QString& commandLineFolder, QString* problem) {
@@ -52,23 +83,14 @@ QString GameFolderLocator::Locate(SettingsStore& store, const QString& commandLi
         return why.isEmpty() ? WithSeparator(commandLineFolder) : QString();
     }
 
-    // The saved path, when it names an existing game folder. A saved path that
-    // exists but holds no game files is reported, and kept until a valid
-    // folder is chosen.
-    const QString saved = store.ReadGamePath();
-    QString pendingMessage;
-    if (Exists(saved)) {
-        const QString why = GameFolderProblem(saved);
-        if (why.isEmpty()) return WithSeparator(saved);
-        pendingMessage = why;
-    } else {
-        for (const QString& folder : DefaultGameFolders()) {
-            if (Exists(folder) && GameFolderProblem(folder).isEmpty()) return WithSeparator(folder);
-        }
-        // A copy in a Steam library or a Proton prefix (not stored either).
-        const QStringList steam = SteamGameFolders(QDir::homePath());
-        if (!steam.isEmpty()) return WithSeparator(steam.first());
+    // The search runs once per locator: a second call (the start-up after
+    // the read-ahead) takes its result.
+    if (!searched_) {
+        searched_ = true;
+        found_ = Search(store, &searchMessage_);
     }
+    if (!found_.isEmpty()) return found_;
+    QString pendingMessage = searchMessage_;
 
     for (;;) {
         if (!pendingMessage.isEmpty()) {
@@ -86,9 +108,12 @@ QString GameFolderLocator::Locate(SettingsStore& store, const QString& commandLi
             pendingMessage = why;
             continue;
         }
-        store.WriteGamePath(chosen);
-        store.Flush();
-        return WithSeparator(chosen);
+        if (IsTextPath(chosen)) {
+            store.WriteGamePath(chosen);
+            store.Flush();  // a failure is told when the window closes (the value stays pending)
+        }
+        found_ = WithSeparator(chosen);
+        return found_;
     }
 }
 

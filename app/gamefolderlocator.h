@@ -35,8 +35,16 @@ public:
     // The game folder, ending in "/", or empty when the user chose to quit.
     // commandLineFolder, when not empty, is used as given (no picker, nothing
     // stored); *problem receives the reason when it is not a game folder.
+    // The search (without the picker) runs once per locator: later calls
+    // give the folder found then, or go on to the picker.
     QString Locate(SettingsStore& store, const QString& commandLineFolder = QString(),
                    QString* problem = nullptr);
+
+private:
+    QString Search(SettingsStore& store, QString* pendingMessage);
+    bool searched_ = false;
+    QString found_;
+    QString searchMessage_;
 };
 
 // The game folder as the readers name it (the path's bytes as the file

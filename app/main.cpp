@@ -4,7 +4,15 @@
 #include <QDir>
 #include <QTextStream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <exception>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -14,6 +22,7 @@
 #include "app/display.h"
 #include "app/folderpicker.h"
 #include "app/gamefolderlocator.h"
+#include "app/safefile.h"
 #include "app/settingsstore.h"
 #include "ui/frmMain.h"
 #include "ui/pngwriter.h"
@@ -23,7 +32,7 @@
 namespace {
 
 void PrintError(const QString& text) {
-    std::fprintf(stderr, "research-assistant: %s\n", text.toLocal8Bit().constData());
+    std::fprintf(stderr, "research-assistant: %s\n", vra::app::OneLine(text).toLocal8Bit().constData());
 }
 
 // Drawing offscreen, the toolkit remarks that it cannot pass size hints to a
@@ -38,9 +47,80 @@ void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext& context, c
     }
 }
 
+
+// The value of --game-folder as the raw bytes given (the decoded arguments
+// lose bytes that are not UTF-8); empty when the option is not given.
+QString RawGameFolder(int argc, char* argv[], const QString& parsed) {
+    QString raw;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--") break;
+        if ((arg == "--game-folder" || arg == "-game-folder") && i + 1 < argc) {
+            raw = vra::app::PathFromBytes(QByteArray(argv[++i]));
+        } else if (arg.startsWith("--game-folder=")) {
+            raw = vra::app::PathFromBytes(arg.mid(14));
+        }
+    }
+    return raw.isEmpty() ? parsed : raw;
+}
+
+// SIGTERM, SIGHUP and SIGINT (logging out, kill, Ctrl+C in the terminal)
+// close the window as Quit does, so that the choices are saved. The handler
+// only writes the signal's number into a pipe; the event loop reads it.
+int signalPipe[2] = {-1, -1};
+
+extern "C" void OnQuitSignal(int signal) {
+    const int saved = errno;
+    const char number = static_cast<char>(signal);
+    (void)!::write(signalPipe[1], &number, 1);
+    errno = saved;
+}
+
+void CloseOnQuitSignals(vra::ui::frmMain& window) {
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+        char number = 0;
+        while (::read(signalPipe[0], &number, 1) == 1) {
+        }
+        // No one may be there to click a message box away.
+        window.reportSaveProblem = [](const QString& text) { PrintError(text); };
+        window.close();
+        QApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &action, nullptr);
+}
+
+int Run(int argc, char* argv[]);
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // The last resort: anything thrown and not handled (memory running out,
+    // a fault of the program) ends it with a word and status 1, not an abort.
+    std::set_terminate([] {
+        std::fprintf(stderr, "research-assistant: stopped by an unexpected error\n");
+        std::_Exit(1);
+    });
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "research-assistant: stopped: not enough memory\n");
+    } catch (const std::exception& e) {
+        PrintError(QStringLiteral("stopped by an unexpected error: ") + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        std::fprintf(stderr, "research-assistant: stopped by an unexpected error\n");
+    }
+    return 1;
+}
+
+namespace {
+
+int Run(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Valdmark II Research Assistant"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_TEXT));
 
@@ -97,6 +177,7 @@ int main(int argc, char* argv[]) {
         toolkitMessages = qInstallMessageHandler(QuietOffscreenMessages);
     }
 
+    const QString gameFolder = RawGameFolder(argc, argv, parser.value(folderOption));
     const QString screenshot = parser.value(screenshotOption);
     const QString dump = parser.value(dumpOption);
     const bool interactive = screenshot.isEmpty() && dump.isEmpty();
@@ -114,16 +195,17 @@ int main(int argc, char* argv[]) {
 #endif
     // The folder the start-up will take when no one has to choose it: its
     // files are read while the window is being built.
+    // The folder is searched for once: the start-up below takes this result,
+    // and only goes on to the picker when nothing was found.
     vra::app::CataloguePrefetch prefetch;
+    vra::app::GameFolderLocator locator;
     {
-        vra::app::GameFolderLocator withoutAsking;
-        const QString likely = withoutAsking.Locate(store, parser.value(folderOption));
+        const QString likely = locator.Locate(store, gameFolder);
         if (!likely.isEmpty()) prefetch.Start(likely);
     }
     vra::ui::frmMain window(store);
     window.SetCataloguePrefetch(&prefetch);
 
-    vra::app::GameFolderLocator locator;
     if (interactive) {
         locator.browseForFolder = [&window](const QString& title) {
             return vra::app::BrowseForFolder(&window, title);
@@ -133,7 +215,7 @@ int main(int argc, char* argv[]) {
         };
     }
     QString problem;
-    if (!window.Form_Load(locator, parser.value(folderOption), &problem)) {
+    if (!window.Form_Load(locator, gameFolder, &problem)) {
         if (problem.isEmpty()) problem = QStringLiteral("No Valdmark II game folder was found.");
         PrintError(problem);
         return 2;
@@ -148,11 +230,11 @@ int main(int argc, char* argv[]) {
         int status = 0;
         QString why;
         if (!screenshot.isEmpty() && !vra::ui::WritePng(window.grab().toImage(), screenshot, &why)) {
-            PrintError(QStringLiteral("cannot write %1: %2").arg(screenshot, why));
+            PrintError(QStringLiteral("the picture could not be saved: %1").arg(why));
             status = 1;
         }
-        if (!dump.isEmpty() && !vra::ui::WriteWindowState(window, dump)) {
-            PrintError(QStringLiteral("cannot write %1").arg(dump));
+        if (!dump.isEmpty() && !vra::ui::WriteWindowState(window, dump, &why)) {
+            PrintError(QStringLiteral("the window state could not be saved: %1").arg(why));
             status = 1;
         }
         return status;
@@ -170,7 +252,10 @@ int main(int argc, char* argv[]) {
             }
         });
     }
+    CloseOnQuitSignals(window);
     window.show();
     const int status = QApplication::exec();
     return status != 0 ? status : (dumpFailed ? 1 : 0);
 }
+
+}  // namespace

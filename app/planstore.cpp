@@ -18,11 +18,11 @@ SavedPlan ReadSavedPlan(const SettingsStore& store, const vra::ModifierTexts& mo
     return saved;
 }
 
-bool WriteSavedPlan(SettingsStore& store, const vra::ResearchPlan& plan) {
+bool WriteSavedPlan(SettingsStore& store, const vra::ResearchPlan& plan, QString* problem) {
     const QString old = store.Read(kPlanValue);
     if (!old.isEmpty() && !vra::PlanFromText(old.toStdString())) store.Write(kDamagedPlanValue, old);
     store.Write(kPlanValue, QString::fromStdString(vra::PlanToText(plan)));
-    return store.Flush();
+    return store.Flush(problem);
 }
 
 }  // namespace vra::app

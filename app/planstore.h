@@ -25,8 +25,8 @@ struct SavedPlan {
 // `modifiersOfOldSteps` (the caller writes it back then, so that this
 // happens once).
 SavedPlan ReadSavedPlan(const SettingsStore& store, const vra::ModifierTexts& modifiersOfOldSteps);
-// Writes the plan and flushes the store; returns false when the file could
-// not be written.
-bool WriteSavedPlan(SettingsStore& store, const vra::ResearchPlan& plan);
+// Writes the plan and flushes the store; returns false, with *problem set
+// (SettingsStore::Flush), when the file could not be written.
+bool WriteSavedPlan(SettingsStore& store, const vra::ResearchPlan& plan, QString* problem = nullptr);
 
 }  // namespace vra::app

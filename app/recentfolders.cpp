@@ -2,6 +2,9 @@
 
 #include <QDir>
 
+#include <cstdio>
+
+#include "app/safefile.h"
 #include "app/settingsstore.h"
 
 namespace vra::app {
@@ -28,6 +31,14 @@ QStringList ReadRecentFolders(const SettingsStore& store) {
 void RememberRecentFolder(SettingsStore& store, const QString& folder) {
     const QString f = Normalised(folder);
     if (f.isEmpty()) return;
+    if (!IsTextPath(f)) {
+        // The settings hold text: a path with bytes that are not UTF-8 would
+        // come back as another path.
+        std::fprintf(stderr, "research-assistant: note: the folder \"%s\" is not kept among the recent folders: "
+                             "its path is not UTF-8 text\n",
+                     OneLine(f).toLocal8Bit().constData());
+        return;
+    }
     QStringList folders = ReadRecentFolders(store);
     folders.removeAll(f);
     folders.prepend(f);

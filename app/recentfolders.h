@@ -15,7 +15,8 @@ inline constexpr int kMaxRecentFolders = 8;
 
 QStringList ReadRecentFolders(const SettingsStore& store);
 // Puts the folder first (once: a trailing separator does not make another
-// entry) and keeps at most kMaxRecentFolders. Not flushed.
+// entry) and keeps at most kMaxRecentFolders. Not flushed. A path that is not
+// UTF-8 text is not kept (a note on standard error says so).
 void RememberRecentFolder(SettingsStore& store, const QString& folder);
 
 }  // namespace vra::app

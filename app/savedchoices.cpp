@@ -51,11 +51,11 @@ SavedChoices ReadSavedChoices(const SettingsStore& store) {
     return c;
 }
 
-void WriteSavedChoices(SettingsStore& store, const SavedChoices& choices) {
+bool WriteSavedChoices(SettingsStore& store, const SavedChoices& choices, QString* problem) {
     for (size_t i = 0; i < kSavedChoices.size(); ++i) {
         store.Write(QString::fromLatin1(kSavedChoices[i].name), choices.values[i]);
     }
-    store.Flush();
+    return store.Flush(problem);
 }
 
 long long EncodeResearchSelection(const QList<int>& selectedPositions) {

@@ -51,8 +51,9 @@ struct SavedChoices {
 
 // Reads the sixteen values, each with its default.
 SavedChoices ReadSavedChoices(const SettingsStore& store);
-// Writes the sixteen values in their order.
-void WriteSavedChoices(SettingsStore& store, const SavedChoices& choices);
+// Writes the sixteen values in their order and saves the store; false, with
+// *problem set (SettingsStore::Flush), when the file could not be written.
+bool WriteSavedChoices(SettingsStore& store, const SavedChoices& choices, QString* problem = nullptr);
 
 // The research-modifier selection as a bit set: entry i stands for 2^(i+1).
 long long EncodeResearchSelection(const QList<int>& selectedPositions);

@@ -3,15 +3,25 @@
 // ~/.config/...). A value's key is its key path with "/" for "\" followed by
 // the value name, e.g. "Software/Korvenne/Valdmark 2/Research Assistant/Country".
 //
-// Nothing here reports an error: a store that cannot be read gives defaults, a
-// write that fails changes nothing. Writing goes through a temporary file, so
-// a crash while writing never leaves a half-written store.
+// The file is in the INI form QSettings reads (inifile.h), so other tools keep
+// reading and preparing it; entries of other tools are kept as they are.
+//
+// A store that cannot be read gives defaults. The file is opened only when it
+// is a regular file (a symlink to one is fine): a pipe, a device, a folder or
+// a file over 64 MB reads as empty, with a note on standard error, and is
+// never written. Writing checks every step (every byte written, flushed to
+// the disk) before the new file replaces the old one in one step, so a full
+// disk leaves the old file byte for byte as it was; Flush() then says why.
+// The lock beside the file (settings.ini.lock, as QSettings takes it) is
+// waited for about a second at most.
 #pragma once
 
 #include <QString>
-#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
-class QSettings;
+#include "app/inifile.h"
 
 namespace vra::app {
 
@@ -38,9 +48,11 @@ public:
     void WriteSetting(const QString& valueName, const QString& text, const QString& firstPart,
                       const QString& subPath);
     void DeleteSettingValue(const QString& valueName, const QString& firstPart, const QString& subPath);
-    // Writes pending values to the file now (through a temporary file).
-    // Returns false when the file could not be written; the old file stays.
-    bool Flush();
+    // Writes pending values to the file now. Returns false when the file
+    // could not be written (the old file stays as it was, and the values stay
+    // pending); *problem then gets the reason with the path ("the disk is
+    // full (/home/anna/.config/.../settings.ini)").
+    bool Flush(QString* problem = nullptr);
 
     // Shortcuts for the program's own key and the game's key.
     QString Read(const QString& valueName, const QString& defaultText = QString()) const {
@@ -57,13 +69,19 @@ public:
     // The key under which a value is kept in the file.
     static QString KeyOf(const QString& valueName, const QString& firstPart, const QString& subPath);
 
+    // The largest store file that is read.
+    static constexpr qint64 kSizeLimit = 64LL * 1024 * 1024;
+
 private:
     QString QueryStringValue(const QString& key) const;
-    QSettings& Settings() const;
+    const IniFile& File() const;
 
     QString filePath_;
-    mutable std::unique_ptr<QSettings> settings_;
-    mutable bool damaged_ = false;  // the file could not be parsed: it reads as empty
+    mutable std::optional<IniFile> file_;  // as read, with the pending changes
+    mutable bool damaged_ = false;         // the file could not be parsed: it reads as empty
+    mutable QString unusable_;             // why the file is neither read nor written (empty: it is used)
+    // Values set (text) or removed (nothing) since the last write, in order.
+    std::vector<std::pair<QString, std::optional<QString>>> pending_;
 };
 
 }  // namespace vra::app

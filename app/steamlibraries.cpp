@@ -6,9 +6,11 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "app/gamefolderlocator.h"
+#include "app/safefile.h"
 #include "gamedata/gamefolder.h"
 
 namespace vra::app {
@@ -185,9 +187,16 @@ QStringList SteamLibraries(const QString& home) {
     for (const QString& root : roots) {
         for (const QString& vdf : {root + QStringLiteral("/steamapps/libraryfolders.vdf"),
                                    root + QStringLiteral("/config/libraryfolders.vdf")}) {
-            QFile file(vdf);
-            if (!QFileInfo(vdf).isFile() || !file.open(QIODevice::ReadOnly)) continue;
-            for (const QString& path : LibraryPathsFromVdf(file.read(4 * 1024 * 1024))) add(path);
+            QByteArray text;
+            QString why;
+            const ReadResult read = ReadRegularFile(vdf, kMaxVdfBytes, &text, &why);
+            if (read == ReadResult::Missing) continue;
+            if (read != ReadResult::Read) {
+                std::fprintf(stderr, "research-assistant: note: the Steam library list \"%s\" was not read: %s\n",
+                             OneLine(vdf).toLocal8Bit().constData(), why.toLocal8Bit().constData());
+                continue;
+            }
+            for (const QString& path : LibraryPathsFromVdf(text)) add(path);
         }
     }
     return libraries;
@@ -199,8 +208,9 @@ bool HoldsGameFiles(const QString& folder) {
     return game.FolderExists("db/tech") && game.FolderExists("config");
 }
 
-QStringList SteamGameFolders(const QString& home) {
+QStringList SteamGameFolders(const QString& home, int most) {
     QStringList found;
+    auto enough = [&] { return most >= 0 && found.size() >= most; };
     QSet<QString> seen;
     auto add = [&](const QString& folder) {
         const QString canonical = QFileInfo(folder).canonicalFilePath();
@@ -211,11 +221,13 @@ QStringList SteamGameFolders(const QString& home) {
     for (const QString& library : SteamLibraries(home)) {
         for (const QString& folder : SubFolders(library + QStringLiteral("/steamapps/common"))) {
             if (HoldsGameFiles(folder)) add(folder);
+            if (enough()) return found;
         }
         for (const QString& app : SubFolders(library + QStringLiteral("/steamapps/compatdata"))) {
             const QString driveC = app + QStringLiteral("/pfx/drive_c");
             if (!IsFolder(driveC)) continue;
             for (const QString& folder : GameFoldersInDriveC(driveC)) add(folder);
+            if (enough()) return found.mid(0, most);
         }
     }
     return found;

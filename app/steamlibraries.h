@@ -16,7 +16,10 @@ QStringList LibraryPathsFromVdf(const QByteArray& text);
 
 // The Steam library folders (each holding "steamapps") under the home folder:
 // ~/.steam/steam, ~/.local/share/Steam and the libraries their
-// libraryfolders.vdf lists; existing ones only, each once.
+// libraryfolders.vdf lists; existing ones only, each once. A vdf file over
+// kMaxVdfBytes, or one that is no regular file, is not read (with a note on
+// standard error).
+inline constexpr qint64 kMaxVdfBytes = 16LL * 1024 * 1024;
 QStringList SteamLibraries(const QString& home);
 
 // The folder holds "db/tech" and "config" (letter case ignored).
@@ -27,6 +30,7 @@ bool HoldsGameFiles(const QString& folder);
 // Proton prefixes (steamapps/compatdata/*/pfx/drive_c: "Program Files" and
 // "Program Files (x86)" with Brightmoor/Valdmark 2 and Brightmoor/Valdmark II
 // first, then any folder one or two levels down from drive_c).
-QStringList SteamGameFolders(const QString& home);
+// With most >= 0 the search stops once that many were found.
+QStringList SteamGameFolders(const QString& home, int most = -1);
 
 }  // namespace vra::app

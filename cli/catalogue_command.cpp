@@ -104,7 +104,7 @@ int RunCatalogue(const Options& options) {
         std::cerr << "research-assistant-cli: catalogue takes no arguments\n";
         return kExitUsage;
     }
-    Catalogue catalogue = LoadCatalogue(options.folder);
+    Catalogue catalogue = LoadCatalogueTelling(options.folder);
     Json out = CatalogueJson(catalogue, ListSavedGames(options.folder));
     std::cout << out.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
     std::cout.flush();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "gamedata/catalogue.h"
 #include "gamedata/gamefolder.h"
 
 namespace vra::cli {
@@ -27,6 +28,10 @@ constexpr int kExitUsage = 2;  // bad arguments, no game folder, command not ava
 // Runs a command; a CommandError it throws is one line on standard error
 // ("research-assistant-cli: COMMAND: message") and status 2.
 int Guarded(int (*run)(const Options&), const Options& options);
+
+// The catalogue of the game folder; every game file that could not be used
+// is named on standard error (one line each).
+Catalogue LoadCatalogueTelling(const GameFolder& folder);
 
 // catalogue_command.cpp: prints the whole catalogue as one JSON object.
 int RunCatalogue(const Options& options);

@@ -1,5 +1,9 @@
 // research-assistant-cli: reads a game folder with the same core library as
 // the window and prints what it finds, without a window.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -82,20 +86,63 @@ int UsageError(std::string_view message) {
 bool CheckGameFolder(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_directory(path, ec)) {
-        std::cerr << kProgram << ": game folder not found: " << path << "\n";
+        std::cerr << kProgram << ": game folder not found: " << vra::OneLine(path) << "\n";
         return false;
     }
     vra::GameFolder folder(path);
     if (!folder.FolderExists("db") && !folder.FolderExists("config")) {
-        std::cerr << kProgram << ": not a game folder (it has neither db nor config): " << path << "\n";
+        std::cerr << kProgram << ": not a game folder (it has neither db nor config): " << vra::OneLine(path) << "\n";
         return false;
     }
     return true;
 }
 
+// The output written, and written out: a full disk or a closed pipe (when
+// SIGPIPE does not end the program first) is a failure with a word, not a
+// success with the output lost.
+int FinishOutput(int status) {
+    const int earlier = errno;  // what a failed write of the command left
+    errno = 0;
+    std::cout.flush();
+    const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout;
+    if (!failed) return status;
+    const int error = errno != 0 ? errno : earlier;
+    std::cerr << kProgram << ": the output could not be written"
+              << (error == ENOSPC  ? ": the disk is full"
+                  : error == EPIPE ? ": the reading end was closed"
+                  : error != 0     ? std::string(": ") + std::strerror(error)
+                                   : std::string())
+              << "\n";
+    return vra::cli::kExitFailure;
+}
+
+int Run(int argc, char** argv);
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The last resort: anything thrown and not handled below (memory running
+    // out, a fault of the program) ends it with a word and status 1, not an
+    // abort.
+    std::set_terminate([] {
+        std::fprintf(stderr, "research-assistant-cli: stopped by an unexpected error\n");
+        std::_Exit(vra::cli::kExitFailure);
+    });
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << kProgram << ": stopped: not enough memory\n";
+    } catch (const std::exception& e) {
+        std::cerr << kProgram << ": stopped by an unexpected error: " << vra::OneLine(e.what()) << "\n";
+    } catch (...) {
+        std::cerr << kProgram << ": stopped by an unexpected error\n";
+    }
+    return vra::cli::kExitFailure;
+}
+
+namespace {
+
+int Run(int argc, char** argv) {
     Options options;
     std::string gameFolder;
     bool haveFolder = false;
@@ -116,7 +163,7 @@ int main(int argc, char** argv) {
             options.args.emplace_back(arg);  // the command's own arguments
         } else if (arg == "--version") {
             PrintVersion(std::cout);
-            return vra::cli::kExitOk;
+            return FinishOutput(vra::cli::kExitOk);
         } else if (arg.size() > 1 && arg[0] == '-') {
             return UsageError("unknown option " + std::string(arg));
         } else {
@@ -140,5 +187,19 @@ int main(int argc, char** argv) {
     if (!haveFolder || gameFolder.empty()) return UsageError("--game-folder DIR is required");
     if (!CheckGameFolder(gameFolder)) return vra::cli::kExitUsage;
     options.folder = vra::GameFolder(gameFolder);
-    return command->run(options);
+    return FinishOutput(command->run(options));
 }
+
+}  // namespace
+
+namespace vra::cli {
+
+Catalogue LoadCatalogueTelling(const GameFolder& folder) {
+    Catalogue catalogue = LoadCatalogue(folder);
+    for (const FileProblem& problem : catalogue.Problems) {
+        std::cerr << kProgram << ": note: " << DescribeFileProblem(problem) << "\n";
+    }
+    return catalogue;
+}
+
+}  // namespace vra::cli

@@ -208,7 +208,7 @@ int Days(const Options& command) {
     const CommonArguments common = ReadCommonArguments(options);
     const std::string teamText = options.Required("--team");
 
-    const Catalogue catalogue = LoadCatalogue(command.folder);
+    const Catalogue catalogue = LoadCatalogueTelling(command.folder);
     const std::string tag = FindCountry(catalogue, common.country);
     const int team = FindTeam(catalogue, tag, teamText);
 
@@ -243,7 +243,7 @@ int Rank(const Options& command) {
     const CommonArguments common = ReadCommonArguments(options);
     const int rank = options.Integer("--rank", 1, 3, 1, true);
 
-    const Catalogue catalogue = LoadCatalogue(command.folder);
+    const Catalogue catalogue = LoadCatalogueTelling(command.folder);
     const std::string tag = FindCountry(catalogue, common.country);
     RecalcInputs in = CommonInputs(catalogue, common, options);
 

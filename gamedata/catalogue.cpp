@@ -6,6 +6,7 @@ namespace vra {
 
 Catalogue LoadCatalogue(const GameFolder& folder) {
     Catalogue catalogue;
+    FileProblemLog problems;
     catalogue.Folder = folder;
     // The game's own order: the language first, then the localisation that
     // every name below needs.
@@ -17,6 +18,7 @@ Catalogue LoadCatalogue(const GameFolder& folder) {
     catalogue.Misc = LoadMiscResearch(folder);
     catalogue.DifficultyResearch = LoadDifficulty(folder);
     catalogue.Scenarios = ListScenarios(folder, catalogue.Localisation);
+    catalogue.Problems = problems.Take();
     return catalogue;
 }
 

@@ -10,6 +10,7 @@
 #include "gamedata/gamefolder.h"
 #include "gamedata/localisation.h"
 #include "gamedata/records.h"
+#include "gamedata/textfile.h"
 
 namespace vra {
 
@@ -22,6 +23,8 @@ struct Catalogue {
     MiscResearch Misc;
     std::array<double, 5> DifficultyResearch{};
     std::vector<ScenarioEntry> Scenarios;
+    // Game files that exist but could not be used (textfile.h), each once.
+    std::vector<FileProblem> Problems;
 
     int LanguageIndex() const { return Localisation.LanguageIndex(); }
     std::string Localise(std::string_view key, bool returnKeyIfMissing) const {

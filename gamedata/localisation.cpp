@@ -189,7 +189,7 @@ void LocalisationTable::Load(const GameFolder& folder) {
         paths.push_back(configFolder + "/" + name);
         std::error_code ec;
         const auto size = std::filesystem::file_size(paths.back(), ec);
-        if (!ec) bytes += static_cast<size_t>(size);
+        if (!ec && size <= static_cast<std::uintmax_t>(kMaxGameFileBytes)) bytes += static_cast<size_t>(size);
     }
     Filer filer(*this, bytes);
     LineReader reader;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace vra {
@@ -13,18 +14,71 @@ namespace {
 
 constexpr size_t kBlock = 255;
 
-// Opens a regular file for reading; -1 for anything else. The type is checked
-// on the open descriptor, so a folder, a pipe or a device is never read (a
-// pipe would block) and a symlink loop simply fails to open.
+thread_local FileProblemLog* activeLog = nullptr;
+
+void Note(const std::string& path, std::string reason) {
+    if (activeLog) activeLog->Note(FileProblem{path, std::move(reason)});
+}
+
+std::string ErrorText(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM: return "permission was denied";
+    case EIO: return "the disk reported an input/output error";
+    case ELOOP: return "it is a symbolic link that leads to itself";
+    default: return std::strerror(error);
+    }
+}
+
+std::string Unreadable(int error) { return "it could not be read (" + ErrorText(error) + ")"; }
+
+std::string NotRegular(const struct stat& st) {
+    const char* kind = S_ISDIR(st.st_mode)                          ? "a folder"
+                       : S_ISFIFO(st.st_mode)                       ? "a named pipe"
+                       : S_ISSOCK(st.st_mode)                       ? "a socket"
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                                                                    : "something else";
+    return std::string("it is ") + kind + ", not a regular file";
+}
+
+std::string TooLarge() {
+    return "it is larger than " + std::to_string(kMaxGameFileBytes / (1024 * 1024)) +
+           " MB (the game's own files are a few MB)";
+}
+
+// Opens a regular file for reading; -1 for anything else. A folder, a pipe or
+// a device is never opened (a pipe would block), a file over the size limit
+// or in UTF-16 is refused; each of these is noted, a missing file is not.
 int OpenRegularFile(const std::string& path) {
     if (path.empty()) return -1;
-    std::error_code ec;
-    // Refuse pipes and devices before open() could block on them.
-    if (!std::filesystem::is_regular_file(path, ec) || ec) return -1;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return -1;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR) Note(path, Unreadable(errno));
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        Note(path, NotRegular(st));
+        return -1;
+    }
+    if (st.st_size > kMaxGameFileBytes) {
+        Note(path, TooLarge());
+        return -1;
+    }
+    // Non-blocking, so that a pipe put in its place meanwhile cannot block.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        Note(path, Unreadable(errno));
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxGameFileBytes) {
+        Note(path, !S_ISREG(st.st_mode) ? NotRegular(st) : TooLarge());
+        ::close(fd);
+        return -1;
+    }
+    // A byte order mark of UTF-16: every other byte would be a NUL.
+    unsigned char head[2] = {0, 0};
+    if (::pread(fd, head, 2, 0) == 2 && ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF))) {
+        Note(path, "it is UTF-16 text; the game's files are Windows-1252 text");
         ::close(fd);
         return -1;
     }
@@ -91,6 +145,40 @@ private:
 
 }  // namespace
 
+std::string OneLine(std::string_view text) {
+    std::string path;
+    for (unsigned char c : text) {
+        if (c == '\n') {
+            path += "\\n";
+        } else if (c == '\r') {
+            path += "\\r";
+        } else if (c < 0x20 || c == 0x7F) {
+            static const char kHex[] = "0123456789abcdef";
+            path += "\\x";
+            path += kHex[c >> 4];
+            path += kHex[c & 15];
+        } else {
+            path += static_cast<char>(c);
+        }
+    }
+    return path;
+}
+
+std::string DescribeFileProblem(const FileProblem& problem) {
+    return "the game file \"" + OneLine(problem.path) + "\" was not used: " + problem.reason;
+}
+
+FileProblemLog::FileProblemLog() : outer_(activeLog) { activeLog = this; }
+
+FileProblemLog::~FileProblemLog() { activeLog = outer_; }
+
+void FileProblemLog::Note(FileProblem problem) {
+    for (const FileProblem& p : problems_) {
+        if (p.path == problem.path) return;
+    }
+    problems_.push_back(std::move(problem));
+}
+
 bool ReadWholeFile(const std::string& path, FileContent& out) {
     out = FileContent{};
     int fd = OpenRegularFile(path);
@@ -103,6 +191,11 @@ bool ReadWholeFile(const std::string& path, FileContent& out) {
     size_t total = 0;
     bool ok = true;
     for (;;) {
+        if (total > static_cast<size_t>(kMaxGameFileBytes)) {  // grew while being read
+            Note(path, TooLarge());
+            ok = false;
+            break;
+        }
         if (total == capacity) {
             auto larger = std::unique_ptr<char[]>(new char[capacity * 2]);
             std::memcpy(larger.get(), block.get(), total);
@@ -111,6 +204,7 @@ bool ReadWholeFile(const std::string& path, FileContent& out) {
         }
         ssize_t got = ReadSome(fd, block.get() + total, capacity - total);
         if (got < 0) {
+            Note(path, Unreadable(errno));
             ok = false;
             break;
         }
@@ -145,6 +239,8 @@ bool LineReader::Open(const std::string& path) {
     cr_ = lf_ = kUnknown;
     skipLf_ = false;
     ok_ = true;
+    path_ = path;
+    bytesRead_ = 0;
     fd_ = OpenRegularFile(path);
     atEnd_ = finished_ = fd_ < 0;
     if (fd_ < 0) ok_ = false;
@@ -167,8 +263,17 @@ bool LineReader::Refill() {
     }
     cr_ = lf_ = kUnknown;
     ssize_t got = ReadSome(fd_, buffer_.get() + end_, capacity_ - end_);
+    if (got > 0) bytesRead_ += static_cast<size_t>(got);
+    if (bytesRead_ > static_cast<size_t>(kMaxGameFileBytes)) {  // grew while being read
+        Note(path_, TooLarge());
+        got = -1;
+        errno = 0;
+    }
     if (got <= 0) {
-        if (got < 0) ok_ = false;
+        if (got < 0) {
+            if (errno != 0) Note(path_, Unreadable(errno));
+            ok_ = false;
+        }
         atEnd_ = true;
         Close();
         return false;
@@ -239,8 +344,15 @@ std::vector<std::string> ReadTextLines(const std::string& path, int maxLines, bo
     constexpr size_t kChunk = kBlock * 257;
     std::string chunk(kChunk, '\0');
     bool done = false;
+    size_t total = 0;
     while (!done) {
         ssize_t got = ReadFull(fd, chunk.data(), kChunk);
+        if (got > 0) total += static_cast<size_t>(got);
+        if (got < 0) Note(path, Unreadable(errno));
+        if (total > static_cast<size_t>(kMaxGameFileBytes)) {  // grew while being read
+            Note(path, TooLarge());
+            got = -1;
+        }
         if (got < 0) {
             // Unreadable half-way: what was read is lost, as for a missing file.
             lines.clear();

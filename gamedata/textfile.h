@@ -9,6 +9,44 @@
 
 namespace vra {
 
+// The largest game file that is read (the game's own are a few MB). A larger
+// one is refused before anything of it is read, and then counts as missing.
+inline constexpr long long kMaxGameFileBytes = 64LL * 1024 * 1024;
+
+// A game file that exists but could not be used: not a regular file (a pipe,
+// a device, a folder), unreadable, over kMaxGameFileBytes, or UTF-16 text
+// (the game's files are Windows-1252). The readers then go on as for a
+// missing file; the problem is noted so that the player can be told.
+struct FileProblem {
+    std::string path;    // as opened (the file system's bytes)
+    std::string reason;  // "it is a named pipe, not a regular file"
+};
+
+// A text (a path) as one line: line breaks and other control characters are
+// shown escaped ("\n", "\x01").
+std::string OneLine(std::string_view text);
+
+// The problem as one line of text: "the game file "PATH" was not used: REASON"
+// (control characters in the path shown escaped, so that it stays one line).
+std::string DescribeFileProblem(const FileProblem& problem);
+
+// While one exists, the file problems the readers meet on this thread are
+// collected in it (each file once). Logs nest: the innermost collects.
+class FileProblemLog {
+public:
+    FileProblemLog();
+    ~FileProblemLog();
+    FileProblemLog(const FileProblemLog&) = delete;
+    FileProblemLog& operator=(const FileProblemLog&) = delete;
+    const std::vector<FileProblem>& Problems() const { return problems_; }
+    std::vector<FileProblem> Take() { return std::move(problems_); }
+    void Note(FileProblem problem);
+
+private:
+    FileProblemLog* outer_;
+    std::vector<FileProblem> problems_;
+};
+
 // Reads a file as 8-bit text into lines. CR LF, CR alone and LF alone each end
 // a line; the text after the last line break is a line of its own (so an empty
 // file gives one empty line, "a\r\nb\r\n" gives "a", "b", ""). The file is read
@@ -57,6 +95,8 @@ private:
     bool Refill();
     void Close();
     int fd_ = -1;
+    std::string path_;
+    size_t bytesRead_ = 0;
     std::unique_ptr<char[]> buffer_;
     size_t capacity_;
     size_t begin_ = 0, end_ = 0;  // unread data

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QBuffer>
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QObject>
@@ -11,6 +12,8 @@
 
 #include <cstdint>
 #include <unordered_map>
+
+#include "app/safefile.h"
 
 namespace vra::ui {
 namespace {
@@ -304,7 +307,14 @@ QPixmap TeamBackgroundPicture() {
 namespace {
 
 QImage ReadImage(const QString& path, bool* ok) {
-    QImageReader reader(path);
+    // Only a regular file of a sane size is read (a pipe would block).
+    QByteArray bytes;
+    if (app::ReadRegularFile(path, 64LL * 1024 * 1024, &bytes) != app::ReadResult::Read) {
+        if (ok) *ok = false;
+        return QImage();
+    }
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
     if (ok) *ok = !image.isNull();

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "app/catalogueprefetch.h"
@@ -93,6 +95,7 @@ frmMain::frmMain(app::SettingsStore& store, QWidget* parent) : QMainWindow(paren
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     showInformation = [this](const QString& text) { QMessageBox::information(this, kTitle, text); };
+    reportSaveProblem = [this](const QString& text) { QMessageBox::warning(this, kTitle, text); };
 }
 
 frmMain::~frmMain() = default;
@@ -169,7 +172,15 @@ void frmMain::RunStartup(const QString& folder, const app::SavedChoices& saved) 
     vra::MiscResearch misc;
     misc.BlueprintBonus = ToGame(modifiers_->txtBlueprintBonus->text());
     misc.EarlyResearchPenalty = ToGame(modifiers_->txtEarlyResearchPenalty->text());
-    catalogue_.Misc = vra::LoadMiscResearch(catalogue_.Folder, misc);
+    {
+        vra::FileProblemLog problems;
+        catalogue_.Misc = vra::LoadMiscResearch(catalogue_.Folder, misc);
+        for (const vra::FileProblem& p : problems.Problems()) {
+            const bool known = std::any_of(catalogue_.Problems.begin(), catalogue_.Problems.end(),
+                                           [&p](const vra::FileProblem& q) { return q.path == p.path; });
+            if (!known) catalogue_.Problems.push_back(p);
+        }
+    }
     modifiers_->txtBlueprintBonus->setText(FromGame(catalogue_.Misc.BlueprintBonus));
     modifiers_->txtEarlyResearchPenalty->setText(FromGame(catalogue_.Misc.EarlyResearchPenalty));
 
@@ -198,6 +209,7 @@ void frmMain::RunStartup(const QString& folder, const app::SavedChoices& saved) 
         if (row >= 0) team_->SelectTeamRow(row);
     }
     browser_->RestoreSavedTech(saved.Number("Tech"));                                         // 24
+    TellFileProblems();
     emit gameLoaded();
 }
 
@@ -243,10 +255,31 @@ app::SavedChoices frmMain::CurrentChoices() const {
     return c;
 }
 
-void frmMain::Form_Unload() {
-    if (unloaded_) return;
+bool frmMain::Form_Unload() {
+    if (unloaded_) return true;
     unloaded_ = true;
-    app::WriteSavedChoices(store_, CurrentChoices());
+    QString problem;
+    if (app::WriteSavedChoices(store_, CurrentChoices(), &problem)) return true;
+    if (reportSaveProblem) reportSaveProblem(QStringLiteral("Your choices could not be saved: ") + problem);
+    return false;
+}
+
+void frmMain::ShowStatus(const QString& text) { statusBar()->showMessage(text); }
+
+void frmMain::TellFileProblems() {
+    QStringList lines;
+    for (const vra::FileProblem& problem : catalogue_.Problems) {
+        if (toldProblems_.contains(problem.path)) continue;
+        toldProblems_.insert(problem.path);
+        QString line = QString::fromLocal8Bit(vra::DescribeFileProblem(problem));
+        std::fprintf(stderr, "research-assistant: note: %s\n", line.toLocal8Bit().constData());
+        line[0] = line[0].toUpper();
+        lines << line;
+    }
+    if (lines.isEmpty()) return;
+    ShowStatus(lines.size() == 1 ? lines.first()
+                                 : lines.first() + QStringLiteral(" (and %1 more game files)").arg(lines.size() - 1));
+    statusBar()->setToolTip(lines.join(QLatin1Char('\n')));
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "app/savedchoices.h"
@@ -55,7 +56,14 @@ public:
     void SwitchGameFolder(const QString& folder);
     // Writes the sixteen choices to the store (the close handler does this
     // unless writing was switched off, as for screenshots and state dumps).
-    void Form_Unload();
+    // When the store cannot be written, reportSaveProblem tells the user why.
+    // False when the choices could not be saved.
+    bool Form_Unload();
+    // Tells the user that the choices could not be saved: a message box
+    // (standard error when the program closes on a signal; tests capture it).
+    std::function<void(const QString&)> reportSaveProblem;
+    // Shows a text in the status bar below the client area.
+    void ShowStatus(const QString& text);
     void SetWritesSettingsOnClose(bool on) { writeOnClose_ = on; }
     // Files read ahead for the start-up (taken by the first start-up in the
     // folder they were read from).
@@ -133,6 +141,9 @@ private:
     void ClearForStartup();
     void CreateMenus();
     void ApplySavedChoicesEarly(const app::SavedChoices& saved);
+    // Names each game file that could not be used, once: in the status bar
+    // and on standard error.
+    void TellFileProblems();
 
     app::SettingsStore& store_;
     app::CataloguePrefetch* prefetch_ = nullptr;
@@ -153,6 +164,7 @@ private:
     app::SavedChoices savedAtStartup_;  // what the start-up restored
     bool writeOnClose_ = true;
     bool unloaded_ = false;
+    std::set<std::string> toldProblems_;  // paths of the game files already named
 };
 
 }  // namespace vra::ui

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include "app/safefile.h"
 #include "app/folderpicker.h"
 #include "app/gamefolderlocator.h"
 #include "app/recentfolders.h"
@@ -73,7 +74,7 @@ MenuCommands::MenuCommands(frmMain& main, app::SettingsStore& store) : QObject(&
 
 QString MenuCommands::CurrentFolder() const {
     const std::string& root = main_.catalogue().Folder.Root();
-    return root.empty() ? QString() : WithoutSeparator(QFile::decodeName(QByteArray::fromStdString(root)));
+    return root.empty() ? QString() : WithoutSeparator(app::PathFromBytes(QByteArray::fromStdString(root)));
 }
 
 void MenuCommands::FillRecentFolders() {
@@ -106,7 +107,7 @@ bool MenuCommands::OpenGameFolder(const QString& chosen) {
     const QString previous = CurrentFolder();
     if (!previous.isEmpty()) app::RememberRecentFolder(store_, previous);
     main_.SwitchGameFolder(app::WithSeparator(folder));
-    store_.WriteGamePath(folder);
+    if (app::IsTextPath(folder)) store_.WriteGamePath(folder);
     app::RememberRecentFolder(store_, folder);
     store_.Flush();
     FillRecentFolders();

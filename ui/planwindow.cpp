@@ -10,11 +10,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "app/planstore.h"
+#include "app/safefile.h"
 #include "app/settingsstore.h"
 #include "research/finish_date.h"
 #include "ui/artwork.h"
@@ -180,9 +180,9 @@ void PlanWindow::UpdateButtons() {
 }
 
 void PlanWindow::Save() {
-    if (!app::WriteSavedPlan(store_, plan_) && showWarning) {
-        showWarning(QStringLiteral("The research plan could not be saved to \"%1\". It stays in this window.")
-                        .arg(QDir::toNativeSeparators(store_.FilePath())));
+    QString problem;
+    if (!app::WriteSavedPlan(store_, plan_, &problem) && showWarning) {
+        showWarning(QStringLiteral("The research plan could not be saved: %1. It stays in this window.").arg(problem));
     }
 }
 
@@ -246,18 +246,14 @@ QString PlanWindow::PlainText() const {
 }
 
 bool PlanWindow::ExportCsv(const QString& path, QString* error) const {
-    // Written through a temporary file: a failed export leaves any old file as it was.
-    QSaveFile file(path);
-    const QByteArray bytes = CsvText().toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error) {
-            *error = QStringLiteral("The research plan could not be exported to \"%1\": %2. "
-                                    "The plan itself is unchanged; choose another place.")
-                         .arg(QDir::toNativeSeparators(path), file.errorString());
-        }
-        return false;
+    // A failed export leaves any old file as it was.
+    const QString problem = app::WriteFileAtomically(path, CsvText().toUtf8());
+    if (problem.isEmpty()) return true;
+    if (error) {
+        *error = QStringLiteral("The research plan could not be exported: %1. "
+                                "The plan itself is unchanged; choose another place.").arg(problem);
     }
-    return true;
+    return false;
 }
 
 void PlanWindow::AskAndExport() {

@@ -1,6 +1,6 @@
 #include "ui/pngwriter.h"
 
-#include <QFile>
+#include "app/safefile.h"
 
 #include <zlib.h>
 
@@ -84,10 +84,11 @@ Part DeflateRows(const QImage& image, int first, int last, bool closesStream) {
     return part;
 }
 
-// Writes PNG chunks to a file, keeping the CRC of the chunk being written.
+// Writes PNG chunks into the file's bytes, keeping the CRC of the chunk being
+// written.
 class ChunkWriter {
 public:
-    explicit ChunkWriter(QFile& file) : file_(file) {}
+    explicit ChunkWriter(QByteArray& out) : out_(out) {}
     void Begin(const char (&type)[5], uint32_t length) {
         Put(BigEndian(length).data(), 4, false);
         crc_ = crc32(0, nullptr, 0);
@@ -96,16 +97,13 @@ public:
     void Put(const unsigned char* data, size_t size, bool counted = true) {
         if (size == 0) return;
         if (counted) crc_ = crc32(crc_, data, static_cast<uInt>(size));
-        ok_ = ok_ && file_.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) ==
-                         static_cast<qint64>(size);
+        out_.append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     }
     void End() { Put(BigEndian(static_cast<uint32_t>(crc_)).data(), 4, false); }
-    bool Ok() const { return ok_; }
 
 private:
-    QFile& file_;
+    QByteArray& out_;
     uLong crc_ = 0;
-    bool ok_ = true;
 };
 
 }  // namespace
@@ -129,9 +127,9 @@ bool WritePng(const QImage& source, const QString& path, QString* error) {
     const Part lower = lowerHalf.get();
     if (!upper.ok || !lower.ok) return fail(QStringLiteral("the picture could not be compressed"));
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return fail(file.errorString());
-    ChunkWriter out(file);
+    QByteArray png;
+    png.reserve(static_cast<qsizetype>(upper.size + lower.size + 128));
+    ChunkWriter out(png);
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     out.Put(kSignature, sizeof kSignature, false);
 
@@ -159,7 +157,9 @@ bool WritePng(const QImage& source, const QString& path, QString* error) {
 
     out.Begin("IEND", 0);
     out.End();
-    if (!out.Ok() || !file.flush()) return fail(file.errorString());
+    // Written whole or not at all: an old picture stays when the disk is full.
+    const QString problem = app::WriteFileAtomically(path, png);
+    if (!problem.isEmpty()) return fail(problem);
     return true;
 }
 

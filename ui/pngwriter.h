@@ -9,8 +9,9 @@ namespace vra::ui {
 // Writes the image as an 8-bit RGB PNG file (an alpha channel is dropped: the
 // window is opaque). The rows are filtered with the PNG "up" filter, which
 // turns a window's flat areas into runs of zeros, and compressed with zlib's
-// fastest level, the upper and the lower half of the picture at once. False,
-// with *error set, when the file cannot be written.
+// fastest level, the upper and the lower half of the picture at once. The
+// file is replaced whole or not at all (app/safefile.h). False, with *error
+// set to the reason and the path, when the file cannot be written.
 bool WritePng(const QImage& image, const QString& path, QString* error = nullptr);
 
 }  // namespace vra::ui

@@ -10,9 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSaveFile>
 #include <QTreeWidget>
 
+#include "app/safefile.h"
 #include "ui/frmMain.h"
 #include "ui/keyboarduse.h"
 
@@ -106,11 +106,11 @@ QJsonObject DumpWindowState(const frmMain& window) {
     return all;
 }
 
-bool WriteWindowState(const frmMain& window, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(QJsonDocument(DumpWindowState(window)).toJson(QJsonDocument::Indented));
-    return file.commit();
+bool WriteWindowState(const frmMain& window, const QString& path, QString* problem) {
+    const QString why =
+        app::WriteFileAtomically(path, QJsonDocument(DumpWindowState(window)).toJson(QJsonDocument::Indented));
+    if (problem) *problem = why;
+    return why.isEmpty();
 }
 
 }  // namespace vra::ui

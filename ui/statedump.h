@@ -11,6 +11,6 @@ class frmMain;
 
 QJsonObject DumpWindowState(const frmMain& window);
 // Writes the dump to a file; false when it cannot be written.
-bool WriteWindowState(const frmMain& window, const QString& path);
+bool WriteWindowState(const frmMain& window, const QString& path, QString* problem = nullptr);
 
 }  // namespace vra::ui

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
+#include "app/safefile.h"
 #include "gamedata/techtree.h"
 #include "ui/artwork.h"
 #include "ui/detailpanel.h"
@@ -83,7 +84,7 @@ void TechBrowser::PrepareTechBrowser() {
         if (cat.Folder.FileExists(kCategories[i].background)) {
             bool ok = false;
             QPixmap p = LoadTransparentPicture(
-                QFile::decodeName(QByteArray::fromStdString(cat.Folder.Resolve(kCategories[i].background))), &ok);
+                app::PathFromBytes(QByteArray::fromStdString(cat.Folder.Resolve(kCategories[i].background))), &ok);
             if (ok) imlImages[i] = p;
         }
     }

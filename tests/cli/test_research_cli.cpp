@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -376,6 +377,40 @@ TEST_F(ResearchCommands, ShortTechnologyAtTheEndOfTheCatalogue) {
                             "--month", "1", "--day", "1", "--breakdown"});
     EXPECT_EQ(j["modelDays"], 16);  // one specialist component at 6.66 points a day
     EXPECT_EQ(j["components"].size(), 1u);
+}
+
+}  // namespace
+}  // namespace vra
+
+namespace vra {
+namespace {
+
+// A game file the tool cannot use is named on standard error; the answer
+// stays as for a missing file.
+TEST(CliNotes, UnusableGameFileIsNamed) {
+    testing::TempFolder dir;
+    std::filesystem::copy(VRA_SAMPLE_GAME, dir / "game", std::filesystem::copy_options::recursive);
+    const std::string teams = dir / "game/db/tech/teams/zz_huge.csv";
+    dir.Write("game/db/tech/teams/zz_huge.csv", "");
+    std::filesystem::resize_file(teams, 2LL * 1024 * 1024 * 1024);
+    const auto r = testing::RunCli({"--game-folder", dir / "game", "catalogue"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("research-assistant-cli: note: the game file \"" + teams +
+                         "\" was not used: it is larger than 64 MB"),
+              std::string::npos)
+        << r.err;
+}
+
+// Output that cannot be written (a full disk) is a failure with a word.
+TEST(CliNotes, FailedOutputIsReported) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    for (const char* command : {"catalogue", "days"}) {
+        std::string line = testing::Quote(VRA_CLI) + " --game-folder " + testing::Quote(VRA_SAMPLE_GAME) + " " + command;
+        if (std::string(command) == "days") line += " --country GER --team 101 --tech 5030 --year 1938 --month 1 --day 1";
+        const auto r = testing::RunCommand(line + " >/dev/full");
+        EXPECT_EQ(r.status, 1) << command;
+        EXPECT_EQ(r.err, "research-assistant-cli: the output could not be written: the disk is full\n") << command;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "fixture.h"
@@ -137,6 +139,56 @@ TEST(ForEachLine, FollowsTheSameRules) {
     Lines seen;
     ForEachLine("a\r\nb\nc\rd\r\n", [&](std::string_view line) { seen.emplace_back(line); });
     EXPECT_EQ(seen, (Lines{"a", "b", "c", "d", ""}));
+}
+
+}  // namespace
+}  // namespace vra
+
+namespace vra {
+namespace {
+
+// Files that exist but cannot be used: every reader refuses them unread and
+// they are named once; a missing file is not named.
+TEST(FileProblems, RefusedUnreadAndNamedOnce) {
+    testing::TempFolder dir;
+    const std::string huge = dir / "huge.txt";
+    {
+        std::ofstream out(huge, std::ios::binary);
+    }
+    std::filesystem::resize_file(huge, 2LL * 1024 * 1024 * 1024);  // sparse: no disk used
+    const std::string limit = dir.Write("limit.txt", "");
+    std::filesystem::resize_file(limit, kMaxGameFileBytes + 1);
+    const std::string utf16 = dir.Write("utf16.csv", std::string("\xFF\xFE" "a\0;\0", 6));
+    const std::string pipe = dir / "pipe.csv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::string folder = dir / "folder.csv";
+    std::filesystem::create_directory(folder);
+    const std::string good = dir.Write("good.csv", "a;b\r\n");
+
+    FileProblemLog log;
+    for (const std::string& path : {huge, limit, utf16, pipe, folder, good, dir / "missing.csv"}) {
+        bool ok = true;
+        EXPECT_EQ(ReadTextLines(path, 0, &ok).size(), path == good ? 2u : 1u) << path;
+        EXPECT_EQ(ok, path == good) << path;
+        FileContent content;
+        EXPECT_EQ(ReadWholeFile(path, content), path == good) << path;
+        LineReader reader;
+        EXPECT_EQ(reader.Open(path), path == good) << path;
+    }
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {huge, "it is larger than 64 MB (the game's own files are a few MB)"},
+        {limit, "it is larger than 64 MB (the game's own files are a few MB)"},
+        {utf16, "it is UTF-16 text; the game's files are Windows-1252 text"},
+        {pipe, "it is a named pipe, not a regular file"},
+        {folder, "it is a folder, not a regular file"},
+    };
+    ASSERT_EQ(log.Problems().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(log.Problems()[i].path, expected[i].first);
+        EXPECT_EQ(log.Problems()[i].reason, expected[i].second);
+    }
+    EXPECT_EQ(DescribeFileProblem({"/games/a\nb.csv", "it is a folder, not a regular file"}),
+              "the game file \"/games/a\\nb.csv\" was not used: it is a folder, not a regular file");
 }
 
 }  // namespace

@@ -77,9 +77,13 @@ private:
 };
 
 // Runs the start-up on the sample game with the store, then closes the
-// window as a user would (which writes the choices).
-void StartAndClose(SettingsStore& store) {
+// window as a user would (which writes the choices). The messages shown on
+// closing go to *messages.
+void StartAndClose(SettingsStore& store, QStringList* messages = nullptr) {
     vra::ui::frmMain window(store);
+    window.reportSaveProblem = [messages](const QString& text) {
+        if (messages) *messages << text;
+    };
     vra::app::GameFolderLocator locator;
     QString problem;
     QVERIFY2(window.Form_Load(locator, QStringLiteral(VRA_SAMPLE_GAME), &problem), qPrintable(problem));
@@ -162,9 +166,14 @@ private slots:
             FileSizeLimit limit(16);
             QVERIFY(limit.Active());
             store.Write(QStringLiteral("Country"), QStringLiteral("ENG"));
-            QVERIFY(!store.Flush());
-            // The window closes normally although its choices cannot be written.
-            StartAndClose(store);
+            QString problem;
+            QVERIFY(!store.Flush(&problem));
+            QCOMPARE(problem, QStringLiteral("the file would be larger than the system allows (%1)").arg(file));
+            // The window closes normally although its choices cannot be
+            // written, and says so once.
+            QStringList messages;
+            StartAndClose(store, &messages);
+            QCOMPARE(messages, QStringList{QStringLiteral("Your choices could not be saved: ") + problem});
         }
         QCOMPARE(FileBytes(file), before);
         QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden),
@@ -182,7 +191,11 @@ private slots:
         QCOMPARE(store.Read(QStringLiteral("Country"), QStringLiteral("GER")), QStringLiteral("GER"));
         store.Write(QStringLiteral("Country"), QStringLiteral("ENG"));
         QVERIFY(!store.Flush());
-        StartAndClose(store);
+        QStringList messages;
+        StartAndClose(store, &messages);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(QStringLiteral("Your choices could not be saved: a part of the path is not a folder")),
+                 qPrintable(messages[0]));
         QCOMPARE(FileBytes(blocker), before);
 
         const ProgramRun run = RunProgram(QStringLiteral(VRA_APP),

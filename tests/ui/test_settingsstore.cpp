@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QSize>
 
 #include "app/gamefolderlocator.h"
 #include "app/savedchoices.h"
@@ -70,6 +71,145 @@ private slots:
         QCOMPARE(store.Read(QStringLiteral("Country")), QStringLiteral("ENG"));
         QCOMPARE(store.Read(QStringLiteral("Year")), QStringLiteral("19,40 ä"));
         QCOMPARE(home_.StoredValue(QStringLiteral("TechTeamDate")), QStringLiteral("1"));
+    }
+
+    // The file stays in the form QSettings reads: what the store writes,
+    // QSettings reads back exactly, and the other way round.
+    void textsRoundTripThroughQSettings_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << QStringLiteral("GER");
+        QTest::newRow("comma, semicolon, equals") << QStringLiteral("a,b;c=d");
+        QTest::newRow("blanks at the ends") << QStringLiteral("  1936 ");
+        QTest::newRow("quotes and backslashes") << QStringLiteral("C:\\Games\\\"V2\"\\");
+        QTest::newRow("line breaks") << QStringLiteral("/games/a\n/games/b\r\n");
+        QTest::newRow("control characters before hex digits") << QStringLiteral("x\u0001" "1\u0007b\u007f\t9");
+        QTest::newRow("at sign") << QStringLiteral("@Variant(abc)");
+        QTest::newRow("double at sign") << QStringLiteral("@@x");
+        QTest::newRow("non-ASCII") << QStringLiteral("Fran\u00e7ais \u65e5\u672c \U0001F600");
+        QTest::newRow("comment sign first") << QStringLiteral(";not a comment");
+        QTest::newRow("section sign first") << QStringLiteral("[Software]");
+        QTest::newRow("plan text") << QStringLiteral("v1;101:5030;102:5040");
+    }
+
+    void textsRoundTripThroughQSettings() {
+        QFETCH(QString, text);
+        const QString key = QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Year");
+        {
+            SettingsStore store;
+            store.Write(QStringLiteral("Year"), text);
+            QVERIFY(store.Flush());
+        }
+        {
+            QSettings s(SettingsFilePath(), QSettings::IniFormat);
+            QCOMPARE(s.status(), QSettings::NoError);
+            QCOMPARE(s.value(key).typeId(), QMetaType::QString);
+            QCOMPARE(s.value(key).toString(), text);
+            QCOMPARE(s.allKeys(), QStringList{key});
+        }
+        home_.ResetStore();
+        {
+            QSettings s(SettingsFilePath(), QSettings::IniFormat);
+            s.setValue(key, text);
+        }
+        QCOMPARE(SettingsStore().Read(QStringLiteral("Year")), text);
+    }
+
+    // Keys of other tools, of every kind QSettings writes, stay as they were,
+    // line for line, when the store writes its own values.
+    void otherToolsKeysAreKept() {
+        const QString path = SettingsFilePath();
+        {
+            QSettings s(path, QSettings::IniFormat);
+            s.setValue(QStringLiteral("top"), QStringLiteral("v"));
+            s.setValue(QStringLiteral("General/x"), QStringLiteral("g"));
+            s.setValue(QStringLiteral("Other Tool/List"), QStringList{QStringLiteral("a"), QStringLiteral("b,c")});
+            s.setValue(QStringLiteral("Other Tool/Bytes"), QByteArray("\x01\xff", 2));
+            s.setValue(QStringLiteral("Other Tool/Size"), QSize(3, 4));
+            s.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/Other/Value"), 42);
+            s.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Country"), QStringLiteral("FRA"));
+        }
+        QFile raw(path);
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        const QList<QByteArray> before = raw.readAll().split('\n');
+        raw.close();
+        QMap<QString, QVariant> others;
+        {
+            QSettings s(path, QSettings::IniFormat);
+            for (const QString& k : s.allKeys()) others.insert(k, s.value(k));
+        }
+        {
+            SettingsStore store;
+            QCOMPARE(store.Read(QStringLiteral("Country")), QStringLiteral("FRA"));
+            store.Write(QStringLiteral("Country"), QStringLiteral("ENG"));
+            store.WriteGamePath(QStringLiteral("/games/v2"));
+            store.Write(QStringLiteral("Plan"), QStringLiteral("v1;1:2"));
+            QVERIFY(store.Flush());
+        }
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        const QList<QByteArray> after = raw.readAll().split('\n');
+        for (const QByteArray& line : before) {
+            if (!line.contains("Country")) QVERIFY2(after.contains(line), line.constData());
+        }
+        QSettings s(path, QSettings::IniFormat);
+        QCOMPARE(s.status(), QSettings::NoError);
+        for (auto it = others.cbegin(); it != others.cend(); ++it) {
+            if (it.key().endsWith(QStringLiteral("/Country"))) continue;
+            QCOMPARE(s.value(it.key()), it.value());
+        }
+        QCOMPARE(s.value(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Country")).toString(),
+                 QStringLiteral("ENG"));
+        QCOMPARE(s.value(QStringLiteral("Software/Korvenne/Valdmark 2/path")).toString(), QStringLiteral("/games/v2"));
+        QCOMPARE(s.value(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Plan")).toString(),
+                 QStringLiteral("v1;1:2"));
+        QCOMPARE(s.allKeys().size(), others.size() + 2);
+    }
+
+    // Damaged last lines (a quote left open, a "\" at the very end) do not
+    // swallow what the store adds after them.
+    void valuesAddedAfterAnOpenLastLine_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("open quote in a section header") << QByteArray("[Tool]\nx=1\n[Sof=\"h%20A\\Cat[G]o\n");
+        QTest::newRow("open quote in a value") << QByteArray("[Tool]\nx=\"abc\n");
+        QTest::newRow("backslash at the end") << QByteArray("[Tool]\nx=abc\\");
+        QTest::newRow("no line end at the end") << QByteArray("[Software]\nKorvenne\\Other=1");
+    }
+
+    void valuesAddedAfterAnOpenLastLine() {
+        QFETCH(QByteArray, content);
+        QDir().mkpath(QFileInfo(SettingsFilePath()).absolutePath());
+        {
+            QFile f(SettingsFilePath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        {
+            SettingsStore store;
+            store.Write(QStringLiteral("Country"), QStringLiteral("ENG"));
+            QVERIFY(store.Flush());
+        }
+        QCOMPARE(SettingsStore().Read(QStringLiteral("Country")), QStringLiteral("ENG"));
+        QSettings s(SettingsFilePath(), QSettings::IniFormat);
+        QCOMPARE(s.value(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Country")).toString(),
+                 QStringLiteral("ENG"));
+    }
+
+    // A symlinked store: the file it points to is replaced, the link stays.
+    void symlinkedStoreKeepsItsLink() {
+        const QString path = SettingsFilePath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const QString target = home_.path() + QStringLiteral("/dotfiles-settings.ini");
+        QFile::remove(target);
+        QVERIFY(QFile::link(target, path));
+        SettingsStore store;
+        store.Write(QStringLiteral("Country"), QStringLiteral("ITA"));
+        QVERIFY(store.Flush());
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(QSettings(target, QSettings::IniFormat)
+                     .value(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Country"))
+                     .toString(),
+                 QStringLiteral("ITA"));
+        QFile::remove(path);
+        QFile::remove(target);
     }
 
     void damagedFileReadsAsDefaults() {

@@ -101,6 +101,8 @@ void SteamLibrariesTest::findsGamesInLibrariesAndPrefixes() {
         prefixes + QStringLiteral("/3002/pfx/drive_c/Games/V2 modded"),
     };
     QCOMPARE(SteamGameFolders(home), expected);
+    // The start-up takes the first and stops searching there.
+    QCOMPARE(SteamGameFolders(home, 1), expected.mid(0, 1));
     QVERIFY(HoldsGameFiles(expected[0]));
     QVERIFY(!HoldsGameFiles(steam + QStringLiteral("/steamapps/common/Other Game")));
 }
@@ -120,10 +122,12 @@ void SteamLibrariesTest::locatorUsesSteamAfterTheWineDefaults() {
     QCOMPARE(picked, 0);
     QVERIFY(store.ReadGamePath().isEmpty());  // found, not stored
 
-    // The Wine prefix's default folder comes first.
+    // The Wine prefix's default folder comes first (at the next start: a
+    // locator searches once, and a second call gives what it found then).
     const QString wine = home + QStringLiteral("/.wine/drive_c/Program Files/Brightmoor/Valdmark II");
     MakeGame(wine);
-    QCOMPARE(locator.Locate(store), wine + QLatin1Char('/'));
+    QCOMPARE(locator.Locate(store), steamGame + QLatin1Char('/'));
+    QCOMPARE(GameFolderLocator().Locate(store), wine + QLatin1Char('/'));
 }
 
 void SteamLibrariesTest::brokenLibraryListDoesNotStopTheSearch() {
