@@ -231,8 +231,10 @@ ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem
     if (problem.method == ScheduleMethod::HeuristicOnly) {
         best = schedule_search::Heuristic(in, budget);
     } else {
-        // A good first schedule makes the exact search prune from the start.
-        budget.SetLimit(n <= 12 ? budgetLimit / 10 : budgetLimit / 2);
+        // A good first schedule makes the exact search prune from the start;
+        // a small problem needs little of the heuristic to get one.
+        const long long small = 500LL * n * static_cast<long long>(in.Teams());
+        budget.SetLimit(n <= 12 ? std::min(budgetLimit / 10, small) : budgetLimit / 2);
         best = schedule_search::Heuristic(in, budget);
         if (!budget.Cancelled()) {
             budget.SetLimit(budgetLimit);

@@ -292,11 +292,18 @@ public:
                 earliest = std::max(earliest, placed_[static_cast<size_t>(p)] ? place_[static_cast<size_t>(p)].finish
                                                                               : lbFinish_[static_cast<size_t>(p)]);
             long long fewest = kNever;
+            int shortest = kNever;
             for (int k = 0; k < teams_; ++k) {
                 const int s = std::max({earliest, teamFree_[static_cast<size_t>(k)], in_.From(j, k)});
-                if (s >= in_.Until(j, k)) continue;
+                const int until = in_.Until(j, k);
+                if (s >= until) continue;
                 // Finishing is monotone in the start: no start from s on ends sooner.
-                fewest = std::min<long long>(fewest, s + in_.Days(j, k, s));
+                const int days = in_.Days(j, k, s);
+                fewest = std::min<long long>(fewest, s + days);
+                // The days move one way along the start days: the fewest from s
+                // on are at s or at the last start day that still matters.
+                const int last = std::min(until - 1, std::max(s, in_.constantFrom[static_cast<size_t>(j)]));
+                shortest = std::min({shortest, days, in_.Days(j, k, last)});
             }
             if (fewest >= kNever) {
                 if (blocked) *blocked = j;
@@ -305,7 +312,7 @@ public:
             lbFinish_[static_cast<size_t>(j)] = static_cast<int>(fewest);
             makespan = std::max(makespan, fewest);
             sumFinish += fewest;
-            work += in_.minDays[static_cast<size_t>(j)];
+            work += shortest;
         }
         // The slots' remaining room from `base` on must hold the work left.
         long long occupied = work;
