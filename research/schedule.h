@@ -50,7 +50,7 @@ constexpr int kMinScheduleSlots = 1;
 constexpr int kMaxScheduleSlots = 10;
 // The default search budget: about 200 ms for 60 steps, 5 slots and 15 teams.
 constexpr long long kDefaultScheduleBudget = 2400000;
-constexpr long long kMaxScheduleBudget = 1000000000000LL;
+constexpr long long kMaxScheduleBudget = 999999999999LL;
 
 enum class ScheduleMethod {
     Auto,           // the heuristic for a first schedule, then the exact search
