@@ -232,9 +232,10 @@ ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem
         best = schedule_search::Heuristic(in, budget);
     } else {
         // A good first schedule makes the exact search prune from the start;
-        // a small problem needs little of the heuristic to get one.
+        // a small problem needs little of the heuristic to get one, a large one
+        // is rarely proven and gains more from the heuristic.
         const long long small = 500LL * n * static_cast<long long>(in.Teams());
-        budget.SetLimit(n <= 12 ? std::min(budgetLimit / 10, small) : budgetLimit / 2);
+        budget.SetLimit(n <= 12 ? std::min(budgetLimit / 10, small) : budgetLimit / 4 * 3);
         best = schedule_search::Heuristic(in, budget);
         if (!budget.Cancelled()) {
             budget.SetLimit(budgetLimit);
