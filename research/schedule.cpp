@@ -148,6 +148,21 @@ void Describe(const Catalogue& catalogue, const Instance& in, const Schedule& be
 
 }  // namespace
 
+std::string ScheduleStepLine(const Catalogue& catalogue, const ScheduleStep& step, const MonthNameList& monthNames) {
+    return "Slot " + IntText(step.slot) + ": " + FinishDateText(step.start, 0, monthNames) + " to " +
+           FinishDateText(step.start, step.days, monthNames) + " (" + IntText(step.days) + " days): " +
+           IntText(step.techId) + " " + catalogue.TechAt(step.techPosition).Name + ", team " + IntText(step.teamId) +
+           " " + catalogue.TeamAt(step.teamPosition).Name;
+}
+
+std::string ScheduleSummaryLine(const ScheduleResult& result, const MonthNameList& monthNames) {
+    if (!result.HasSchedule()) return "No schedule: " + *result.reason;
+    const std::string finished = FinishedLabel(result.start, result.totalDays, monthNames);
+    if (result.optimal) return finished + ", proven optimal";
+    return finished + ", not proven optimal: no schedule finishes in fewer than " +
+           IntText(result.lowerBoundDays.value_or(0)) + " days";
+}
+
 std::optional<int> FirstUnknownTechId(const Catalogue& catalogue, const ScheduleProblem& problem) {
     const auto positions = TechPositions(catalogue);
     for (const auto* ids : {&problem.goalIds, &problem.knownIds, &problem.blueprintTechIds})
