@@ -11,6 +11,7 @@
 
 #include "app/catalogueprefetch.h"
 #include "app/desktopidentity.h"
+#include "app/display.h"
 #include "app/folderpicker.h"
 #include "app/gamefolderlocator.h"
 #include "app/settingsstore.h"
@@ -25,10 +26,21 @@ void PrintError(const QString& text) {
     std::fprintf(stderr, "research-assistant: %s\n", text.toLocal8Bit().constData());
 }
 
+// Drawing offscreen, the toolkit remarks that it cannot pass size hints to a
+// window system it does not have; that is no news to the user.
+QtMessageHandler toolkitMessages = nullptr;
+void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (toolkitMessages) {
+        toolkitMessages(type, context, text);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Valdmark II Research Assistant"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_TEXT));
 
@@ -36,8 +48,8 @@ int main(int argc, char* argv[]) {
     parser.setApplicationDescription(QStringLiteral(
         "Valdmark II Research Assistant: when does a research team finish a technology?\n"
         "Settings are kept in %1").arg(vra::app::SettingsFilePath()));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption folderOption(
         QStringLiteral("game-folder"),
         QStringLiteral("Read the game from DIR instead of the saved or default folder (not saved)."),
@@ -50,10 +62,40 @@ int main(int argc, char* argv[]) {
         QStringLiteral("dump-state"),
         QStringLiteral("Start up, write every control's state as JSON, and exit without saving settings."),
         QStringLiteral("FILE.json"));
+    const QCommandLineOption dumpAtExitOption(
+        QStringLiteral("dump-state-at-exit"),
+        QStringLiteral("Open the window as usual; when it is closed, write every control's state as JSON "
+                       "(settings are saved as usual)."),
+        QStringLiteral("FILE.json"));
     parser.addOption(folderOption);
     parser.addOption(screenshotOption);
     parser.addOption(dumpOption);
+    parser.addOption(dumpAtExitOption);
+
+    // Read once before the toolkit starts, which needs a display: help and
+    // version need none, and pictures and state dumps are drawn offscreen
+    // when there is none. The toolkit's own options ("-platform") are not
+    // known here; the full reading follows once the application exists.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    parser.parse(arguments);
+    if (parser.isSet(helpOption) || parser.isSet(versionOption) || parser.isSet(QStringLiteral("help-all"))) {
+        QCoreApplication core(argc, argv);
+        if (parser.isSet(versionOption)) parser.showVersion();  // these print and exit
+        if (parser.isSet(helpOption)) parser.showHelp();
+        parser.process(core);
+    }
+    const bool needsScreen = parser.value(screenshotOption).isEmpty() && parser.value(dumpOption).isEmpty();
+    if (vra::app::ChooseDisplay(needsScreen, argc, argv) == vra::app::DisplayChoice::None) {
+        std::fprintf(stderr, "%s\n", vra::app::kNoDisplayMessage);
+        return 2;
+    }
+
+    QApplication app(argc, argv);
     parser.process(app);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        toolkitMessages = qInstallMessageHandler(QuietOffscreenMessages);
+    }
 
     const QString screenshot = parser.value(screenshotOption);
     const QString dump = parser.value(dumpOption);
@@ -116,6 +158,19 @@ int main(int argc, char* argv[]) {
         return status;
     }
 
+    // What a person's session left on the screen, for tests that drive the
+    // window with real input events.
+    const QString dumpAtExit = parser.value(dumpAtExitOption);
+    bool dumpFailed = false;
+    if (!dumpAtExit.isEmpty()) {
+        QObject::connect(&window, &vra::ui::frmMain::closing, &window, [&] {
+            if (!vra::ui::WriteWindowState(window, dumpAtExit)) {
+                PrintError(QStringLiteral("cannot write %1").arg(dumpAtExit));
+                dumpFailed = true;
+            }
+        });
+    }
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    return status != 0 ? status : (dumpFailed ? 1 : 0);
 }

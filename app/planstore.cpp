@@ -4,13 +4,16 @@
 
 namespace vra::app {
 
-SavedPlan ReadSavedPlan(const SettingsStore& store) {
+SavedPlan ReadSavedPlan(const SettingsStore& store, const vra::ModifierTexts& modifiersOfOldSteps) {
     SavedPlan saved;
-    const std::optional<vra::ResearchPlan> plan = vra::PlanFromText(store.Read(kPlanValue).toStdString());
+    const std::optional<vra::ResearchPlan> plan =
+        vra::PlanFromText(store.Read(kPlanValue).toStdString(), modifiersOfOldSteps, &saved.oldForm);
     if (plan) {
         saved.plan = *plan;
+        if (saved.plan.steps.empty()) saved.oldForm = false;
     } else {
         saved.damaged = true;
+        saved.oldForm = false;
     }
     return saved;
 }

@@ -18,9 +18,13 @@ inline const QString kDamagedPlanValue = QStringLiteral("PlanDamaged");
 struct SavedPlan {
     vra::ResearchPlan plan;
     bool damaged = false;  // the stored text could not be read
+    bool oldForm = false;  // stored before steps kept their modifiers
 };
 
-SavedPlan ReadSavedPlan(const SettingsStore& store);
+// A plan stored before steps kept their modifiers gives its steps
+// `modifiersOfOldSteps` (the caller writes it back then, so that this
+// happens once).
+SavedPlan ReadSavedPlan(const SettingsStore& store, const vra::ModifierTexts& modifiersOfOldSteps);
 // Writes the plan and flushes the store; returns false when the file could
 // not be written.
 bool WriteSavedPlan(SettingsStore& store, const vra::ResearchPlan& plan);

@@ -38,6 +38,10 @@ double SavedChoices::Real(const char* name) const {
     return vra::ReadNumber(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
+QList<int> SavedChoices::ResearchSelection(int listCount) const {
+    return DecodeResearchSelection(vra::RoundHalfEvenLong(Real("Research")), listCount);
+}
+
 SavedChoices ReadSavedChoices(const SettingsStore& store) {
     SavedChoices c;
     for (size_t i = 0; i < kSavedChoices.size(); ++i) {

@@ -43,6 +43,10 @@ struct SavedChoices {
     // The number the text begins with, rounded halves to even (0 without one).
     int Number(const char* name) const;
     double Real(const char* name) const;  // the number itself, unrounded
+    // The entries of the research-modifier list (of listCount entries) the
+    // "Research" value selects: its number rounded, halves to even, then
+    // decoded as a bit set ("5.6" is 6: entries 0 and 1).
+    QList<int> ResearchSelection(int listCount) const;
 };
 
 // Reads the sixteen values, each with its default.

@@ -16,7 +16,7 @@ std::vector<Country> LoadCountries(const GameFolder& folder, const LocalisationT
         if (semi == std::string::npos) continue;  // empty, or no field at all
         std::string_view tag = std::string_view(line).substr(0, semi);
         if (tag.size() != 3 || EqualsNoCase(tag, "END")) continue;
-        countries.push_back(Country{UpperAscii(tag), {}});
+        countries.push_back(Country{UpperCase(tag), {}});
     }
     for (Country& country : countries) country.Name = loc.Localise(country.Tag, false);
 

@@ -20,6 +20,26 @@ bool NameExists(const std::string& path) {
     return !ec && fs::exists(st);
 }
 
+// File names on disk are not the game's Windows-1252 text (a copy made on
+// Linux holds them in UTF-8), so they are matched ignoring the case of ASCII
+// letters only: a UTF-8 byte is never taken for another.
+char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+bool SameFileName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
+}
+
+// Ignoring ASCII letter case, then by the bytes.
+bool FileNameBefore(const std::string& a, const std::string& b) {
+    const bool before = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(AsciiUpper(x)) < static_cast<unsigned char>(AsciiUpper(y));
+    });
+    if (before) return true;
+    if (!SameFileName(a, b)) return false;
+    return a < b;
+}
+
 // The entry of `folder` whose name equals `name` ignoring letter case; the
 // smallest by bytes when several differ only in case. Empty when none.
 std::string FindNameNoCase(const std::string& folder, std::string_view name) {
@@ -29,7 +49,7 @@ std::string FindNameNoCase(const std::string& folder, std::string_view name) {
                               fs::directory_options::skip_permission_denied, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         std::string entry = it->path().filename().string();
-        if (EqualsNoCase(entry, name) && (best.empty() || entry < best)) best = std::move(entry);
+        if (SameFileName(entry, name) && (best.empty() || entry < best)) best = std::move(entry);
     }
     return best;
 }
@@ -95,13 +115,10 @@ std::vector<std::string> GameFolder::List(std::string_view relativeFolder, std::
         if (!it->is_regular_file(typeEc) || typeEc) continue;  // folders, broken links, devices
         std::string name = it->path().filename().string();
         if (name.size() < extension.size()) continue;
-        if (!EqualsNoCase(std::string_view(name).substr(name.size() - extension.size()), extension)) continue;
+        if (!SameFileName(std::string_view(name).substr(name.size() - extension.size()), extension)) continue;
         names.push_back(std::move(name));
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        int c = CompareNoCase(a, b);
-        return c != 0 ? c < 0 : a < b;
-    });
+    std::sort(names.begin(), names.end(), FileNameBefore);
     return names;
 }
 

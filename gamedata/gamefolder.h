@@ -43,12 +43,15 @@ private:
     std::string root_;
 };
 
-// Case-insensitive (ASCII letters) comparisons used for keys, tags, types,
-// specialties and file-format words throughout the program.
+// Case-insensitive comparisons used for keys, tags, types, specialties,
+// names and file-format words throughout the program: the letters of
+// Windows-1252 (a/A, é/É, š/Š, ÿ/Ÿ ...) count as equal to their capitals, and
+// order as their capitals (UpperChar). The localisation sort and its lookup
+// use CompareNoCase.
 bool EqualsNoCase(std::string_view a, std::string_view b);
 int CompareNoCase(std::string_view a, std::string_view b);  // <0, 0, >0
-std::string UpperAscii(std::string_view s);
-std::string LowerAscii(std::string_view s);
+std::string UpperCase(std::string_view s);
+std::string LowerCase(std::string_view s);
 std::string TrimBlanks(std::string_view s);  // blanks (and tabs) at both ends
 
 }  // namespace vra

@@ -134,6 +134,15 @@ int RoundHalfEven(double value) {
     return static_cast<int>(r);
 }
 
+long long RoundHalfEvenLong(double value) {
+    if (std::isnan(value)) return 0;
+    const double r = std::nearbyint(value);
+    // 2^63 is exact as a double; every double below it converts.
+    if (r >= 9223372036854775808.0) return std::numeric_limits<long long>::max();
+    if (r < -9223372036854775808.0) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(r);
+}
+
 int ReadWholeNumber(std::string_view text) {
     double plain = 0.0;
     if (ReadPlainWholeNumber(text, plain)) return static_cast<int>(plain);  // whole, within the int range

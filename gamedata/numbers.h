@@ -18,6 +18,9 @@ double ReadNumber(std::string_view text);
 // (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). Saturates at the int range; NaN gives 0.
 int RoundHalfEven(double value);
 
+// The same for 64-bit whole numbers (saturates at their range; NaN gives 0).
+long long RoundHalfEvenLong(double value);
+
 // RoundHalfEven(ReadNumber(text)).
 int ReadWholeNumber(std::string_view text);
 

@@ -39,7 +39,7 @@ bool ApplyKey(std::string_view key, std::string_view value, const LocalisationTa
         if (!flags.endDate) entry.Hour = Clamp(ReadWholeNumber(value), 0, 23);
     } else if (EqualsNoCase(key, "month")) {
         if (!flags.endDate) {
-            std::string word = LowerAscii(TrimView(value));
+            std::string word = LowerCase(TrimView(value));
             for (size_t m = 0; m < kMonthWords.size(); ++m) {
                 if (word == kMonthWords[m]) entry.Month = static_cast<int>(m);
             }

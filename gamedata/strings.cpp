@@ -4,6 +4,12 @@
 
 namespace vra {
 
+uint64_t UpperBytesOfWord(uint64_t word) {
+    uint64_t upper = 0;
+    for (int shift = 56; shift >= 0; shift -= 8) upper |= uint64_t{kUpperBytes[(word >> shift) & 0xFF]} << shift;
+    return upper;
+}
+
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -26,13 +32,13 @@ int CompareNoCase(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
-std::string UpperAscii(std::string_view s) {
+std::string UpperCase(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = UpperChar(c);
     return out;
 }
 
-std::string LowerAscii(std::string_view s) {
+std::string LowerCase(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = LowerChar(c);
     return out;

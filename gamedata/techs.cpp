@@ -1,6 +1,8 @@
 // db\tech\*.txt: the technology catalogue. A line-oriented key scanner: it
 // recognises a fixed set of keys on single lines and gives each to the row
 // it belongs to by position.
+#include <algorithm>
+
 #include "gamedata/gamefolder.h"
 #include "gamedata/linetools.h"
 #include "gamedata/localisation.h"
@@ -46,15 +48,14 @@ long FindCategoryLine(const std::vector<std::string_view>& lines, const Localisa
 }
 
 // The research bonus of a `command` line naming research_mod: the number
-// after the "=" that follows the word "value".
-bool ReadResearchMod(std::string_view line, int& mod) {
-    size_t value = FindNoCase(line, "value");
-    if (value == std::string_view::npos) return false;
-    size_t from = value + 6;  // the second character after the word
-    if (from > line.size()) from = line.size();
-    size_t equals = line.find('=', from);
-    mod = equals == std::string_view::npos ? ReadWholeNumber(line.substr(from)) : ReadWholeNumber(line.substr(equals + 1));
-    return true;
+// after the first "=" from the second character after the word "value" on
+// (from the line's second character when the line has no "value"); when no
+// "=" follows, the number from that character on.
+int ReadResearchMod(std::string_view line) {
+    const size_t value = FindNoCase(line, "value");
+    const size_t from = std::min(value == std::string_view::npos ? size_t{1} : value + 6, line.size());
+    const size_t equals = line.find('=', from);
+    return equals == std::string_view::npos ? ReadWholeNumber(line.substr(from)) : ReadWholeNumber(line.substr(equals + 1));
 }
 
 // Chooses the tech's one prerequisite from a `required = { ... }` line: the
@@ -134,9 +135,8 @@ void ScanLine(std::string_view line, const std::string& category, const Localisa
         return;
     }
     if (key == "command") {
-        int mod = 0;
-        if (state.currentTech != kNone && ContainsNoCase(line, "research_mod") && ReadResearchMod(line, mod)) {
-            techs[static_cast<size_t>(state.currentTech)].ResearchMod = mod;
+        if (state.currentTech != kNone && ContainsNoCase(line, "research_mod")) {
+            techs[static_cast<size_t>(state.currentTech)].ResearchMod = ReadResearchMod(line);
         }
         return;
     }

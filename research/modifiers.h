@@ -18,6 +18,7 @@ struct ModifierTexts {
     std::string earlyResearchPenalty = "0.0015";
     std::string rocketSite = "0";
     std::string nuclearReactor = "0";
+    bool operator==(const ModifierTexts&) const = default;
 };
 
 // Each value is the number its text begins with (0 when it begins with none).

@@ -1,6 +1,7 @@
 #include "research/plan.h"
 
 #include <charconv>
+#include <iterator>
 #include <utility>
 
 #include "gamedata/catalogue.h"
@@ -29,8 +30,7 @@ int TechPositionOfId(const Catalogue& catalogue, int techId) {
     return 0;
 }
 
-std::vector<ScheduledStep> SchedulePlan(const Catalogue& catalogue, const ResearchPlan& plan,
-                                        const ModifierTexts& modifiers) {
+std::vector<ScheduledStep> SchedulePlan(const Catalogue& catalogue, const ResearchPlan& plan) {
     std::vector<ScheduledStep> schedule;
     schedule.reserve(plan.steps.size());
     const MonthNameList noNames{};  // the label is not used here
@@ -47,7 +47,7 @@ std::vector<ScheduledStep> SchedulePlan(const Catalogue& catalogue, const Resear
             RecalcInputs in;
             in.techPosition = s.techPosition;
             in.teamPosition = s.teamPosition;
-            in.modifiers = modifiers;
+            in.modifiers = step.modifiers;
             in.dayPosition = start.Day - 1;
             in.monthPosition = start.Month - 1;
             in.hourPosition = start.Hour;
@@ -89,6 +89,21 @@ bool MoveStepDown(ResearchPlan& plan, std::size_t index) {
     if (index + 1 >= plan.steps.size()) return false;
     std::swap(plan.steps[index], plan.steps[index + 1]);
     return true;
+}
+
+void TakeModifiers(ResearchPlan& plan, const ModifierTexts& modifiers) {
+    for (PlanStep& step : plan.steps) {
+        const bool blueprint = step.modifiers.blueprint;
+        step.modifiers = modifiers;
+        step.modifiers.blueprint = blueprint;
+    }
+}
+
+std::optional<std::size_t> StepOfTech(const ResearchPlan& plan, int techId) {
+    for (std::size_t i = 0; i < plan.steps.size(); ++i) {
+        if (plan.steps[i].techId == techId) return i;
+    }
+    return std::nullopt;
 }
 
 std::string StepTeamText(const Catalogue& catalogue, const ScheduledStep& step) {
@@ -153,13 +168,73 @@ std::string PlanPlainText(const Catalogue& catalogue, const std::vector<Schedule
     return text;
 }
 
+namespace {
+
+constexpr std::string_view kFormMark = "v2|";
+
+bool KeptAsItIs(unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '.' || c == '+' ||
+           c == '-';
+}
+
+void AppendEscaped(std::string& out, std::string_view text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (KeptAsItIs(b)) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[b >> 4];
+            out += kHex[b & 15];
+        }
+    }
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// The text of AppendEscaped; false when `field` is not such a text.
+bool Unescape(std::string_view field, std::string& text) {
+    text.clear();
+    for (size_t i = 0; i < field.size(); ++i) {
+        const char c = field[i];
+        if (c == '%') {
+            if (i + 2 >= field.size()) return false;
+            const int high = HexDigit(field[i + 1]), low = HexDigit(field[i + 2]);
+            if (high < 0 || low < 0) return false;
+            text += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else if (KeptAsItIs(static_cast<unsigned char>(c))) {
+            text += c;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 std::string PlanToText(const ResearchPlan& plan) {
     if (plan.steps.empty()) return std::string();
-    std::string text = IntText(plan.start.Year) + '-' + IntText(plan.start.Month) + '-' + IntText(plan.start.Day) +
-                       '-' + IntText(plan.start.Hour) + '|';
+    std::string text(kFormMark);
+    text += IntText(plan.start.Year) + '-' + IntText(plan.start.Month) + '-' + IntText(plan.start.Day) + '-' +
+            IntText(plan.start.Hour) + '|';
     for (std::size_t i = 0; i < plan.steps.size(); ++i) {
+        const PlanStep& step = plan.steps[i];
+        const ModifierTexts& m = step.modifiers;
         if (i > 0) text += ';';
-        text += IntText(plan.steps[i].teamId) + ':' + IntText(plan.steps[i].techId);
+        text += IntText(step.teamId) + ':' + IntText(step.techId) + ':' + (m.blueprint ? '1' : '0');
+        for (const std::string* field : {&m.blueprintBonus, &m.researchModifier, &m.difficultyAdjustment,
+                                         &m.earlyResearchPenalty, &m.rocketSite, &m.nuclearReactor}) {
+            text += ':';
+            AppendEscaped(text, *field);
+        }
     }
     return text;
 }
@@ -183,11 +258,40 @@ bool TakeChar(std::string_view& text, char c) {
     return true;
 }
 
+// The text up to the next `stop` (or the end), removed from `text` without the stop.
+std::string_view TakeField(std::string_view& text, char stop) {
+    const size_t at = text.find(stop);
+    const std::string_view field = text.substr(0, at);
+    text.remove_prefix(at == std::string_view::npos ? text.size() : at + 1);
+    return field;
+}
+
+// The modifiers of a step in the current form, ":1:2.0:1.00:0.00:-0.001:0:0".
+bool ReadStepModifiers(std::string_view step, ModifierTexts& m) {
+    if (!TakeChar(step, ':')) return false;
+    const std::string_view blueprint = TakeField(step, ':');
+    if (blueprint != "0" && blueprint != "1") return false;
+    m.blueprint = blueprint == "1";
+    std::string* fields[] = {&m.blueprintBonus, &m.researchModifier, &m.difficultyAdjustment,
+                             &m.earlyResearchPenalty, &m.rocketSite, &m.nuclearReactor};
+    for (size_t i = 0; i < std::size(fields); ++i) {
+        // Each but the last ends in ":"; the last ends the step.
+        const size_t colon = step.find(':');
+        if ((colon == std::string_view::npos) != (i + 1 == std::size(fields))) return false;
+        if (!Unescape(TakeField(step, ':'), *fields[i])) return false;
+    }
+    return step.empty();
+}
+
 }  // namespace
 
-std::optional<ResearchPlan> PlanFromText(std::string_view text) {
+std::optional<ResearchPlan> PlanFromText(std::string_view text, const ModifierTexts& modifiersOfOldSteps,
+                                         bool* oldForm) {
     ResearchPlan plan;
     if (text.empty()) return plan;
+    const bool current = text.substr(0, kFormMark.size()) == kFormMark;
+    if (current) text.remove_prefix(kFormMark.size());
+    if (oldForm) *oldForm = !current;
     GameDate& d = plan.start;
     if (!TakeInt(text, d.Year, true) || !TakeChar(text, '-') || !TakeInt(text, d.Month, false) ||
         !TakeChar(text, '-') || !TakeInt(text, d.Day, false) || !TakeChar(text, '-') ||
@@ -197,15 +301,24 @@ std::optional<ResearchPlan> PlanFromText(std::string_view text) {
     if (d.Month < 1 || d.Month > kMonthsPerYear || d.Day < 1 || d.Day > kDaysPerMonth || d.Hour < 0 || d.Hour > 23) {
         return std::nullopt;
     }
-    while (!text.empty()) {
+    if (text.empty()) return std::nullopt;
+    for (;;) {
+        const size_t semicolon = text.find(';');
+        std::string_view stepText = text.substr(0, semicolon);
         PlanStep step;
-        if (!TakeInt(text, step.teamId, true) || !TakeChar(text, ':') || !TakeInt(text, step.techId, true)) {
+        if (!TakeInt(stepText, step.teamId, true) || !TakeChar(stepText, ':') || !TakeInt(stepText, step.techId, true)) {
             return std::nullopt;
         }
-        plan.steps.push_back(step);
-        if (!text.empty() && (!TakeChar(text, ';') || text.empty())) return std::nullopt;
+        if (current) {
+            if (!ReadStepModifiers(stepText, step.modifiers)) return std::nullopt;
+        } else {
+            if (!stepText.empty()) return std::nullopt;
+            step.modifiers = modifiersOfOldSteps;
+        }
+        plan.steps.push_back(std::move(step));
+        if (semicolon == std::string_view::npos) break;
+        text.remove_prefix(semicolon + 1);
     }
-    if (plan.steps.empty()) return std::nullopt;
     return plan;
 }
 

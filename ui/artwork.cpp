@@ -332,4 +332,8 @@ QPixmap LoadPicture(const QString& path, bool* ok) {
     return QPixmap::fromImage(image);
 }
 
+QColor WarningTextColour(const QColor& base) {
+    return base.lightness() < 128 ? QColor(255, 138, 128) : QColor(160, 32, 32);
+}
+
 }  // namespace vra::ui

@@ -13,6 +13,7 @@
 // object goes away. A QGuiApplication must exist before any of these is used.
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 #include <QString>
 
@@ -41,6 +42,14 @@ QPixmap TechBackgroundPicture();
 // Picture behind the team panel: a frame for the team's portrait and five
 // slots for the specialty icons.
 QPixmap TeamBackgroundPicture();
+
+// Text drawn on the team panel's picture (the team's name and skill): dark
+// brown on its beige, whatever the desktop's colours.
+inline const QColor kTeamPanelTextColour{40, 32, 18};
+
+// Red text of a table (a team that never finishes, a step whose team or
+// technology is missing) that reads on the table's base colour, light or dark.
+QColor WarningTextColour(const QColor& base);
 
 // The colour that the game's technology pictures and category backgrounds use
 // for "nothing here": red 0, green 255, blue 0.

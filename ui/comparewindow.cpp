@@ -268,7 +268,7 @@ void CompareWindow::FillTeams() {
             else if (column == kMarkColumn) cell->setTextAlignment(Qt::AlignCenter);
             else cell->setTextAlignment(kNumberAlignment);
             if (r.selected) cell->setFont(bold);
-            if (!r.finishes) cell->setForeground(QColor(150, 40, 40));
+            if (!r.finishes) cell->setForeground(WarningTextColour(tblTeams->palette().color(QPalette::Base)));
             tblTeams->setItem(row, column, cell);
         }
     }
@@ -308,7 +308,7 @@ void CompareWindow::FillBreakdown() {
         const bool total = i + 1 == lines.size();
         QTableWidgetItem* type = PlainCell(QString());
         if (!l.type.empty()) {
-            const std::string localised = cat.Localise("RT_" + UpperAscii(l.type), false);
+            const std::string localised = cat.Localise("RT_" + UpperCase(l.type), false);
             type->setText(FromGame(localised.empty() ? l.type : localised));
             type->setToolTip(FromGame(l.type));
             if (const QPixmap* icon = ComponentIcon(l.type + "1")) type->setIcon(QIcon(*icon));

@@ -113,7 +113,7 @@ void TechDetailPanel::ShowTechDetail() {
             const QPixmap* icon = ComponentIcon(c.ComponentType + "1");
             if (icon) imgComponent[k]->setPixmap(*icon);
             else imgComponent[k]->clear();
-            lblComponent[k]->setToolTip(FromGame(cat.Localise("RT_" + vra::UpperAscii(c.ComponentType), false)));
+            lblComponent[k]->setToolTip(FromGame(cat.Localise("RT_" + vra::UpperCase(c.ComponentType), false)));
             lblComponentDifficulty[k]->setText(QString::number(c.Difficulty));
             QString name = FromGame(c.Name);
             if (c.DoubleTime) name += QStringLiteral(" (\u00D72)");

@@ -10,10 +10,12 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include <optional>
 
@@ -28,6 +30,7 @@
 #include "ui/comparewindow.h"
 #include "ui/detailpanel.h"
 #include "ui/gametext.h"
+#include "ui/keyboarduse.h"
 #include "ui/menucommands.h"
 #include "ui/modifierspanel.h"
 #include "ui/startdatepanel.h"
@@ -65,7 +68,7 @@ frmMain::frmMain(app::SettingsStore& store, QWidget* parent) : QMainWindow(paren
     detail_ = new TechDetailPanel(*this, client_);
     modifiers_ = new ModifiersPanel(*this, client_);
     browser_ = new TechBrowser(*this, client_);
-    cmdFastestTechTeam = SearchButton(QStringLiteral("Find Fastest Tech Team"), client_);
+    cmdFastestTechTeam = SearchButton(QStringLiteral("Find Fa&stest Tech Team"), client_);
     cmdSecondFastestTechTeam = SearchButton(QStringLiteral("Find Second Fastest Tech Team"), client_);
     cmdThirdFastestTechTeam = SearchButton(QStringLiteral("Find Third Fastest Tech Team"), client_);
     startDate_->cmdMatchFinish->setEnabled(false);
@@ -80,6 +83,15 @@ frmMain::frmMain(app::SettingsStore& store, QWidget* parent) : QMainWindow(paren
     CreateMenus();
     InstallCompareTeams(*this);
     commands_ = new MenuCommands(*this, store_);  // game folders and the research plan
+    ApplyKeyboardUse(*this);
+
+    // The status bar, below the client area, says what silent commands did.
+    // The window keeps its size: the client area is fixed, and the window
+    // is as large as menu bar, client area and status bar together.
+    statusBar()->setSizeGripEnabled(false);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     showInformation = [this](const QString& text) { QMessageBox::information(this, kTitle, text); };
 }
 
@@ -99,6 +111,10 @@ void frmMain::CreateMenus() {
                                           "settings.</p>"));
     });
 }
+
+void frmMain::ShowStatus(const QString& text) { statusBar()->showMessage(text); }
+
+QString frmMain::StatusText() const { return statusBar()->currentMessage(); }
 
 void frmMain::RegisterControl(const QString& name, QWidget* widget) {
     widget->setObjectName(name);
@@ -159,6 +175,7 @@ void frmMain::RunStartup(const QString& folder, const app::SavedChoices& saved) 
 
     modifiers_->cmbDifficulty->setCurrentIndex(vra::Clamp(saved.Number("Difficulty"), 0, 4));  // 12
     browser_->PrepareTechBrowser();                                                           // 13
+    AssignLocalisedAccessKeys(*this);
     team_->FillCountries(saved.Get("Country"));                                               // 14
     ResearchWord = catalogue_.Localise("RESEARCH_IRO", false);                                // 15
     modifiers_->AddTechEntries();                                                             // 16
@@ -170,12 +187,7 @@ void frmMain::RunStartup(const QString& folder, const app::SavedChoices& saved) 
         }
     }
     modifiers_->AddMinisterEntries();                                                         // 18
-    // A stored number outside what the selection can hold (a damaged store:
-    // 1e300, NaN) selects nothing rather than converting out of range.
-    const double storedResearch = saved.Real("Research");                                      // 19
-    const long long research = storedResearch >= 0 && storedResearch < 9.0e18 ? static_cast<long long>(storedResearch) : 0;
-    modifiers_->SelectResearchEntries(
-        app::DecodeResearchSelection(research, modifiers_->lstTechResearchMod->count()));
+    modifiers_->SelectResearchEntries(saved.ResearchSelection(modifiers_->lstTechResearchMod->count()));  // 19
     Busy = false;                                                                             // 20
 
     browser_->cmbCategory->setCurrentIndex(vra::Clamp(saved.Number("Category"), 0, 8));       // 21
@@ -239,12 +251,16 @@ void frmMain::Form_Unload() {
 
 void frmMain::closeEvent(QCloseEvent* event) {
     if (writeOnClose_) Form_Unload();
+    emit closing();
     event->accept();
 }
 
 void frmMain::changeEvent(QEvent* event) {
-    // The window gaining or losing the focus makes the start-date list stale.
-    if (event->type() == QEvent::ActivationChange) startDate_->ScenarioListStale = true;
+    // The window gaining or losing the focus makes the start-date list stale
+    // (a list of the window opening or closing is not that).
+    if (event->type() == QEvent::ActivationChange && !QApplication::activePopupWidget()) {
+        startDate_->ScenarioListStale = true;
+    }
     QMainWindow::changeEvent(event);
 }
 
@@ -312,7 +328,20 @@ void frmMain::FindFastestTeam(int rank) {
     const vra::FastestTeamSearch search =
         vra::SearchFastestTeam(catalogue_, CurrentInputs(), listed, rank, MonthNamesShown());
     if (search.performed && search.outcome.selectListPosition) {
-        team_->SelectTeamRow(*search.outcome.selectListPosition);
+        const int row = *search.outcome.selectListPosition;
+        const bool alreadySelected = row == team_->lstTechTeams->currentRow();
+        team_->SelectTeamRow(row);
+        // The status bar says what was found, also when it is the team
+        // already selected (nothing changes on screen then).
+        const QListWidgetItem* item = team_->lstTechTeams->item(row);
+        const QString which = rank == 1 ? QStringLiteral("fastest")
+                              : rank == 2 ? QStringLiteral("second fastest")
+                                          : QStringLiteral("third fastest");
+        const QString what = QStringLiteral("the %1 tech team (%2 days)")
+                                 .arg(which)
+                                 .arg(search.outcome.rankDays.value_or(LastResultDays));
+        ShowStatus(alreadySelected ? QStringLiteral("%1 is already selected: %2.").arg(item->text(), what)
+                                   : QStringLiteral("Selected %1: %2.").arg(item->text(), what));
     }
     QApplication::restoreOverrideCursor();
     if (search.performed && !search.outcome.message.empty() && showInformation) {

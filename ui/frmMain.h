@@ -88,6 +88,9 @@ public:
     const vra::RecalcResult& LastResult() const { return lastResult_; }
     // Shows an information message (tests replace it to capture the text).
     std::function<void(const QString&)> showInformation;
+    // Says what a command did, in the status bar below the client area.
+    void ShowStatus(const QString& text);
+    QString StatusText() const;
 
     // --- panels and controls ---
     QWidget* clientArea() const { return client_; }
@@ -117,6 +120,8 @@ signals:
     void resultRecalculated();
     // After the start-up sequence has read a game folder and filled the window.
     void gameLoaded();
+    // The window is closing (after the choices were written, when they are).
+    void closing();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

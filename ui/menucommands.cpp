@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -11,8 +13,11 @@
 #include "app/gamefolderlocator.h"
 #include "app/recentfolders.h"
 #include "app/settingsstore.h"
+#include "ui/detailpanel.h"
 #include "ui/frmMain.h"
 #include "ui/planwindow.h"
+#include "ui/startdatepanel.h"
+#include "ui/teampanel.h"
 
 namespace vra::ui {
 
@@ -51,7 +56,7 @@ MenuCommands::MenuCommands(frmMain& main, app::SettingsStore& store) : QObject(&
         const QString folder = browseForFolder ? browseForFolder() : QString();
         if (!folder.isEmpty()) OpenGameFolder(folder);
     });
-    connect(actAddToPlan, &QAction::triggered, this, [this] { planWindow()->AddCurrentStep(); });
+    connect(actAddToPlan, &QAction::triggered, this, [this] { AddToPlan(); });
     connect(actShowPlan, &QAction::triggered, this, [this] { ShowPlan(); });
     // "Add to Plan" needs a result, like "Match Research Finished Date".
     for (auto signal : {&frmMain::resultRecalculated, &frmMain::gameLoaded}) {
@@ -106,6 +111,21 @@ bool MenuCommands::OpenGameFolder(const QString& chosen) {
     store_.Flush();
     FillRecentFolders();
     return true;
+}
+
+void MenuCommands::AddToPlan() {
+    // What is added, read before the start date moves on.
+    const QListWidgetItem* team = main_.teamPanel()->lstTechTeams->currentItem();
+    const QString teamName = team ? team->text() : QString();
+    const QString techName = main_.detailPanel()->lblTech->text();
+    if (!planWindow()->AddCurrentStep()) {
+        main_.ShowStatus(QStringLiteral("Nothing was added to the plan."));
+        return;
+    }
+    const StartDatePanel& date = *main_.startDatePanel();
+    main_.ShowStatus(QStringLiteral("Added %1 by %2 to the plan. The start date moved to %3 %4, %5, where the plan ends.")
+                         .arg(techName, teamName, date.cmbMonth->currentText(), date.cmbDay->currentText(),
+                              date.YearText()));
 }
 
 PlanWindow* MenuCommands::planWindow() {

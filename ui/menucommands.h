@@ -38,6 +38,8 @@ public:
     // The plan window, created on first use.
     PlanWindow* planWindow();
     void ShowPlan();
+    // "Add to Plan": adds the shown result and says so in the status bar.
+    void AddToPlan();
 
     // Asks for a folder; empty when cancelled (tests replace it).
     std::function<QString()> browseForFolder;

@@ -47,19 +47,19 @@ QLineEdit* NumberBox(QWidget* parent, const char* text, KeyFilterKind kind) {
 ModifiersPanel::ModifiersPanel(frmMain& main, QWidget* client) : QObject(client), main_(main) {
     fraModifiers = new QGroupBox(QStringLiteral("Modifiers:"), client);
     QWidget* f = fraModifiers;
-    chkBlueprint = new QCheckBox(QStringLiteral("Have Blueprint"), f);
-    lblBlueprintBonus = new QLabel(QStringLiteral("Blueprint Bonus:"), f);
+    chkBlueprint = new QCheckBox(QStringLiteral("Have &Blueprint"), f);
+    lblBlueprintBonus = new QLabel(QStringLiteral("Blueprint Bon&us:"), f);
     txtBlueprintBonus = NumberBox(f, "2.0", KeyFilterKind::Decimal);
-    lblDifficultyAdjustment = new QLabel(QStringLiteral("Difficulty Adjustment:"), f);
+    lblDifficultyAdjustment = new QLabel(QStringLiteral("Difficulty Ad&justment:"), f);
     txtDifficultyAdjustment = NumberBox(f, "0.00", KeyFilterKind::Decimal);
     cmbDifficulty = new QComboBox(f);
-    lblEarlyResearchPenalty = new QLabel(QStringLiteral("Early Research Penalty:"), f);
+    lblEarlyResearchPenalty = new QLabel(QStringLiteral("&Early Research Penalty:"), f);
     txtEarlyResearchPenalty = NumberBox(f, "0.0015", KeyFilterKind::Decimal);
-    lblRocketSite = new QLabel(QStringLiteral("Rocket Test Site Size:"), f);
+    lblRocketSite = new QLabel(QStringLiteral("Roc&ket Test Site Size:"), f);
     txtRocketSite = NumberBox(f, "0", KeyFilterKind::Digits);
-    lblNuclearReactor = new QLabel(QStringLiteral("Nuclear Reactor Size:"), f);
+    lblNuclearReactor = new QLabel(QStringLiteral("Nuclear Reactor Si&ze:"), f);
     txtNuclearReactor = NumberBox(f, "0", KeyFilterKind::Digits);
-    lblResearchModifier = new QLabel(QStringLiteral("Research Modifier:"), f);
+    lblResearchModifier = new QLabel(QStringLiteral("Research Mod&ifier:"), f);
     txtResearchModifier = NumberBox(f, "1.00", KeyFilterKind::Decimal);
     lstTechResearchMod = new QListWidget(f);
     lstTechResearchMod->setSelectionMode(QAbstractItemView::MultiSelection);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@
 #include "app/planstore.h"
 #include "app/settingsstore.h"
 #include "research/finish_date.h"
+#include "ui/artwork.h"
 #include "ui/frmMain.h"
 #include "ui/gametext.h"
 
@@ -32,9 +34,19 @@ QTableWidgetItem* Cell(const QString& text, bool missing = false) {
         QFont font = item->font();
         font.setItalic(true);
         item->setFont(font);
-        item->setForeground(QColor(0xA0, 0x20, 0x20));
+        item->setForeground(WarningTextColour(QApplication::palette().color(QPalette::Base)));
     }
     return item;
+}
+
+// The modifiers of a step, for its row's tool tip.
+QString ModifiersText(const vra::ModifierTexts& m) {
+    return QStringLiteral("Modifiers of this step: blueprint %1 (bonus %2), research modifier %3, "
+                          "difficulty adjustment %4, early research penalty %5, rocket test site %6, "
+                          "nuclear reactor %7")
+        .arg(m.blueprint ? QStringLiteral("yes") : QStringLiteral("no"), FromGame(m.blueprintBonus),
+             FromGame(m.researchModifier), FromGame(m.difficultyAdjustment), FromGame(m.earlyResearchPenalty),
+             FromGame(m.rocketSite), FromGame(m.nuclearReactor));
 }
 
 }  // namespace
@@ -64,12 +76,15 @@ PlanWindow::PlanWindow(frmMain& main, app::SettingsStore& store)
     cmdMoveUp = new QPushButton(QStringLiteral("Move &Up"), this);
     cmdMoveDown = new QPushButton(QStringLiteral("Move &Down"), this);
     cmdRemove = new QPushButton(QStringLiteral("&Remove"), this);
+    cmdRecompute = new QPushButton(QStringLiteral("Recompute with current &modifiers"), this);
+    cmdRecompute->setToolTip(QStringLiteral("Every step takes the modifiers the main window shows now; "
+                                            "each keeps its own blueprint."));
     cmdExport = new QPushButton(QStringLiteral("&Export CSV..."), this);
     cmdCopy = new QPushButton(QStringLiteral("&Copy as Text"), this);
     auto* cmdClose = new QPushButton(QStringLiteral("Close"), this);
 
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {cmdMoveUp, cmdMoveDown, cmdRemove, cmdExport, cmdCopy}) buttons->addWidget(b);
+    for (QPushButton* b : {cmdMoveUp, cmdMoveDown, cmdRemove, cmdRecompute, cmdExport, cmdCopy}) buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(cmdClose);
     auto* row = new QHBoxLayout;
@@ -83,13 +98,22 @@ PlanWindow::PlanWindow(frmMain& main, app::SettingsStore& store)
     connect(cmdMoveUp, &QPushButton::clicked, this, [this] { MoveStepUp(SelectedRow()); });
     connect(cmdMoveDown, &QPushButton::clicked, this, [this] { MoveStepDown(SelectedRow()); });
     connect(cmdRemove, &QPushButton::clicked, this, [this] { RemoveStep(SelectedRow()); });
+    // The Delete key removes the selected step, wherever the focus is in this window.
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, this);
+    connect(deleteKey, &QShortcut::activated, this, [this] { RemoveStep(SelectedRow()); });
+    connect(cmdRecompute, &QPushButton::clicked, this, [this] { RecomputeWithCurrentModifiers(); });
     connect(cmdExport, &QPushButton::clicked, this, [this] { AskAndExport(); });
-    connect(cmdCopy, &QPushButton::clicked, this, [this] { CopyToClipboard(); });
+    connect(cmdCopy, &QPushButton::clicked, this, [this] {
+        CopyToClipboard();
+        const size_t n = plan_.steps.size();
+        main_.ShowStatus(QStringLiteral("Copied the research plan as text (%1 %2).")
+                             .arg(n)
+                             .arg(n == 1 ? QStringLiteral("step") : QStringLiteral("steps")));
+    });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(tblPlan, &QTableWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
 
-    // The dates follow every change of the modifiers, and of the game folder.
-    connect(&main_, &frmMain::resultRecalculated, this, [this] { Refresh(); });
+    // The steps keep their own modifiers; the names and dates follow the game folder.
     connect(&main_, &frmMain::gameLoaded, this, [this] { Refresh(); });
 
     showWarning = [this](const QString& text) { QMessageBox::warning(this, kTitle, text); };
@@ -99,9 +123,18 @@ PlanWindow::PlanWindow(frmMain& main, app::SettingsStore& store)
                                             QStringLiteral("CSV files (*.csv);;All files (*)"));
     };
 
-    const app::SavedPlan saved = app::ReadSavedPlan(store_);
+    askQuestion = [this](const QString& text) {
+        QWidget* parent = isVisible() ? static_cast<QWidget*>(this) : &main_;
+        return QMessageBox::question(parent, kTitle, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+               QMessageBox::Yes;
+    };
+
+    const app::SavedPlan saved = app::ReadSavedPlan(store_, main_.CurrentInputs().modifiers);
     plan_ = saved.plan;
     damaged_ = saved.damaged;
+    // A plan saved before steps kept their modifiers took the ones in force
+    // now; it is saved so at once, so that this happens only once.
+    if (saved.oldForm) Save();
     if (damaged_) {
         lblNotice->setText(QStringLiteral("The saved research plan could not be read. It is kept as it is until "
                                           "you change this plan, and then set aside as \"PlanDamaged\"."));
@@ -111,7 +144,7 @@ PlanWindow::PlanWindow(frmMain& main, app::SettingsStore& store)
 }
 
 void PlanWindow::Refresh() {
-    schedule_ = vra::SchedulePlan(main_.catalogue(), plan_, main_.CurrentInputs().modifiers);
+    schedule_ = vra::SchedulePlan(main_.catalogue(), plan_);
     const auto months = main_.MonthNamesShown();
     const int selected = SelectedRow();
     const auto& cat = main_.catalogue();
@@ -123,6 +156,8 @@ void PlanWindow::Refresh() {
         tblPlan->setItem(r, 2, Cell(FromGame(vra::PlanDateText(s.start, months))));
         tblPlan->setItem(r, 3, Cell(FromGame(vra::StepDaysText(s)), s.days == 0));
         tblPlan->setItem(r, 4, Cell(FromGame(vra::PlanDateText(s.finish, months))));
+        const QString modifiers = ModifiersText(s.step.modifiers);
+        for (int c = 0; c < tblPlan->columnCount(); ++c) tblPlan->item(r, c)->setToolTip(modifiers);
     }
     if (selected >= 0 && selected < tblPlan->rowCount()) tblPlan->selectRow(selected);
     UpdateButtons();
@@ -139,15 +174,20 @@ void PlanWindow::UpdateButtons() {
     cmdMoveUp->setEnabled(row > 0);
     cmdMoveDown->setEnabled(row >= 0 && row + 1 < count);
     cmdRemove->setEnabled(row >= 0);
+    cmdRecompute->setEnabled(count > 0);
     cmdExport->setEnabled(count > 0);
     cmdCopy->setEnabled(count > 0);
 }
 
-void PlanWindow::Changed(int selectRow) {
+void PlanWindow::Save() {
     if (!app::WriteSavedPlan(store_, plan_) && showWarning) {
         showWarning(QStringLiteral("The research plan could not be saved to \"%1\". It stays in this window.")
                         .arg(QDir::toNativeSeparators(store_.FilePath())));
     }
+}
+
+void PlanWindow::Changed(int selectRow) {
+    Save();
     if (damaged_) {
         damaged_ = false;
         lblNotice->setVisible(false);
@@ -163,11 +203,23 @@ bool PlanWindow::AddCurrentStep() {
     const vra::RecalcInputs in = main_.CurrentInputs();
     if (main_.LastResultDays <= 0 || !in.teamPosition || in.techPosition < 1) return false;
     const auto& cat = main_.catalogue();
-    const vra::PlanStep step{cat.TeamAt(*in.teamPosition).Id, cat.TechAt(in.techPosition).Id};
+    const vra::PlanStep step{cat.TeamAt(*in.teamPosition).Id, cat.TechAt(in.techPosition).Id, in.modifiers};
+    if (const auto existing = vra::StepOfTech(plan_, step.techId)) {
+        const QString question = QStringLiteral("%1 is already step %2 of the research plan. Add it again?")
+                                     .arg(FromGame(cat.TechAt(in.techPosition).Name))
+                                     .arg(*existing + 1);
+        if (!askQuestion || !askQuestion(question)) return false;
+    }
     vra::AppendStep(plan_, step, vra::StartDate(in));
     Changed(static_cast<int>(plan_.steps.size()) - 1);
     main_.MatchFinishDate();
     return true;
+}
+
+void PlanWindow::RecomputeWithCurrentModifiers() {
+    if (plan_.steps.empty()) return;
+    vra::TakeModifiers(plan_, main_.CurrentInputs().modifiers);
+    Changed(SelectedRow());
 }
 
 void PlanWindow::RemoveStep(int row) {

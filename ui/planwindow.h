@@ -1,8 +1,10 @@
 // The "Research Plan" window: the chain of steps the player has added from
 // the main window, each with its team, technology, start date, days and
-// finish date under the modifiers in force. Steps can be removed and moved;
-// the plan is saved in the store on every change, exported as CSV and copied
-// to the clipboard as plain text.
+// finish date under the modifiers it was added with (changing the main
+// window's modifiers leaves the plan alone; "Recompute with current
+// modifiers" gives every step the main window's). Steps can be removed (the
+// Delete key too) and moved; the plan is saved in the store on every change,
+// exported as CSV and copied to the clipboard as plain text.
 #pragma once
 
 #include <QString>
@@ -36,13 +38,19 @@ public:
     QPushButton* cmdMoveUp;
     QPushButton* cmdMoveDown;
     QPushButton* cmdRemove;
+    QPushButton* cmdRecompute;
     QPushButton* cmdExport;
     QPushButton* cmdCopy;
 
-    // Appends the main window's team and technology when it shows a result,
-    // then moves its start date to the finish date ("Match Research Finished
-    // Date"). Returns false (and changes nothing) without a result.
+    // Appends the main window's team and technology, with its modifiers, when
+    // it shows a result, then moves its start date to the finish date ("Match
+    // Research Finished Date"). A technology the plan has already is added
+    // again only when the user says so (askQuestion). Returns false (and
+    // changes nothing) without a result or when the user declines.
     bool AddCurrentStep();
+    // Every step takes the main window's modifiers (each keeps its own
+    // blueprint check); the dates follow.
+    void RecomputeWithCurrentModifiers();
     // The selected step (row) edits; every later date is recomputed at once.
     void RemoveStep(int row);
     void MoveStepUp(int row);
@@ -66,8 +74,11 @@ public:
     std::function<void(const QString&)> showWarning;
     // Asks for the CSV file's name; empty when cancelled (tests replace it).
     std::function<QString()> askCsvPath;
+    // Asks a yes/no question; true for yes (tests replace it).
+    std::function<bool(const QString&)> askQuestion;
 
 private:
+    void Save();
     void Changed(int selectRow);
     void AskAndExport();
     int SelectedRow() const;

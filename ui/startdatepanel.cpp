@@ -1,7 +1,10 @@
 #include "ui/startdatepanel.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,23 +26,23 @@ void ScenarioComboBox::showPopup() {
 StartDatePanel::StartDatePanel(frmMain& main, QWidget* client) : QObject(client), main_(main) {
     fraStartDate = new QGroupBox(QStringLiteral("Start Date:"), client);
     QWidget* f = fraStartDate;
-    lblHour = new QLabel(QStringLiteral("Hour:"), f);
+    lblHour = new QLabel(QStringLiteral("H&our:"), f);
     cmbHour = new QComboBox(f);
-    lblDay = new QLabel(QStringLiteral("Day:"), f);
+    lblDay = new QLabel(QStringLiteral("&Day:"), f);
     cmbDay = new QComboBox(f);
-    lblMonth = new QLabel(QStringLiteral("Month:"), f);
+    lblMonth = new QLabel(QStringLiteral("&Month:"), f);
     cmbMonth = new QComboBox(f);
-    lblYear = new QLabel(QStringLiteral("Year:"), f);
+    lblYear = new QLabel(QStringLiteral("&Year:"), f);
     cmbYear = new QComboBox(f);
     cmbYear->setEditable(true);
     cmbYear->setInsertPolicy(QComboBox::NoInsert);
     cmbYear->setCompleter(nullptr);
     for (int y = 1936; y <= 1947; ++y) cmbYear->addItem(QString::number(y));
-    InstallKeyFilter(cmbYear->lineEdit(), KeyFilterKind::Digits);
-    lblScenarioStart = new QLabel(QStringLiteral("Set Date to Scenario/Save Game Start Date:"), f);
+    InstallKeyFilter(cmbYear, KeyFilterKind::Digits);
+    lblScenarioStart = new QLabel(QStringLiteral("Set Date to Scenario/Save &Game Start Date:"), f);
     cmbScenarioStart = new ScenarioComboBox(f);
     chkLoadRecent = new QCheckBox(QStringLiteral("Load date from most recent saved game at startup"), f);
-    cmdMatchFinish = new QPushButton(QStringLiteral("Match Research Finished Date"), f);
+    cmdMatchFinish = new QPushButton(QStringLiteral("Match Research Fi&nished Date"), f);
 
     main.RegisterControl(QStringLiteral("fraStartDate"), fraStartDate);
     main.RegisterControl(QStringLiteral("lblHour"), lblHour);
@@ -82,8 +85,13 @@ StartDatePanel::StartDatePanel(frmMain& main, QWidget* client) : QObject(client)
 }
 
 bool StartDatePanel::eventFilter(QObject* watched, QEvent* event) {
+    // The chooser's own list opening and closing moves the focus to the list
+    // and back: that is not the focus leaving the chooser.
     if (watched == cmbScenarioStart && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        ScenarioListStale = true;
+        const bool ownList = static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason ||
+                             (QApplication::activePopupWidget() &&
+                              QApplication::activePopupWidget() == cmbScenarioStart->view()->window());
+        if (!ownList) ScenarioListStale = true;
     }
     return QObject::eventFilter(watched, event);
 }
@@ -119,14 +127,25 @@ void StartDatePanel::OnYearChanged() {
 
 void StartDatePanel::FillStartList() {
     const auto& cat = main_.catalogue();
-    {
-        const QSignalBlocker block(cmbScenarioStart);
-        cmbScenarioStart->clear();
-        for (const auto& s : cat.Scenarios) cmbScenarioStart->addItem(FromGame(s.Name));
-        SavedGames = vra::ListSavedGames(cat.Folder);
-        for (const auto& g : SavedGames) cmbScenarioStart->addItem(FromGame(g.FileName));
-        cmbScenarioStart->setCurrentIndex(-1);  // nothing chosen after a refill
+    const int scenarioCount = static_cast<int>(cat.Scenarios.size());
+    // The entry chosen before stays shown when it is listed again, without
+    // its date being copied once more.
+    const int chosen = cmbScenarioStart->currentIndex();
+    const size_t chosenGame = static_cast<size_t>(chosen - scenarioCount);
+    const bool chosenScenario = chosen >= 0 && chosen < scenarioCount;
+    const std::string chosenFile =
+        chosen >= scenarioCount && chosenGame < SavedGames.size() ? SavedGames[chosenGame].FileName : std::string();
+
+    const QSignalBlocker block(cmbScenarioStart);
+    cmbScenarioStart->clear();
+    for (const auto& s : cat.Scenarios) cmbScenarioStart->addItem(FromGame(s.Name));
+    SavedGames = vra::ListSavedGames(cat.Folder);
+    for (const auto& g : SavedGames) cmbScenarioStart->addItem(FromGame(g.FileName));
+    int shown = chosenScenario ? chosen : -1;
+    for (size_t g = 0; shown < 0 && !chosenFile.empty() && g < SavedGames.size(); ++g) {
+        if (SavedGames[g].FileName == chosenFile) shown = scenarioCount + static_cast<int>(g);
     }
+    cmbScenarioStart->setCurrentIndex(shown);
 }
 
 void StartDatePanel::ChooseStartEntry(int position) {

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include "ui/frmMain.h"
+#include "ui/keyboarduse.h"
 
 namespace vra::ui {
 
@@ -36,16 +37,18 @@ QJsonObject DumpControl(const QWidget* client, const QWidget* w) {
     o[QStringLiteral("enabled")] = w->isEnabled();
     if (!w->toolTip().isEmpty()) o[QStringLiteral("toolTip")] = w->toolTip();
 
+    // Captions as shown: a label shows its access key marker only when it
+    // has no control to move to (a team's name keeps its "&").
     if (auto* label = qobject_cast<const QLabel*>(w)) {
-        o[QStringLiteral("text")] = label->text();
+        o[QStringLiteral("text")] = label->buddy() ? DisplayedCaption(label->text()) : label->text();
         o[QStringLiteral("picture")] = !label->pixmap().isNull();
     } else if (auto* check = qobject_cast<const QCheckBox*>(w)) {
-        o[QStringLiteral("text")] = check->text();
+        o[QStringLiteral("text")] = DisplayedCaption(check->text());
         o[QStringLiteral("checked")] = check->isChecked();
     } else if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
-        o[QStringLiteral("text")] = button->text();
+        o[QStringLiteral("text")] = DisplayedCaption(button->text());
     } else if (auto* frame = qobject_cast<const QGroupBox*>(w)) {
-        o[QStringLiteral("text")] = frame->title();
+        o[QStringLiteral("text")] = DisplayedCaption(frame->title());
     } else if (auto* edit = qobject_cast<const QLineEdit*>(w)) {
         o[QStringLiteral("text")] = edit->text();
     } else if (auto* combo = qobject_cast<const QComboBox*>(w)) {
@@ -91,6 +94,14 @@ QJsonObject DumpWindowState(const frmMain& window) {
     win[QStringLiteral("text")] = window.windowTitle();
     win[QStringLiteral("width")] = client->width();
     win[QStringLiteral("height")] = client->height();
+    // Where the client area lies in the window (below the menu bar), the
+    // window without its frame, and the status bar's text.
+    const QPoint clientAt = client->mapTo(&window, QPoint(0, 0));
+    win[QStringLiteral("clientX")] = clientAt.x();
+    win[QStringLiteral("clientY")] = clientAt.y();
+    win[QStringLiteral("windowWidth")] = window.width();
+    win[QStringLiteral("windowHeight")] = window.height();
+    win[QStringLiteral("statusText")] = window.StatusText();
     all[QStringLiteral("frmMain")] = win;
     return all;
 }

@@ -46,16 +46,22 @@ TeamPanel::TeamPanel(frmMain& main, QWidget* client, QWidget* startDateFrame) : 
     lblTechTeam->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblTechTeamSkill = new QLabel(client);
     lblTechTeamSkill->setTextFormat(Qt::PlainText);
+    // Drawn on the picture: its own colour, not the desktop's text colour.
+    for (QLabel* onPicture : {lblTechTeam, lblTechTeamSkill}) {
+        QPalette p = onPicture->palette();
+        p.setColor(QPalette::WindowText, kTeamPanelTextColour);
+        onPicture->setPalette(p);
+    }
     for (int k = 0; k < 5; ++k) {
         imgSpecialties[k] = new QLabel(client);
         lblSpecialties[k] = new QLabel(client);  // transparent, over the icon, carries the tool tip
     }
     lblCountry = new QLabel(QStringLiteral("Country:"), client);
     cmbCountry = new QComboBox(client);
-    lblTechTeams = new QLabel(QStringLiteral("Tech Teams:"), client);
+    lblTechTeams = new QLabel(QStringLiteral("Tech Te&ams:"), client);
     lstTechTeams = new QListWidget(client);
     lstTechTeams->setSelectionMode(QAbstractItemView::SingleSelection);
-    chkTechTeamDate = new QCheckBox(QStringLiteral("Only list tech teams available at this time"), startDateFrame);
+    chkTechTeamDate = new QCheckBox(QStringLiteral("Only &list tech teams available at this time"), startDateFrame);
 
     main.RegisterControl(QStringLiteral("imgTechTeamBackground"), imgTechTeamBackground);
     main.RegisterControl(QStringLiteral("imgTechTeam"), imgTechTeam);
@@ -226,7 +232,7 @@ void TeamPanel::RefreshSpecialties() {
         const QPixmap* icon = ComponentIcon(s + (needed ? "2" : "1"));
         if (icon) imgSpecialties[k]->setPixmap(*icon);
         else imgSpecialties[k]->clear();
-        lblSpecialties[k]->setToolTip(FromGame(cat.Localise("RT_" + vra::UpperAscii(s), false)));
+        lblSpecialties[k]->setToolTip(FromGame(cat.Localise("RT_" + vra::UpperCase(s), false)));
     }
 }
 

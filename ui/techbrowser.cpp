@@ -72,9 +72,11 @@ bool TechBrowser::TreeShown() const { return chkTreeList->isChecked(); }
 void TechBrowser::PrepareTechBrowser() {
     const auto& cat = main_.catalogue();
     lblCategory->setText(FromGame(cat.Localise("EYR_R_CATEGORY", true)) + QLatin1Char(':'));
-    if (cat.LanguageIndex() != 0) {
-        lblTechs->setText(FromGame(cat.Localise("EYR_CHAPTER_TECH", true)) + QLatin1Char(':'));
-    }
+    // The design caption stays in the first language; it comes back when
+    // another folder in the first language is read after one in another.
+    lblTechs->setText(cat.LanguageIndex() != 0
+                          ? FromGame(cat.Localise("EYR_CHAPTER_TECH", true)) + QLatin1Char(':')
+                          : QStringLiteral("Techs:"));
     for (size_t i = 0; i < kCategories.size(); ++i) {
         // A missing or unreadable background leaves the category without one.
         imlImages[i] = QPixmap();
@@ -147,6 +149,7 @@ void TechBrowser::OnTreeListClicked() {
     const bool tree = chkTreeList->isChecked();
     tvwTechs->setVisible(tree);
     lstTechs->setVisible(!tree);
+    lblTechs->setBuddy(tree ? static_cast<QWidget*>(tvwTechs) : lstTechs);
 }
 
 void TechBrowser::SelectNodeQuietly(QTreeWidgetItem* node) {

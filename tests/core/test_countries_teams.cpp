@@ -27,6 +27,19 @@ TEST(LoadCountries, TagsNamesAndOrder) {
     EXPECT_EQ(got, expected);
 }
 
+// Names and tags with the game's accented letters sort and match ignoring
+// their case: "écosse" and "Égypte" both begin with É.
+TEST(LoadCountries, AccentedNamesSortIgnoringCase) {
+    TempFolder dir;
+    dir.Write("db/country.csv", CrLf({"EGY;x", "SCO;x", "FIN;x", "\xF6st;x"}));
+    LocalisationTable loc;
+    loc.LoadLines({"EGY;\xC9gypte;", "SCO;\xE9" "cosse;", "FIN;Finlande;", "\xD6ST;Ostland;"});
+    std::vector<std::string> tags;
+    for (const auto& c : LoadCountries(dir.Game(), loc)) tags.push_back(c.Tag + "=" + c.Name);
+    const std::vector<std::string> expected = {"FIN=Finlande", "\xD6ST=Ostland", "SCO=\xE9" "cosse", "EGY=\xC9gypte"};
+    EXPECT_EQ(tags, expected);
+}
+
 TEST(LoadTechTeams, WorkedExample) {
     TempFolder dir;
     dir.Write("db/tech/teams/ger.csv", CrLf({"GER;;;;;;;;;;;;", "101;Team A;pic_a;5;1936;1944;spec_a;spec_b;;;;x",

@@ -5,6 +5,7 @@
 
 #include "fixture.h"
 #include "gamedata/gamefolder.h"
+#include "gamedata/linetools.h"
 
 namespace vra {
 namespace {
@@ -77,8 +78,38 @@ TEST(CaseHelpers, CompareAndConvert) {
     EXPECT_EQ(CompareNoCase("ab", "abc"), -1);
     EXPECT_EQ(CompareNoCase("ab;", "ab_"), -1);  // ";" sorts before "_" and the letters
     EXPECT_EQ(CompareNoCase("\xE9", "z"), 1);    // bytes above 127 after the letters
-    EXPECT_EQ(UpperAscii("ger\xE9"), "GER\xE9");
-    EXPECT_EQ(LowerAscii("ID"), "id");
+    EXPECT_EQ(UpperCase("ger\xE9"), "GER\xC9");
+    EXPECT_EQ(LowerCase("ID"), "id");
+}
+
+// The letters of Windows-1252 (the game's code page) and their capitals.
+TEST(CaseHelpers, WindowsLettersAndTheirCapitals) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"\xE9", "\xC9"},  // é É
+        {"\xF6", "\xD6"},  // ö Ö
+        {"\xE5", "\xC5"},  // å Å
+        {"\xE0", "\xC0"},  // à À
+        {"\xFE", "\xDE"},  // þ Þ
+        {"\x9A", "\x8A"},  // š Š
+        {"\x9C", "\x8C"},  // œ Œ
+        {"\x9E", "\x8E"},  // ž Ž
+        {"\xFF", "\x9F"},  // ÿ Ÿ
+    };
+    for (const auto& [lower, upper] : pairs) {
+        EXPECT_TRUE(EqualsNoCase(lower, upper)) << lower;
+        EXPECT_EQ(CompareNoCase(lower, upper), 0) << lower;
+        EXPECT_EQ(UpperCase(lower), upper);
+        EXPECT_EQ(LowerCase(upper), lower);
+    }
+    EXPECT_TRUE(EqualsNoCase("\xD6sterreich", "\xF6STERREICH"));
+    // Not letters: × and ÷; ß has no capital of its own; µ, ª, º stay.
+    EXPECT_FALSE(EqualsNoCase("\xD7", "\xF7"));
+    for (const char* same : {"\xD7", "\xF7", "\xDF", "\xB5", "\xAA", "\xBA", "\x83"}) {
+        EXPECT_EQ(UpperCase(same), same);
+        EXPECT_EQ(LowerCase(same), same);
+    }
+    EXPECT_FALSE(EqualsNoCase("\xDF", "SS"));
+    EXPECT_EQ(FindNoCase("\xC9T\xC9 vALUE", "\xE9t\xE9 value"), 0u);
     EXPECT_EQ(TrimBlanks(" \t a b \t"), "a b");
     EXPECT_EQ(TrimBlanks(" \t "), "");
 }
@@ -89,14 +120,19 @@ TEST(CaseHelpers, CompareAndConvert) {
 TEST(CaseHelpers, CompareNoCaseMatchesByteByByte) {
     auto reference = [](const std::string& a, const std::string& b) {
         for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-            unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-            if (x >= 'a' && x <= 'z') x -= 32;
-            if (y >= 'a' && y <= 'z') y -= 32;
+            auto upper = [](unsigned char c) -> unsigned char {
+                if (c >= 'a' && c <= 'z') return c - 32;
+                if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+                if (c == 0x9A || c == 0x9C || c == 0x9E) return c - 16;
+                return c == 0xFF ? 0x9F : c;
+            };
+            const unsigned char x = upper(static_cast<unsigned char>(a[i]));
+            const unsigned char y = upper(static_cast<unsigned char>(b[i]));
             if (x != y) return x < y ? -1 : 1;
         }
         return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
     };
-    const std::string alphabet("aAzZ@[`{_;\x00\x7F\x80\xC9\xDF\xE9\xF0\xFF", 18);
+    const std::string alphabet("aAzZ@[`{_;\x00\x7F\x80\xC9\xDF\xE9\xF0\xFF\x9F\x9A\x8A\xD7\xF7\xDE\xFE", 25);
     std::mt19937 random(11);
     for (int n = 0; n < 20000; ++n) {
         std::string a;

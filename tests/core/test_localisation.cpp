@@ -63,11 +63,27 @@ TEST(Localise, SingleLineBucketAndPrefixNeighbours) {
     EXPECT_EQ(table.Localise("KE", false), "");
 }
 
+// Keys with the game's accented letters are found in any letter case, also
+// where the letter lies beyond the first eight bytes.
+TEST(Localise, AccentedLettersInEitherCase) {
+    LocalisationTable table;
+    table.LoadLines({"\xC9TAT;State;", "EYR_\xC9L\xC8VE;Pupil;", "TECH_CMP_\xD6L;Oil;", "TECH_CMP_\x8A;Esh;",
+                     "TECH_CMP_OZ;Oz;", "TECH_CMP_\xDF;Sharp s;"});
+    EXPECT_EQ(table.Localise("\xE9tat", false), "State");
+    EXPECT_EQ(table.Localise("eyr_\xE9l\xE8ve", false), "Pupil");
+    EXPECT_EQ(table.Localise("tech_cmp_\xF6l", false), "Oil");
+    EXPECT_EQ(table.Localise("tech_cmp_\x9A", false), "Esh");
+    EXPECT_EQ(table.Localise("TECH_CMP_oz", false), "Oz");
+    EXPECT_EQ(table.Localise("tech_cmp_\xDF", false), "Sharp s");
+    EXPECT_EQ(table.Localise("TECH_CMP_SS", false), "");
+    EXPECT_EQ(table.Localise("\xE9tat_x", true), "\xE9tat_x");
+}
+
 // Every key of a large shuffled table is found by the binary search after the
 // bucket sort, whatever its case and characters.
 TEST(Localise, FindsEveryKeyOfAShuffledTable) {
     std::mt19937 random(7);
-    const std::string alphabet = "ABCXYZabcxyz_019;:[]\xE9";
+    const std::string alphabet = "ABCXYZabcxyz_019;:[]\xE9\xC9\xF6\xD6\x9A\x8A\xFF\x9F\xD7\xF7\xDF";
     std::vector<std::string> keys, lines;
     for (int i = 0; i < 5000; ++i) {
         std::string key;
@@ -85,7 +101,8 @@ TEST(Localise, FindsEveryKeyOfAShuffledTable) {
     table.LoadLines(lines);
     for (size_t i = 0; i < keys.size(); ++i) {
         std::string key = keys[i];
-        if (i % 2) key = UpperAscii(key);
+        if (i % 3 == 1) key = UpperCase(key);
+        if (i % 3 == 2) key = LowerCase(key);
         ASSERT_EQ(table.Localise(key, false), "t" + std::to_string(i)) << keys[i];
     }
 }
@@ -109,7 +126,7 @@ TEST(Localise, FindsKeysSharingALongStart) {
     LocalisationTable table;
     table.LoadLines(lines);
     for (size_t i = 0; i < keys.size(); ++i) {
-        ASSERT_EQ(table.Localise(UpperAscii(keys[i]), false), "t" + std::to_string(i)) << keys[i];
+        ASSERT_EQ(table.Localise(UpperCase(keys[i]), false), "t" + std::to_string(i)) << keys[i];
     }
     EXPECT_EQ(table.Localise("TECH_CMP_", false), "");
     EXPECT_EQ(table.Localise("TECH_CMP_3000", false), "");

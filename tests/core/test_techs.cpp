@@ -117,6 +117,11 @@ TEST(LoadTechs, ResearchModOnlyFromCommandLines) {
         {"command = { type = RESEARCH_MOD value=7 }", 7},
         {"command = { type = research_mod value = -2.5 }", -2},
         {"command = { type = research_mod }", 0},
+        // Without "value": the number after the line's first "=" (from its second character on).
+        {"command = 3 { type = research_mod }", 3},
+        {"command\t=\t4 research_mod", 4},
+        // "value" with no "=" after it: the number from the second character after the word.
+        {"command = { type = research_mod value 9 }", 9},
         {"command = { type = other value = 5 }", 0},
         {"effects = { command = { type = research_mod value = 5 } }", 0},
     };
@@ -125,6 +130,15 @@ TEST(LoadTechs, ResearchModOnlyFromCommandLines) {
         ASSERT_EQ(techs.size(), 2u);
         EXPECT_EQ(techs[0].ResearchMod, c.expected) << c.line;  // always the tech, never the component
         EXPECT_EQ(techs[1].ResearchMod, 0);
+    }
+    // A later command line naming research_mod always sets the value again,
+    // also when it has no "value" (it does not keep the earlier 5).
+    for (const auto& [later, expected] : {std::pair{"command = { type = research_mod }", 0},
+                                          std::pair{"command = 2 research_mod", 2},
+                                          std::pair{"command = { type = other value = 8 }", 5}}) {
+        auto techs = ReadOneFile(CrLf({"application = {", "command = { type = research_mod value = 5 }", later}));
+        ASSERT_EQ(techs.size(), 1u);
+        EXPECT_EQ(techs[0].ResearchMod, expected) << later;
     }
     // Spread over several lines: the command line itself does not name research_mod.
     auto spread = ReadOneFile(CrLf({"application = {", "command = {", "type = research_mod", "value = 5", "}"}));

@@ -1,7 +1,10 @@
 // The research plan window on the sample game: adding from the main window,
-// chained dates after edits, surviving a restart, CSV and clipboard texts,
-// a damaged saved plan, and steps whose team is gone.
+// chained dates after edits, steps keeping their own modifiers, a technology
+// added twice, the Delete key, surviving a restart (also from the form saved
+// before steps kept their modifiers), CSV and clipboard texts, a damaged saved
+// plan, and steps whose team is gone.
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -37,6 +40,9 @@ QString Cell(const ui::PlanWindow& plan, int row, int column) {
     return item ? item->text() : QStringLiteral("<none>");
 }
 
+// The team and technology ids of a step.
+QPair<int, int> Ids(const PlanStep& step) { return {step.teamId, step.techId}; }
+
 // The start date the main window's selectors show.
 GameDate ShownStart(const ui::frmMain& w) { return StartDate(w.CurrentInputs()); }
 
@@ -66,6 +72,10 @@ private slots:
     void csvExportAndClipboard();
     void damagedSavedPlanIsKeptAside();
     void stepsWhoseTeamIsGoneAreShown();
+    void stepsKeepTheirModifiers();
+    void addingATechnologyTwiceAsksFirst();
+    void deleteKeyRemovesTheSelectedStep();
+    void planOfTheOldFormTakesTheModifiersOnce();
 
 private:
     // Adds three steps: 101/5030 from 1 January 1938, 101/5020, 103/5010.
@@ -109,7 +119,7 @@ void PlanWindowTest::addingChainsAndEditsRecompute() {
 
     AddThreeSteps(w);
     ui::PlanWindow& plan = *w.menuCommands()->planWindow();
-    QCOMPARE(plan.plan().steps[2], (PlanStep{103, 5010}));
+    QCOMPARE(Ids(plan.plan().steps[2]), qMakePair(103, 5010));
     QCOMPARE(Cell(plan, 0, 0), QStringLiteral("Kessler Geschützbau"));
     QCOMPARE(Cell(plan, 0, 1), QStringLiteral("Field Gun"));
     QCOMPARE(Cell(plan, 0, 2), QStringLiteral("January 1, 1938"));
@@ -119,22 +129,17 @@ void PlanWindowTest::addingChainsAndEditsRecompute() {
 
     const int firstDays = plan.schedule()[0].days;
     plan.MoveStepDown(0);  // 5020, 5030, 5010
-    QCOMPARE(plan.plan().steps[1], (PlanStep{101, 5030}));
+    QCOMPARE(Ids(plan.plan().steps[1]), qMakePair(101, 5030));
     QCOMPARE(Cell(plan, 0, 2), QStringLiteral("January 1, 1938"));
     VerifyChained(plan);
     plan.MoveStepUp(2);  // 5020, 5010, 5030
-    QCOMPARE(plan.plan().steps[2], (PlanStep{101, 5030}));
+    QCOMPARE(Ids(plan.plan().steps[2]), qMakePair(101, 5030));
     VerifyChained(plan);
     plan.RemoveStep(0);  // 5010, 5030
     QCOMPARE(plan.plan().steps.size(), size_t(2));
     QCOMPARE(Cell(plan, 0, 2), QStringLiteral("January 1, 1938"));
     VerifyChained(plan);
 
-    // A change of the modifiers recomputes every date at once.
-    const int before = plan.schedule()[1].days;
-    w.control(QStringLiteral("txtResearchModifier"))->setProperty("text", QStringLiteral("2.00"));
-    QVERIFY(plan.schedule()[1].days < before);
-    VerifyChained(plan);
     QVERIFY(firstDays > 0);
 }
 
@@ -151,7 +156,7 @@ void PlanWindowTest::planSurvivesARestart() {
     OpenWindow again = OpenOn(kSample);
     ui::PlanWindow& plan = *again.window->menuCommands()->planWindow();
     QVERIFY(plan.plan() == saved);
-    QCOMPARE(plan.plan().steps.back(), last);
+    QVERIFY(plan.plan().steps.back() == last);
     QCOMPARE(Cell(plan, 0, 2), QStringLiteral("January 1, 1938"));
     QVERIFY(!plan.savedPlanDamaged());
     VerifyChained(plan);
@@ -227,7 +232,7 @@ void PlanWindowTest::damagedSavedPlanIsKeptAside() {
     QVERIFY(!plan.savedPlanDamaged());
     QVERIFY(!plan.lblNotice->isVisibleTo(&plan));
     app::SettingsStore reread;
-    QCOMPARE(reread.Read(app::kPlanValue), QStringLiteral("1938-1-1-0|101:5030"));
+    QCOMPARE(reread.Read(app::kPlanValue), QStringLiteral("v2|1938-1-1-0|101:5030:0:2.0:1.00:0.00:-0.001:0:0"));
     QCOMPARE(reread.Read(app::kDamagedPlanValue), damaged);
 }
 
@@ -247,6 +252,153 @@ void PlanWindowTest::stepsWhoseTeamIsGoneAreShown() {
     QCOMPARE(Cell(plan, 1, 2), QStringLiteral("July 9, 1938"));
     QCOMPARE(Cell(plan, 3, 2), QStringLiteral("July 9, 1938"));  // missing steps take no time
     QVERIFY(plan.schedule()[3].days > 0);
+}
+
+// Changing the main window's modifiers leaves the plan as it is; the
+// explicit command gives every step the modifiers shown, each keeping its
+// own blueprint.
+void PlanWindowTest::stepsKeepTheirModifiers() {
+    const app::SavedChoices choices = WorkedChoices();
+    OpenWindow o = OpenOn(kSample, &choices);
+    ui::frmMain& w = *o.window;
+    ui::PlanWindow& plan = *w.menuCommands()->planWindow();
+    auto* blueprint = qobject_cast<QCheckBox*>(w.control(QStringLiteral("chkBlueprint")));
+    QVERIFY(blueprint);
+    blueprint->setChecked(true);  // a blueprint for Field Gun only
+    QVERIFY(plan.AddCurrentStep());
+    blueprint->setChecked(false);
+    w.techBrowser()->RestoreSavedTech(5020);
+    QVERIFY(plan.AddCurrentStep());
+    QVERIFY(plan.plan().steps[0].modifiers.blueprint);
+    QVERIFY(!plan.plan().steps[1].modifiers.blueprint);
+    VerifyChained(plan);
+    const auto before = plan.plan();
+    const auto beforeSchedule = plan.schedule();
+    QVERIFY(beforeSchedule[0].days < 188);  // the blueprint shortens Field Gun
+    const QString stored = o.store->Read(app::kPlanValue);
+
+    w.control(QStringLiteral("txtResearchModifier"))->setProperty("text", QStringLiteral("2.00"));
+    blueprint->setChecked(true);
+    QVERIFY(plan.plan() == before);
+    QCOMPARE(plan.schedule()[1].days, beforeSchedule[1].days);
+    QCOMPARE(Cell(plan, 1, 3), QString::number(beforeSchedule[1].days));
+    QCOMPARE(o.store->Read(app::kPlanValue), stored);
+    QVERIFY(plan.tblPlan->item(0, 0)->toolTip().contains(QStringLiteral("blueprint yes")));
+    QVERIFY(plan.tblPlan->item(1, 0)->toolTip().contains(QStringLiteral("research modifier 1.00")));
+
+    QCOMPARE(plan.cmdRecompute->text().remove(QLatin1Char('&')), QStringLiteral("Recompute with current modifiers"));
+    QVERIFY(plan.cmdRecompute->isEnabled());
+    plan.cmdRecompute->click();
+    QCOMPARE(plan.plan().steps[0].modifiers.researchModifier, std::string("2.00"));
+    QCOMPARE(plan.plan().steps[1].modifiers.researchModifier, std::string("2.00"));
+    QVERIFY(plan.plan().steps[0].modifiers.blueprint);
+    QVERIFY(!plan.plan().steps[1].modifiers.blueprint);  // the check box shown is not its blueprint
+    QVERIFY(plan.schedule()[1].days < beforeSchedule[1].days);
+    VerifyChained(plan);
+    QVERIFY(o.store->Read(app::kPlanValue) != stored);
+    QVERIFY(o.store->Read(app::kPlanValue).contains(QStringLiteral(":2.00:")));
+}
+
+void PlanWindowTest::addingATechnologyTwiceAsksFirst() {
+    const app::SavedChoices choices = WorkedChoices();
+    OpenWindow o = OpenOn(kSample, &choices);
+    ui::frmMain& w = *o.window;
+    ui::PlanWindow& plan = *w.menuCommands()->planWindow();
+    QStringList asked;
+    bool answer = false;
+    plan.askQuestion = [&](const QString& text) {
+        asked << text;
+        return answer;
+    };
+    w.menuCommands()->actAddToPlan->trigger();
+    QVERIFY(asked.isEmpty());
+    w.techBrowser()->RestoreSavedTech(5020);
+    w.menuCommands()->actAddToPlan->trigger();
+    QVERIFY(asked.isEmpty());
+    QCOMPARE(plan.plan().steps.size(), size_t(2));
+
+    // Field Gun again: asked, and "No" changes nothing (nor the start date).
+    w.techBrowser()->RestoreSavedTech(5030);
+    const GameDate start = ShownStart(w);
+    w.menuCommands()->actAddToPlan->trigger();
+    QCOMPARE(asked, QStringList{QStringLiteral("Field Gun is already step 1 of the research plan. Add it again?")});
+    QCOMPARE(plan.plan().steps.size(), size_t(2));
+    QVERIFY(SameDay(ShownStart(w), start));
+    // "Yes" adds it a second time.
+    answer = true;
+    QVERIFY(plan.AddCurrentStep());
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(plan.plan().steps.size(), size_t(3));
+    QCOMPARE(Ids(plan.plan().steps[2]), qMakePair(101, 5030));
+    VerifyChained(plan);
+}
+
+// Click a row, press Delete where the focus is: that step goes.
+void PlanWindowTest::deleteKeyRemovesTheSelectedStep() {
+    const app::SavedChoices choices = WorkedChoices();
+    OpenWindow o = OpenOn(kSample, &choices);
+    ui::frmMain& w = *o.window;
+    AddThreeSteps(w);
+    ui::PlanWindow& plan = *w.menuCommands()->planWindow();
+    w.menuCommands()->ShowPlan();
+    QVERIFY(QTest::qWaitForWindowExposed(&plan));
+    QApplication::setActiveWindow(&plan);
+    QVERIFY(QTest::qWaitForWindowActive(&plan));
+    const QRect row = plan.tblPlan->visualRect(plan.tblPlan->model()->index(1, 1));
+    QTest::mouseClick(plan.tblPlan->viewport(), Qt::LeftButton, {}, row.center());
+    QCOMPARE(plan.tblPlan->currentRow(), 1);
+    QVERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCOMPARE(plan.plan().steps.size(), size_t(2));
+    QCOMPARE(Ids(plan.plan().steps[0]), qMakePair(101, 5030));
+    QCOMPARE(Ids(plan.plan().steps[1]), qMakePair(103, 5010));
+    VerifyChained(plan);
+    // The focus on a button of the window (the click on "Move Up" left it
+    // there, or on the next button once "Move Up" was disabled): Delete still
+    // removes the selected step.
+    QCOMPARE(plan.tblPlan->currentRow(), 1);
+    QTest::mouseClick(plan.cmdMoveUp, Qt::LeftButton);
+    QCOMPARE(Ids(plan.plan().steps[0]), qMakePair(103, 5010));
+    QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+    QVERIFY(plan.isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCOMPARE(plan.plan().steps.size(), size_t(1));
+    QCOMPARE(Ids(plan.plan().steps[0]), qMakePair(101, 5030));
+}
+
+// A plan saved as "1938-1-1-0|101:5030;101:5020" (before steps kept their
+// modifiers): its steps take the modifiers in force when it is read, and it
+// is saved in the current form at once, so a later change of the modifiers
+// does not reach it.
+void PlanWindowTest::planOfTheOldFormTakesTheModifiersOnce() {
+    {
+        app::SettingsStore store;
+        store.Write(app::kPlanValue, QStringLiteral("1938-1-1-0|101:5030;101:5020"));
+        QVERIFY(store.Flush());
+    }
+    const app::SavedChoices choices = WorkedChoices();
+    OpenWindow o = OpenOn(kSample, &choices);
+    ui::frmMain& w = *o.window;
+    w.control(QStringLiteral("txtRocketSite"))->setProperty("text", QStringLiteral("3"));
+    ui::PlanWindow& plan = *w.menuCommands()->planWindow();
+    QVERIFY(!plan.savedPlanDamaged());
+    QCOMPARE(plan.plan().steps.size(), size_t(2));
+    for (const PlanStep& step : plan.plan().steps) QCOMPARE(step.modifiers, w.CurrentInputs().modifiers);
+    QCOMPARE(plan.plan().steps[1].modifiers.rocketSite, std::string("3"));
+    VerifyChained(plan);
+    const QString converted = QStringLiteral("v2|1938-1-1-0|101:5030:0:2.0:1.00:0.00:-0.001:3:0;"
+                                             "101:5020:0:2.0:1.00:0.00:-0.001:3:0");
+    {
+        app::SettingsStore reread;
+        QCOMPARE(reread.Read(app::kPlanValue), converted);
+        QVERIFY(reread.Read(app::kDamagedPlanValue).isEmpty());
+    }
+    // The next run reads the same steps, whatever its modifiers.
+    OpenWindow again = OpenOn(kSample);
+    ui::PlanWindow& next = *again.window->menuCommands()->planWindow();
+    QVERIFY(next.plan() == plan.plan());
+    app::SettingsStore reread;
+    QCOMPARE(reread.Read(app::kPlanValue), converted);
 }
 
 QTEST_MAIN(PlanWindowTest)

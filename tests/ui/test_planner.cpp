@@ -1,5 +1,6 @@
 // Modifiers, start date, the fastest-team search, the date match and the
 // window's layout.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -112,8 +113,15 @@ private slots:
         QCOMPARE(Typed(W().modifiersPanel()->txtRocketSite, QString(), QStringLiteral("2.5")), QStringLiteral("25"));
         QCOMPARE(Typed(W().modifiersPanel()->txtBlueprintBonus, QString(), QStringLiteral("1.2.3")),
                  QStringLiteral("1.23"));
-        QCOMPARE(Typed(W().startDatePanel()->cmbYear->lineEdit(), QStringLiteral("193"), QStringLiteral("x9")),
-                 QStringLiteral("1939"));
+        // The year box: the keys reach the combo box, which has the focus.
+        QComboBox* year = W().startDatePanel()->cmbYear;
+        W().show();
+        QVERIFY(QTest::qWaitForWindowActive(&W()));
+        year->setEditText(QStringLiteral("193"));
+        QTest::mouseClick(year->lineEdit(), Qt::LeftButton, {}, QPoint(year->lineEdit()->width() - 2, 5));
+        QCOMPARE(QApplication::focusWidget(), year);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x9"));
+        QCOMPARE(year->currentText(), QStringLiteral("1939"));
     }
 
     void difficultySetsTheAdjustment() {

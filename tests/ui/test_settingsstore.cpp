@@ -98,6 +98,29 @@ private slots:
         QCOMPARE(DecodeResearchSelection(-6, 10), QList<int>{});
     }
 
+    // The stored text is a number rounded to a whole one, halves to even,
+    // before its bits are read.
+    void researchValueIsRoundedFirst() {
+        const std::pair<const char*, QList<int>> cases[] = {
+            {"5.6", {1, 0}},    // 6
+            {"6.4", {1, 0}},    // 6
+            {"6.5", {1, 0}},    // 6: the even neighbour
+            {"9.5", {2, 0}},    // 10
+            {"10.5", {2, 0}},   // 10
+            {"1.5", {0}},       // 2
+            {" 4e0", {1}},      // 4
+            {"0.4", {}},
+            {"-5.6", {}},
+            {"1e300", {}},      // beyond any selection: nothing
+            {"abc", {}},
+        };
+        for (const auto& [text, expected] : cases) {
+            SavedChoices c;
+            c.Set("Research", QString::fromLatin1(text));
+            QVERIFY2(c.ResearchSelection(10) == expected, text);
+        }
+    }
+
     // --- the game folder ---
 
     void savedPathIsUsedAsItIs() {

@@ -16,6 +16,7 @@
 
 #include "support/windowfixture.h"
 #include "ui/detailpanel.h"
+#include "ui/keyboarduse.h"
 #include "ui/modifierspanel.h"
 #include "ui/startdatepanel.h"
 #include "ui/teampanel.h"
@@ -69,7 +70,7 @@ private slots:
         QVERIFY((*w)->CurrentTechIndex > 0);
         QVERIFY((*w)->detailPanel()->lblResearchFinished->text().startsWith(QStringLiteral("Finished on ")));
         QVERIFY((*w)->cmdFastestTechTeam->isEnabled());
-        QCOMPARE((*w)->teamPanel()->lblCountry->text(), QStringLiteral("Country:"));
+        QCOMPARE(ui::DisplayedCaption((*w)->teamPanel()->lblCountry->text()), QStringLiteral("Country:"));
     }
 
     void savedPositionsAreClampedAndTextsReadAsNumbers() {
