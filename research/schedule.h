@@ -48,8 +48,9 @@ struct Catalogue;
 
 constexpr int kMinScheduleSlots = 1;
 constexpr int kMaxScheduleSlots = 10;
-// The default search budget: about 200 ms for 60 steps, 5 slots and 15 teams.
-constexpr long long kDefaultScheduleBudget = 2400000;
+// The default search budget: about 200 ms for 63 steps, 5 slots and 15 teams
+// (bench_schedule).
+constexpr long long kDefaultScheduleBudget = 2000000;
 constexpr long long kMaxScheduleBudget = 999999999999LL;
 
 enum class ScheduleMethod {
