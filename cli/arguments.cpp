@@ -15,7 +15,10 @@ ArgumentList::ArgumentList(const std::vector<std::string>& args, std::span<const
             flags_.insert(a);
         } else {
             if (i + 1 >= args.size()) throw CommandError{"missing value for " + a};
-            values_[a] = args[++i];  // a later value replaces an earlier one
+            if (spec->repeatable)
+                repeated_[a].push_back(args[++i]);
+            else
+                values_[a] = args[++i];  // a later value replaces an earlier one
         }
     }
 }
@@ -33,12 +36,22 @@ std::string ArgumentList::Required(const std::string& name) const {
 }
 
 int ArgumentList::Integer(const std::string& name, int low, int high, int fallback, bool required) const {
+    return static_cast<int>(LongInteger(name, low, high, fallback, required));
+}
+
+long long ArgumentList::LongInteger(const std::string& name, long long low, long long high, long long fallback,
+                                    bool required) const {
     const auto text = required ? std::optional<std::string>(Required(name)) : Value(name);
     if (!text) return fallback;
     const auto value = StrictInteger(*text);
     if (!value || *value < low || *value > high)
         throw CommandError{name + " must be " + std::to_string(low) + " to " + std::to_string(high)};
-    return static_cast<int>(*value);
+    return *value;
+}
+
+std::vector<std::string> ArgumentList::Values(const std::string& name) const {
+    auto it = repeated_.find(name);
+    return it == repeated_.end() ? std::vector<std::string>{} : it->second;
 }
 
 std::optional<long long> StrictInteger(const std::string& text) {

@@ -19,6 +19,7 @@ struct OptionSpec {
     std::string_view name;   // "--year"
     std::string_view value;  // the placeholder of its value ("TEXT"); empty for a flag
     std::string_view help;   // what it means, its range and its default
+    bool repeatable = false; // given once per value ("--goal 1 --goal 2"), every value kept
 };
 
 // What `COMMAND --help` prints: the arguments after the command's name, a
@@ -47,9 +48,14 @@ public:
     // A whole number of low..high; fallback when the option is not given and
     // not required. Out of range or not a number: "--day must be 1 to 30".
     int Integer(const std::string& name, int low, int high, int fallback, bool required) const;
+    long long LongInteger(const std::string& name, long long low, long long high, long long fallback,
+                          bool required) const;
+    // Every value of a repeatable option, in the order given.
+    std::vector<std::string> Values(const std::string& name) const;
 
 private:
     std::map<std::string, std::string> values_;
+    std::map<std::string, std::vector<std::string>> repeated_;
     std::set<std::string> flags_;
 };
 

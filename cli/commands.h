@@ -47,4 +47,8 @@ int RunRank(const Options& options);
 extern const CommandHelp kDaysHelp;
 extern const CommandHelp kRankHelp;
 
+// schedule_command.cpp: which team researches what, slot by slot.
+int RunSchedule(const Options& options);
+extern const CommandHelp kScheduleHelp;
+
 }  // namespace vra::cli

@@ -32,6 +32,8 @@ constexpr Command kCommands[] = {
     {"countries", vra::cli::RunCountries, "print the country tags, one a line", &vra::cli::kCountriesHelp},
     {"days", vra::cli::RunDays, "research time of a technology for a team", &vra::cli::kDaysHelp},
     {"rank", vra::cli::RunRank, "teams ranked by their research time for a technology", &vra::cli::kRankHelp},
+    {"schedule", vra::cli::RunSchedule, "which team researches what, slot by slot, to reach goals soonest",
+     &vra::cli::kScheduleHelp},
 };
 
 constexpr std::string_view kProgram = "research-assistant-cli";

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "gamedata/catalogue.h"
 #include "gamedata/encoding.h"
@@ -38,14 +39,8 @@ constexpr OptionSpec kDateOptions[] = {
 };
 constexpr OptionSpec kModifierOptions[] = {
     {"--blueprint", "", "the country holds a blueprint of the technology (default: none)"},
-    {"--blueprint-bonus", "TEXT", "the blueprint bonus; a result needs it other than 0 (default: db/misc.txt's)"},
-    {"--research-modifier", "TEXT", "overall research speed factor; a result needs it other than 0 (default 1.00)"},
-    {"--difficulty-adjustment", "TEXT",
-     "the difficulty's research adjustment; -1 stops research (default: the normal difficulty of "
-     "db/difficulty.csv)"},
-    {"--early-penalty", "TEXT", "penalty for each year the research starts before the technology's year (default: db/misc.txt's)"},
-    {"--rocket-site", "TEXT", "size of the rocket test site (default 0)"},
-    {"--nuclear-reactor", "TEXT", "size of the nuclear reactor (default 0)"},
+    kModifierTextOptions[0], kModifierTextOptions[1], kModifierTextOptions[2],
+    kModifierTextOptions[3], kModifierTextOptions[4], kModifierTextOptions[5],
 };
 constexpr OptionSpec kJsonOption{"--json", "", "print one JSON object instead of text"};
 
@@ -77,40 +72,6 @@ constexpr OptionSpec kRankMore[] = {
     kJsonOption,
 };
 constexpr auto kRankOptions = CommandOptions(kRankOwn, kRankMore);
-
-// The country's tag as the catalogue writes it.
-std::string FindCountry(const Catalogue& catalogue, const std::string& tag) {
-    const std::string wanted = Utf8ToCp1252(tag);
-    for (const Country& c : catalogue.Countries)
-        if (EqualsNoCase(c.Tag, wanted)) return c.Tag;
-    throw CommandError{"unknown country " + tag};
-}
-
-// 1-based position of the technology (a technology row, not a component).
-int FindTech(const Catalogue& catalogue, const std::string& idText) {
-    const auto id = StrictInteger(idText);
-    if (id)
-        for (size_t i = 0; i < catalogue.Techs.size(); ++i)
-            if (!catalogue.Techs[i].IsComponent && catalogue.Techs[i].Id == *id) return static_cast<int>(i + 1);
-    throw CommandError{"unknown technology " + idText};
-}
-
-// The modifier texts: the window's fresh-start texts, replaced by those given.
-ModifierTexts ReadModifierOptions(const Catalogue& catalogue, const ArgumentList& options) {
-    ModifierTexts t = FreshStartModifierTexts(catalogue);
-    t.blueprint = options.Flag("--blueprint");
-    const std::pair<const char*, std::string ModifierTexts::*> fields[] = {
-        {"--blueprint-bonus", &ModifierTexts::blueprintBonus},
-        {"--research-modifier", &ModifierTexts::researchModifier},
-        {"--difficulty-adjustment", &ModifierTexts::difficultyAdjustment},
-        {"--early-penalty", &ModifierTexts::earlyResearchPenalty},
-        {"--rocket-site", &ModifierTexts::rocketSite},
-        {"--nuclear-reactor", &ModifierTexts::nuclearReactor},
-    };
-    for (const auto& [name, field] : fields)
-        if (auto v = options.Value(name)) t.*field = Utf8ToCp1252(*v);
-    return t;
-}
 
 // The start date and the other arguments checked before the game folder is
 // read: month 1..12, day 1..30, hour 0..23, the technology's id.

@@ -264,8 +264,6 @@ bool frmMain::Form_Unload() {
     return false;
 }
 
-void frmMain::ShowStatus(const QString& text) { statusBar()->showMessage(text); }
-
 void frmMain::TellFileProblems() {
     QStringList lines;
     for (const vra::FileProblem& problem : catalogue_.Problems) {

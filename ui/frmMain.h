@@ -62,8 +62,6 @@ public:
     // Tells the user that the choices could not be saved: a message box
     // (standard error when the program closes on a signal; tests capture it).
     std::function<void(const QString&)> reportSaveProblem;
-    // Shows a text in the status bar below the client area.
-    void ShowStatus(const QString& text);
     void SetWritesSettingsOnClose(bool on) { writeOnClose_ = on; }
     // Files read ahead for the start-up (taken by the first start-up in the
     // folder they were read from).

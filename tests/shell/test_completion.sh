@@ -63,7 +63,7 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/games/one" "$scratch/games/other"
 cp -r "$game" "$scratch/My Game"
 
-expect "research-assistant-cli " catalogue countries days rank
+expect "research-assistant-cli " catalogue countries days rank schedule
 expect "research-assistant-cli d" days
 expect "research-assistant-cli --game-folder $game r" rank
 expect "research-assistant-cli --" --game-folder --help --version
@@ -82,6 +82,8 @@ expect "research-assistant-cli days --country " ""                        # no g
 expect "research-assistant-cli --game-folder $scratch/games rank --country " ""  # not a game folder
 expect "research-assistant-cli --game-folder $game days --year " ""       # a value to type
 expect "research-assistant-cli --game-folder $game days --tech 5030 --y" --year
+expect "research-assistant-cli --game-folder $game schedule --g" --goal
+expect "research-assistant-cli --game-folder $game schedule --country g" GER
 HOME=$scratch expect "research-assistant-cli --game-folder ~/'My Game' days --country E" ENG
 
 if (( failures > 0 )); then

@@ -147,6 +147,7 @@ private slots:
         ui::PlanWindow* plan = w.window->menuCommands()->planWindow();
         QStringList warnings;
         plan->showWarning = [&](const QString& text) { warnings << text; };
+        plan->askQuestion = [](const QString&) { return true; };  // the same technology three times
         for (int i = 0; i < 3; ++i) w.window->menuCommands()->actAddToPlan->trigger();
         QVERIFY(warnings.isEmpty());
         const QString csv = disk.File(QStringLiteral("plan.csv"));
