@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include <optional>
 
@@ -30,6 +31,7 @@
 #include "ui/gametext.h"
 #include "ui/menucommands.h"
 #include "ui/modifierspanel.h"
+#include "ui/schedulewindow.h"
 #include "ui/startdatepanel.h"
 #include "ui/teampanel.h"
 #include "ui/techbrowser.h"
@@ -80,6 +82,7 @@ frmMain::frmMain(app::SettingsStore& store, QWidget* parent) : QMainWindow(paren
     CreateMenus();
     InstallCompareTeams(*this);
     commands_ = new MenuCommands(*this, store_);  // game folders and the research plan
+    InstallResearchSchedule(*this, store_);
     showInformation = [this](const QString& text) { QMessageBox::information(this, kTitle, text); };
 }
 
@@ -99,6 +102,8 @@ void frmMain::CreateMenus() {
                                           "settings.</p>"));
     });
 }
+
+void frmMain::ShowStatus(const QString& text) { statusBar()->showMessage(text); }
 
 void frmMain::RegisterControl(const QString& name, QWidget* widget) {
     widget->setObjectName(name);
@@ -132,6 +137,7 @@ void frmMain::ClearForStartup() {
 
 void frmMain::RunStartup(const QString& folder, const app::SavedChoices& saved) {
     savedAtStartup_ = saved;
+    emit gameUnloading();
     Busy = true;                                                       // 1
     ClearForStartup();
     ApplySavedChoicesEarly(saved);                                     // 2

@@ -86,6 +86,8 @@ public:
     std::vector<int> ListedTeamPositions() const;
     // The result of the latest recalculation (with its breakdown).
     const vra::RecalcResult& LastResult() const { return lastResult_; }
+    // Shows a text in the status bar below the client area.
+    void ShowStatus(const QString& text);
     // Shows an information message (tests replace it to capture the text).
     std::function<void(const QString&)> showInformation;
 
@@ -117,6 +119,8 @@ signals:
     void resultRecalculated();
     // After the start-up sequence has read a game folder and filled the window.
     void gameLoaded();
+    // Before the start-up sequence replaces the catalogue (reading a game folder).
+    void gameUnloading();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

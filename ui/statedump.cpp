@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include "ui/frmMain.h"
+#include "ui/schedulewindow.h"
 
 namespace vra::ui {
 
@@ -92,6 +93,12 @@ QJsonObject DumpWindowState(const frmMain& window) {
     win[QStringLiteral("width")] = client->width();
     win[QStringLiteral("height")] = client->height();
     all[QStringLiteral("frmMain")] = win;
+    // The research schedule of the stored goals, as the command line's
+    // `schedule --json` prints it.
+    if (const ScheduleWindow* schedule = FindScheduleWindow(window); schedule && schedule->hasAnswer()) {
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(schedule->answer().json));
+        if (doc.isObject()) all[QStringLiteral("schedule")] = doc.object();
+    }
     return all;
 }
 
