@@ -28,4 +28,7 @@ int RunCatalogue(const Options& options);
 int RunDays(const Options& options);
 int RunRank(const Options& options);
 
+// schedule_command.cpp: which team researches what, slot by slot.
+int RunSchedule(const Options& options);
+
 }  // namespace vra::cli

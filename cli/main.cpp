@@ -22,6 +22,7 @@ constexpr Command kCommands[] = {
     {"catalogue", vra::cli::RunCatalogue, "print everything read from the game folder as one JSON object"},
     {"days", vra::cli::RunDays, "research time of a technology for a team"},
     {"rank", vra::cli::RunRank, "teams ranked by their research time for a technology"},
+    {"schedule", vra::cli::RunSchedule, "which team researches what, slot by slot, to reach goals soonest"},
 };
 
 constexpr std::string_view kProgram = "research-assistant-cli";

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "gamedata/catalogue.h"
 #include "gamedata/encoding.h"
@@ -26,98 +27,6 @@ namespace vra::cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// A usage fault: one line on standard error, exit status 2.
-struct CommandError {
-    std::string message;
-};
-
-// The arguments after the command word: "--name value" pairs and bare flags.
-class ArgumentList {
-public:
-    ArgumentList(const std::vector<std::string>& args, const std::set<std::string>& valued,
-            const std::set<std::string>& flags) {
-        for (size_t i = 0; i < args.size(); ++i) {
-            const std::string& a = args[i];
-            if (flags.count(a)) {
-                flags_.insert(a);
-            } else if (valued.count(a)) {
-                if (i + 1 >= args.size()) throw CommandError{"missing value for " + a};
-                values_[a] = args[++i];
-            } else {
-                throw CommandError{"unknown option " + a};
-            }
-        }
-    }
-    bool Flag(const std::string& name) const { return flags_.count(name) > 0; }
-    std::optional<std::string> Value(const std::string& name) const {
-        auto it = values_.find(name);
-        if (it == values_.end()) return std::nullopt;
-        return it->second;
-    }
-    std::string Required(const std::string& name) const {
-        auto v = Value(name);
-        if (!v) throw CommandError{"missing option " + name};
-        return *v;
-    }
-
-private:
-    std::map<std::string, std::string> values_;
-    std::set<std::string> flags_;
-};
-
-// A whole number written with digits only (and an optional sign).
-std::optional<long long> StrictInteger(const std::string& text) {
-    if (text.empty() || text.size() > 12) return std::nullopt;
-    size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    if (i == text.size()) return std::nullopt;
-    for (size_t k = i; k < text.size(); ++k)
-        if (text[k] < '0' || text[k] > '9') return std::nullopt;
-    return std::stoll(text);
-}
-
-int IntegerOption(const ArgumentList& options, const std::string& name, int low, int high, int fallback,
-                  bool required) {
-    const auto text = required ? std::optional<std::string>(options.Required(name)) : options.Value(name);
-    if (!text) return fallback;
-    const auto value = StrictInteger(*text);
-    if (!value || *value < low || *value > high) throw CommandError{"bad option " + name + " " + *text};
-    return static_cast<int>(*value);
-}
-
-// The country's tag as the catalogue writes it.
-std::string FindCountry(const Catalogue& catalogue, const std::string& tag) {
-    const std::string wanted = Utf8ToCp1252(tag);
-    for (const Country& c : catalogue.Countries)
-        if (EqualsNoCase(c.Tag, wanted)) return c.Tag;
-    throw CommandError{"unknown country " + tag};
-}
-
-// 1-based position of the technology (a technology row, not a component).
-int FindTech(const Catalogue& catalogue, const std::string& idText) {
-    const auto id = StrictInteger(idText);
-    if (id)
-        for (size_t i = 0; i < catalogue.Techs.size(); ++i)
-            if (!catalogue.Techs[i].IsComponent && catalogue.Techs[i].Id == *id) return static_cast<int>(i + 1);
-    throw CommandError{"unknown technology " + idText};
-}
-
-// The modifier texts: the window's fresh-start texts, replaced by those given.
-ModifierTexts ReadModifierOptions(const Catalogue& catalogue, const ArgumentList& options) {
-    ModifierTexts t = FreshStartModifierTexts(catalogue);
-    t.blueprint = options.Flag("--blueprint");
-    const std::pair<const char*, std::string ModifierTexts::*> fields[] = {
-        {"--blueprint-bonus", &ModifierTexts::blueprintBonus},
-        {"--research-modifier", &ModifierTexts::researchModifier},
-        {"--difficulty-adjustment", &ModifierTexts::difficultyAdjustment},
-        {"--early-penalty", &ModifierTexts::earlyResearchPenalty},
-        {"--rocket-site", &ModifierTexts::rocketSite},
-        {"--nuclear-reactor", &ModifierTexts::nuclearReactor},
-    };
-    for (const auto& [name, field] : fields)
-        if (auto v = options.Value(name)) t.*field = Utf8ToCp1252(*v);
-    return t;
-}
 
 // The start date and the other arguments checked before the game folder is
 // read: month 1..12, day 1..30, hour 0..23, the technology's id.
@@ -135,9 +44,9 @@ CommonArguments ReadCommonArguments(const ArgumentList& options) {
     a.country = options.Required("--country");
     a.tech = options.Required("--tech");
     a.yearText = Utf8ToCp1252(options.Required("--year"));
-    a.monthPosition = IntegerOption(options, "--month", 1, 12, 1, true) - 1;
-    a.dayPosition = IntegerOption(options, "--day", 1, 30, 1, true) - 1;
-    a.hourPosition = IntegerOption(options, "--hour", 0, 23, 0, false);
+    a.monthPosition = static_cast<int>(IntegerOption(options, "--month", 1, 12, 1, true)) - 1;
+    a.dayPosition = static_cast<int>(IntegerOption(options, "--day", 1, 30, 1, true)) - 1;
+    a.hourPosition = static_cast<int>(IntegerOption(options, "--hour", 0, 23, 0, false));
     return a;
 }
 
@@ -155,8 +64,7 @@ RecalcInputs CommonInputs(const Catalogue& catalogue, const CommonArguments& a, 
 
 std::set<std::string> ValuedOptions(std::set<std::string> own) {
     own.insert({"--country", "--tech", "--year", "--month", "--day", "--hour"});
-    own.insert({"--blueprint-bonus", "--research-modifier", "--difficulty-adjustment", "--early-penalty",
-                "--rocket-site", "--nuclear-reactor"});
+    own.insert(kModifierOptions.begin(), kModifierOptions.end());
     return own;
 }
 
@@ -236,7 +144,7 @@ int Days(const Options& command) {
 int Rank(const Options& command) {
     const ArgumentList options(command.args, ValuedOptions({"--rank"}), {"--blueprint", "--json", "--only-available"});
     const CommonArguments common = ReadCommonArguments(options);
-    const int rank = IntegerOption(options, "--rank", 1, 3, 1, true);
+    const int rank = static_cast<int>(IntegerOption(options, "--rank", 1, 3, 1, true));
 
     const Catalogue catalogue = LoadCatalogue(command.folder);
     const std::string tag = FindCountry(catalogue, common.country);
@@ -282,16 +190,6 @@ int Rank(const Options& command) {
         std::cout << "Selected team: none\n";
     }
     return kExitOk;
-}
-
-// Runs a command; a usage fault is one line on standard error and status 2.
-int Guarded(int (*run)(const Options&), const Options& options) {
-    try {
-        return run(options);
-    } catch (const CommandError& e) {
-        std::cerr << "research-assistant-cli: " << options.command << ": " << e.message << "\n";
-        return kExitUsage;
-    }
 }
 
 }  // namespace

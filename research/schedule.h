@@ -1,0 +1,122 @@
+// The research schedule: which team of a country researches which technology,
+// in which research slot and from which day, so that a set of goal
+// technologies and their prerequisites are all researched soonest.
+//
+// The steps are every goal and every prerequisite reached by following each
+// technology's RequiredId (the one prerequisite the catalogue keeps) that is
+// not already researched; the walk stops at a researched technology or at an
+// id that names no technology. A schedule gives each step a team of the
+// country and a start day such that
+//   - the step starts on or after the plan's start and on or after its
+//     prerequisite's finish when that is a step (it may start on the very day
+//     the prerequisite finishes);
+//   - a team works on one step at a time, and at most `slots` steps run on
+//     any day;
+//   - the step's days are ResearchDays for its team, technology, modifiers
+//     (the blueprint only for the technologies given a blueprint) and start
+//     date, its finish is its start plus those days on the game calendar, and
+//     it starts only on a day from which the team finishes within 9998 days;
+//   - with onlyAvailable, its team is available in the step's start year
+//     (TeamAvailable, the team list's date filter).
+//
+// The best schedule has the earliest finish of the last goal; among equal
+// ones, the smallest sum of all steps' finish days (counted from the plan's
+// start); then the fewest distinct teams. Remaining ties go to the schedule
+// whose steps, listed in start order (steps starting on the same day in step
+// order), come first when compared one step at a time by start day, then step
+// number, then the team's position in the catalogue. Steps are numbered goal
+// by goal in the order given, each goal after its own prerequisites, deepest
+// first. Slots are numbered in start order: each step takes the lowest
+// numbered slot that is free on its start day.
+//
+// The search is deterministic: its budget counts search steps (one search step
+// is one try of a team for a step at its earliest day), never time.
+#pragma once
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "research/finish_date.h"
+#include "research/model.h"
+#include "research/modifiers.h"
+
+namespace vra {
+
+struct Catalogue;
+
+constexpr int kMinScheduleSlots = 1;
+constexpr int kMaxScheduleSlots = 10;
+// The default search budget: about 200 ms for 60 steps, 5 slots and 15 teams.
+constexpr long long kDefaultScheduleBudget = 2400000;
+constexpr long long kMaxScheduleBudget = 999999999999LL;
+
+enum class ScheduleMethod {
+    Auto,           // the heuristic for a first schedule, then the exact search
+    HeuristicOnly,  // only list scheduling and local search (never proven optimal)
+};
+
+struct ScheduleProblem {
+    std::string countryTag;          // as the catalogue writes it (cp1252)
+    std::string yearText;            // the year as the year box holds it (read and rounded as there)
+    int month = 1;                   // 1..12
+    int day = 1;                     // 1..30
+    ModifierTexts modifiers;         // its `blueprint` is not used: see blueprintTechIds
+    std::vector<int> blueprintTechIds;  // technologies the country holds a blueprint of
+    int slots = 1;                   // research slots, kMinScheduleSlots..kMaxScheduleSlots
+    std::vector<int> goalIds;        // goal technologies, in the player's order
+    std::vector<int> knownIds;       // technologies already researched
+    bool onlyAvailable = false;      // a step's team must be available in its start year
+    long long budget = kDefaultScheduleBudget;  // search steps, 1..kMaxScheduleBudget
+    ScheduleMethod method = ScheduleMethod::Auto;
+};
+
+struct ScheduleStep {
+    int techId = 0;
+    int teamId = 0;
+    int techPosition = 0;  // 1-based positions in Techs and TechTeams
+    int teamPosition = 0;
+    int slot = 0;          // 1..slots
+    GameDate start;        // hour 0
+    GameDate finish;
+    int days = 0;          // ResearchDays of the step
+    int startDay = 0;      // days from the plan's start
+    int finishDay = 0;
+    bool goal = false;     // one of the goals (else a prerequisite)
+};
+
+struct ScheduleResult {
+    std::vector<ScheduleStep> steps;  // in start order (same day: step order)
+    GameDate start;                   // the plan's start
+    std::optional<GameDate> finish;   // the last goal's finish; none without a schedule
+    int totalDays = 0;                // days from the plan's start to the last goal's finish
+    long long sumFinishDays = 0;      // the sum of all steps' finish days
+    int teamCount = 0;                // distinct teams used
+    bool optimal = false;             // the exact search finished: no better schedule exists
+    std::optional<int> lowerBoundDays;  // no schedule can finish sooner than this
+    // Why there is no schedule (none when there is one). withdrawal is set when
+    // one of the result label's rules took it away; reason holds the words
+    // ("No schedule: " + reason is what the player reads).
+    std::optional<Withdrawal> withdrawal;
+    std::optional<std::string> reason;
+    std::vector<std::string> notes;  // repeated goals, researched goals, broken cycles
+    bool cancelled = false;          // stopped through the cancel flag
+    long long searchSteps = 0;       // search steps used
+
+    bool HasSchedule() const { return !reason.has_value(); }
+};
+
+// The schedule of a problem. A pure function of the catalogue and the problem
+// (safe to run on a worker thread while nothing changes the catalogue). When
+// cancel is given it is read every few hundred search steps; once it is true
+// the search stops and the result is marked cancelled (with the best schedule
+// found so far, never proven optimal).
+ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem& problem,
+                               const std::atomic<bool>* cancel = nullptr);
+
+// The first goal, known or blueprint id that names no technology of the
+// catalogue, for callers that refuse such input (the command-line tool).
+std::optional<int> FirstUnknownTechId(const Catalogue& catalogue, const ScheduleProblem& problem);
+
+}  // namespace vra
