@@ -1,11 +1,8 @@
-// TEMPORARY stand-in until the schedule core lands: one step per goal.
 #include "ui/schedulequery.h"
 
+#include "cli/schedule_json.h"
 #include "gamedata/catalogue.h"
-#include "research/calendar.h"
-#include "research/finish_date.h"
-#include "research/plan.h"
-#include "research/team_list.h"
+#include "research/schedule.h"
 
 namespace vra::ui {
 
@@ -16,49 +13,54 @@ bool ScheduleQuery::operator==(const ScheduleQuery& o) const {
            a.researchModifier == b.researchModifier && a.difficultyAdjustment == b.difficultyAdjustment &&
            a.earlyResearchPenalty == b.earlyResearchPenalty && a.rocketSite == b.rocketSite &&
            a.nuclearReactor == b.nuclearReactor && dayPosition == o.dayPosition && monthPosition == o.monthPosition &&
-           hourPosition == o.hourPosition && yearText == o.yearText && slotCount == o.slotCount && goals == o.goals &&
+           yearText == o.yearText && slotCount == o.slotCount && goals == o.goals &&
            researched == o.researched && blueprints == o.blueprints && onlyAvailable == o.onlyAvailable;
 }
 
 ScheduleAnswer ComputeScheduleAnswer(const Catalogue& catalogue, const ScheduleQuery& query,
                                      const std::atomic<bool>* cancel) {
+    // The problem exactly as the command line builds it from its options, with
+    // the default search budget: the same inputs give the same schedule.
+    ScheduleProblem problem;
+    problem.countryTag = query.countryTag;
+    problem.yearText = query.yearText;
+    problem.month = query.monthPosition + 1;
+    problem.day = query.dayPosition + 1;
+    problem.modifiers = query.modifiers;
+    problem.modifiers.blueprint = false;
+    problem.blueprintTechIds = query.blueprints;
+    problem.slots = query.slotCount;
+    problem.goalIds = query.goals;
+    problem.knownIds = query.researched;
+    problem.onlyAvailable = query.onlyAvailable;
+
+    const ScheduleResult r = ComputeSchedule(catalogue, problem, cancel);
     ScheduleAnswer a;
-    a.start = StartDateFromSelectors(query.dayPosition, query.monthPosition, query.yearText, query.hourPosition);
-    const auto teams = CountryTeamPositions(catalogue.TechTeams, query.countryTag, false, 0);
-    if (teams.empty()) {
-        a.reason = "no team";
-        return a;
+    a.cancelled = r.cancelled;
+    a.start = r.start;
+    for (const ScheduleStep& s : r.steps) {
+        ScheduleStepView v;
+        v.techId = s.techId;
+        v.teamId = s.teamId;
+        v.techPosition = s.techPosition;
+        v.teamPosition = s.teamPosition;
+        v.slot = s.slot;
+        v.start = s.start;
+        v.finish = s.finish;
+        v.days = s.days;
+        a.steps.push_back(v);
     }
-    std::vector<GameDate> slotFree(static_cast<size_t>(query.slotCount), a.start);
-    int i = 0;
-    for (int id : query.goals) {
-        if (cancel && cancel->load()) {
-            a.cancelled = true;
-            return a;
-        }
-        const int pos = TechPositionOfId(catalogue, id);
-        if (!pos) continue;
-        ScheduleStepView s;
-        s.techId = id;
-        s.techPosition = pos;
-        s.teamPosition = teams[static_cast<size_t>(i) % teams.size()];
-        s.teamId = catalogue.TeamAt(s.teamPosition).Id;
-        s.slot = i % query.slotCount + 1;
-        s.start = slotFree[static_cast<size_t>(s.slot - 1)];
-        RecalcInputs in;
-        in.techPosition = pos;
-        in.modifiers = query.modifiers;
-        s.days = ResearchDays(catalogue.TechAt(pos), TechComponents(catalogue.Techs, pos), catalogue.TeamAt(s.teamPosition),
-                              ReadModifiers(query.modifiers), s.start);
-        s.finish = AddDays(s.start, s.days);
-        slotFree[static_cast<size_t>(s.slot - 1)] = s.finish;
-        a.steps.push_back(s);
-        a.totalDays = std::max(a.totalDays, DaysBetween(a.start, s.finish));
-        a.finish = AddDays(a.start, a.totalDays);
-        ++i;
+    if (r.HasSchedule()) {
+        a.finish = r.finish;
+        a.totalDays = r.totalDays;
+        a.optimal = r.optimal;
+        a.lowerBoundDays = r.lowerBoundDays.value_or(0);
+    } else {
+        a.reason = r.reason.value_or(std::string());
+        if (a.reason.empty()) a.reason = "no team of the country can research the goals";
     }
-    a.lowerBoundDays = a.totalDays * 9 / 10;
-    a.json = "{}";
+    a.notes = r.notes;
+    a.json = ScheduleJson(r).dump();
     return a;
 }
 

@@ -22,7 +22,6 @@ struct ScheduleQuery {
     ModifierTexts modifiers;      // the blueprint check box does not apply: blueprints are per technology
     int dayPosition = 0;          // list positions of the start-date selectors
     int monthPosition = 0;
-    int hourPosition = 0;
     std::string yearText;         // the year box's text (cp1252)
     int slotCount = 3;
     std::vector<int> goals;       // technology ids, goal order

@@ -158,6 +158,10 @@ void ScheduleWindow::BuildControls() {
     QFont bold = lblSummary->font();
     bold.setBold(true);
     lblSummary->setFont(bold);
+    lblNotes = new QLabel(this);
+    lblNotes->setObjectName(QStringLiteral("lblNotes"));
+    lblNotes->setWordWrap(true);
+    lblNotes->setVisible(false);
     lblBusy = new QLabel(QStringLiteral("Computing..."), this);
     prgBusy = new QProgressBar(this);
     prgBusy->setRange(0, 0);
@@ -235,6 +239,7 @@ void ScheduleWindow::BuildControls() {
     auto* answerLayout = new QVBoxLayout(answerPane);
     answerLayout->setContentsMargins(0, 0, 0, 0);
     answerLayout->addLayout(statusRow);
+    answerLayout->addWidget(lblNotes);
     answerLayout->addWidget(answerSplit, 1);
     answerLayout->addLayout(buttons);
 
@@ -449,7 +454,6 @@ ScheduleQuery ScheduleWindow::CurrentQuery() {
     q.modifiers.blueprint = false;
     q.dayPosition = in.dayPosition;
     q.monthPosition = in.monthPosition;
-    q.hourPosition = in.hourPosition;
     q.yearText = in.yearText;
     q.slotCount = choices_.slotCount;
     // Goals this game has no technology for are kept, but not scheduled.
@@ -490,7 +494,7 @@ void ScheduleWindow::StartCompute() {
     if (query.goals.empty()) {
         // Nothing to compute: an empty answer at once.
         ScheduleAnswer none;
-        none.start = StartDateFromSelectors(query.dayPosition, query.monthPosition, query.yearText, query.hourPosition);
+        none.start = StartDateFromSelectors(query.dayPosition, query.monthPosition, query.yearText, 0);
         OnAnswer(generation, std::move(none));
         return;
     }
@@ -601,6 +605,10 @@ void ScheduleWindow::ShowAnswer() {
         }
     }
     lblSummary->setText(SummaryText());
+    QStringList notes;
+    for (const std::string& note : answer_.notes) notes << FromGame(note);
+    lblNotes->setText(notes.join(QLatin1Char('\n')));
+    lblNotes->setVisible(!notes.isEmpty());
     FillBlueprints();
 
     std::vector<ChartBar> bars;

@@ -58,6 +58,7 @@ public:
     QListWidget* lstBlueprints;     // the schedule's technologies, checked: with a blueprint
     QCheckBox* chkOnlyAvailable;
     QLabel* lblSummary;
+    QLabel* lblNotes;     // repeated goals ignored, researched goals dropped, loops broken
     QLabel* lblBusy;
     QProgressBar* prgBusy;
     ScheduleChart* chart;
