@@ -86,7 +86,7 @@ frmMain::frmMain(app::SettingsStore& store, QWidget* parent) : QMainWindow(paren
     showInformation = [this](const QString& text) { QMessageBox::information(this, kTitle, text); };
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() { emit gameUnloading(); }
 
 void frmMain::CreateMenus() {
     fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));

@@ -119,7 +119,8 @@ signals:
     void resultRecalculated();
     // After the start-up sequence has read a game folder and filled the window.
     void gameLoaded();
-    // Before the start-up sequence replaces the catalogue (reading a game folder).
+    // Before the catalogue is replaced (the start-up reads a game folder) or
+    // destroyed (the window closes for good): work that reads it stops.
     void gameUnloading();
 
 protected:

@@ -69,6 +69,21 @@ void ScheduleChart::SetChart(const GameDate& start, int slotCount, std::vector<C
     update();
 }
 
+void ScheduleChart::SetCategoryNames(const QStringList& names) {
+    categoryNames_ = names;
+    update();
+}
+
+std::vector<int> ScheduleChart::LegendCategories() const {
+    std::vector<int> categories;
+    for (const ChartBar& b : bars_)
+        if (b.category >= 0 && b.category < categoryNames_.size() && !categoryNames_[b.category].isEmpty())
+            categories.push_back(b.category);
+    std::sort(categories.begin(), categories.end());
+    categories.erase(std::unique(categories.begin(), categories.end()), categories.end());
+    return categories;
+}
+
 void ScheduleChart::SetMessage(const QString& message) {
     bars_.clear();
     selected_ = -1;
@@ -103,8 +118,9 @@ ScheduleChart::Geometry ScheduleChart::Layout(QSize size) const {
     g.axisTop = kMargin;
     const double labels = fm.horizontalAdvance(SlotText(std::max(slotCount_, 10))) + 2 * kMargin;
     const double top = g.axisTop + 2 * g.lineHeight + 6;
+    const double legend = LegendCategories().empty() ? 0.0 : g.lineHeight + 6;
     g.plot = QRectF(labels, top, std::max(1.0, size.width() - labels - kMargin),
-                    std::max(1.0, size.height() - top - kMargin));
+                    std::max(1.0, size.height() - top - kMargin - legend));
     g.rowHeight = g.plot.height() / slotCount_;
     for (const ChartBar& b : bars_) g.totalDays = std::max(g.totalDays, b.finishDay);
     g.dayWidth = g.plot.width() / g.totalDays;
@@ -163,6 +179,7 @@ void ScheduleChart::Paint(QPainter& p, QSize size) const {
     for (int i = 0; i < static_cast<int>(bars_.size()); ++i) PaintBar(p, g, i);
     if (selected_ >= 0) PaintBar(p, g, selected_);  // on top of its neighbours' edges
 
+    PaintLegend(p, g, size);
     if (!message_.isEmpty()) {
         p.setPen(pal.color(QPalette::Text));
         p.drawText(g.plot.adjusted(8, 4, -8, -4), Qt::AlignCenter | Qt::TextWordWrap, message_);
@@ -201,13 +218,36 @@ void ScheduleChart::PaintAxis(QPainter& p, const Geometry& g) const {
     };
     QFont bold = font();
     bold.setBold(true);
+    // One form for every month, the longest that fits a whole month: the
+    // names, their first three letters, their first letter; then only every
+    // third month's letter; then none.
+    const double monthWidth = kDaysPerMonth * g.dayWidth - 4;
+    auto widest = [&](int letters) {
+        double w = 0;
+        for (const QString& m : months_) w = std::max(w, fm.horizontalAdvance(letters ? m.left(letters) : m));
+        return w;
+    };
+    int letters = -1;  // 0: whole names
+    int every = 1;
+    if (widest(0) <= monthWidth) letters = 0;
+    else if (widest(3) <= monthWidth) letters = 3;
+    else if (widest(1) <= monthWidth) letters = 1;
+    else if (widest(1) <= 3 * monthWidth) letters = 1, every = 3;
     while (from < g.totalDays) {
         const int end = std::min(to, g.totalDays);
         const QRectF cell(x(from), monthRow.top(), x(end) - x(from), monthRow.height());
         const QString& name = months_[static_cast<size_t>(month - 1)];
-        const QString text = Fitting(fm, cell.width() - 4, {name, name.left(3), name.left(1)});
+        const QString text = letters < 0 || (month - 1) % every != 0
+                                 ? QString()
+                                 : Fitting(fm, every > 1 ? cell.width() * 3 : cell.width() - 4,
+                                           {letters ? name.left(letters) : name});
         p.setPen(pal.color(QPalette::Text));
-        if (!text.isEmpty()) p.drawText(cell, Qt::AlignCenter, text);
+        if (!text.isEmpty() && every > 1) {
+            p.drawText(QRectF(cell.left() + 2, cell.top(), 3 * kDaysPerMonth * g.dayWidth, cell.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, text);
+        } else if (!text.isEmpty()) {
+            p.drawText(cell, Qt::AlignCenter, text);
+        }
         if (to >= g.totalDays) break;
         // The boundary after this month.
         const bool newYear = month == kMonthsPerYear;
@@ -229,6 +269,25 @@ void ScheduleChart::PaintAxis(QPainter& p, const Geometry& g) const {
     p.setFont(bold);
     paintYear(yearFrom, g.totalDays);
     p.setFont(font());
+}
+
+void ScheduleChart::PaintLegend(QPainter& p, const Geometry& g, QSize size) const {
+    const QFontMetricsF fm(font());
+    const double top = g.plot.bottom() + 6;
+    const double box = std::floor(fm.ascent() * 0.8);
+    double x = g.plot.left();
+    for (int category : LegendCategories()) {
+        const QString& name = categoryNames_[category];
+        const double width = box + 4 + fm.horizontalAdvance(name);
+        if (x + width > size.width() - kMargin) break;
+        const QColor fill = CategoryColour(category);
+        p.setPen(fill.darker(170));
+        p.setBrush(fill);
+        p.drawRect(QRectF(x, top + (g.lineHeight - box) / 2, box, box));
+        p.setPen(palette().color(QPalette::Text));
+        p.drawText(QRectF(x + box + 4, top, width - box - 4, g.lineHeight), Qt::AlignLeft | Qt::AlignVCenter, name);
+        x += width + 14;
+    }
 }
 
 void ScheduleChart::PaintBar(QPainter& p, const Geometry& g, int index) const {

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     // slots (rows), the bars, and the month names of the axis.
     void SetChart(const GameDate& start, int slotCount, std::vector<ChartBar> bars,
                   const std::array<QString, 12>& monthNames);
+    // The categories' names for the legend below the rows (tech browser order).
+    void SetCategoryNames(const QStringList& names);
     // No bars; the rows stay, with `message` across them (empty for none).
     void SetMessage(const QString& message);
     const std::vector<ChartBar>& bars() const { return bars_; }
@@ -83,12 +86,16 @@ private:
     void Paint(QPainter& p, QSize size) const;
     void PaintAxis(QPainter& p, const Geometry& g) const;
     void PaintBar(QPainter& p, const Geometry& g, int index) const;
+    void PaintLegend(QPainter& p, const Geometry& g, QSize size) const;
+    // The categories of the bars, in category order.
+    std::vector<int> LegendCategories() const;
 
     GameDate start_;
     int slotCount_ = 1;
     std::vector<ChartBar> bars_;
     std::array<QString, 12> months_;
     QString message_;
+    QStringList categoryNames_;
     int selected_ = -1;
 };
 

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QSplitter>
@@ -135,7 +136,7 @@ void ScheduleWindow::BuildControls() {
 
     lstGoals = new QListWidget(this);
     lstGoals->setObjectName(QStringLiteral("lstGoals"));
-    cmdAddGoal = new QPushButton(QStringLiteral("&Add Current"), this);
+    cmdAddGoal = new QPushButton(QStringLiteral("A&dd Current"), this);
     cmdAddGoal->setToolTip(QStringLiteral("Adds the technology shown in the main window (Plan > Add Goal, Ctrl+G)"));
     cmdRemoveGoal = new QPushButton(QStringLiteral("&Remove"), this);
 
@@ -147,7 +148,7 @@ void ScheduleWindow::BuildControls() {
 
     lstBlueprints = new QListWidget(this);
     lstBlueprints->setObjectName(QStringLiteral("lstBlueprints"));
-    chkOnlyAvailable = new QCheckBox(QStringLiteral("Only teams &available at the step's start"), this);
+    chkOnlyAvailable = new QCheckBox(QStringLiteral("Only teams a&vailable at the step's start"), this);
     chkOnlyAvailable->setObjectName(QStringLiteral("chkOnlyAvailable"));
     chkOnlyAvailable->setChecked(choices_.onlyAvailable);
 
@@ -210,9 +211,9 @@ void ScheduleWindow::BuildControls() {
         }
         return box;
     };
-    inputs->addWidget(group(QStringLiteral("Goals"), lstGoals, cmdAddGoal, cmdRemoveGoal), 3);
-    inputs->addWidget(group(QStringLiteral("Already researched"), lstResearched, cmdMarkResearched, cmdUnmarkResearched), 2);
-    inputs->addWidget(group(QStringLiteral("With a blueprint"), lstBlueprints, nullptr, nullptr), 2);
+    inputs->addWidget(group(QStringLiteral("&Goals"), lstGoals, cmdAddGoal, cmdRemoveGoal), 3);
+    inputs->addWidget(group(QStringLiteral("Alread&y researched"), lstResearched, cmdMarkResearched, cmdUnmarkResearched), 2);
+    inputs->addWidget(group(QStringLiteral("With a &blueprint"), lstBlueprints, nullptr, nullptr), 2);
     inputs->addWidget(chkOnlyAvailable);
     auto* inputPane = new QWidget(this);
     inputPane->setLayout(inputs);
@@ -286,6 +287,8 @@ void ScheduleWindow::BuildControls() {
     connect(cmdExportCsv, &QPushButton::clicked, this, [this] { AskAndExportCsv(); });
     connect(cmdSavePng, &QPushButton::clicked, this, [this] { AskAndSavePng(); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 // --- inputs ---
@@ -629,6 +632,10 @@ void ScheduleWindow::ShowAnswer() {
     std::array<QString, 12> months;
     const auto names = main_.MonthNamesShown();
     for (size_t i = 0; i < months.size(); ++i) months[i] = FromGame(names[i]);
+    QStringList categories;
+    const QComboBox* categoryList = main_.techBrowser()->cmbCategory;
+    for (int i = 0; i < categoryList->count(); ++i) categories << categoryList->itemText(i);
+    chart->SetCategoryNames(categories);
     chart->SetChart(answer_.start, lastQuery_.slotCount, std::move(bars), months);
     if (count == 0) chart->SetMessage(lblSummary->text());
 
