@@ -287,6 +287,11 @@ void ScheduleWindow::BuildControls() {
     connect(cmdExportCsv, &QPushButton::clicked, this, [this] { AskAndExportCsv(); });
     connect(cmdSavePng, &QPushButton::clicked, this, [this] { AskAndSavePng(); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    // Delete takes the chosen goal, or the chosen researched technology, off its list.
+    auto* deleteGoal = new QShortcut(QKeySequence::Delete, lstGoals, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(deleteGoal, &QShortcut::activated, cmdRemoveGoal, &QPushButton::click);
+    auto* deleteResearched = new QShortcut(QKeySequence::Delete, lstResearched, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(deleteResearched, &QShortcut::activated, cmdUnmarkResearched, &QPushButton::click);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }

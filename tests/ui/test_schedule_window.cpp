@@ -295,6 +295,13 @@ void ScheduleWindowTest::inputsSurviveARestart() {
         QVERIFY(w);
         QCOMPARE(w->choices().goals, (std::vector<int>{5030, 5040}));
         ShowAndWait(w);
+        // A third goal, taken off again with the Delete key.
+        SelectTech(main, 4, FromGameName(main, 5010));
+        addGoal->trigger();
+        QCOMPARE(w->lstGoals->count(), 3);
+        QTest::mouseClick(w->lstGoals->viewport(), Qt::LeftButton, {}, w->lstGoals->visualItemRect(w->lstGoals->item(2)).center());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QCOMPARE(w->choices().goals, (std::vector<int>{5030, 5040}));
         QTest::mouseClick(w->spnSlots, Qt::LeftButton);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
