@@ -64,15 +64,15 @@ ScheduleChoices ReadScheduleChoices(const SettingsStore& store) {
     if (StrictId(store.Read(kScheduleSlotsValue), &count) && count >= kMinScheduleSlots && count <= kMaxScheduleSlots) {
         c.slotCount = count;
     }
-    c.goals = IdListFromText(store.Read(kScheduleGoalsValue));
-    c.blueprints = IdListFromText(store.Read(kScheduleBlueprintsValue));
+    c.goals = IdListFromText(store.ReadCommaSeparated(kScheduleGoalsValue));
+    c.blueprints = IdListFromText(store.ReadCommaSeparated(kScheduleBlueprintsValue));
     c.onlyAvailable = store.Read(kScheduleOnlyAvailableValue).trimmed() == QLatin1String("1");
     return c;
 }
 
 std::vector<int> ReadResearched(const SettingsStore& store, const QString& countryTag) {
     if (countryTag.isEmpty()) return {};
-    return IdListFromText(store.Read(ResearchedValueName(countryTag)));
+    return IdListFromText(store.ReadCommaSeparated(ResearchedValueName(countryTag)));
 }
 
 bool WriteScheduleChoices(SettingsStore& store, const ScheduleChoices& choices) {

@@ -53,6 +53,15 @@ QString SettingsStore::ReadSetting(const QString& valueName, const QString& firs
     return text.isEmpty() ? defaultText : text;
 }
 
+QString SettingsStore::ReadCommaSeparated(const QString& valueName) const {
+    const QString key = KeyOf(valueName, kFirstPart, kSettingsSubPath);
+    QSettings& s = Settings();
+    if (damaged_) return QString();
+    const QVariant v = s.value(key);
+    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(','));
+    return QueryStringValue(key);
+}
+
 void SettingsStore::DeleteSettingValue(const QString& valueName, const QString& firstPart, const QString& subPath) {
     Settings().remove(KeyOf(valueName, firstPart, subPath));
 }

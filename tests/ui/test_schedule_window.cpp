@@ -46,7 +46,6 @@ using namespace vra::test;
 
 namespace {
 
-const QString kKey = QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/");
 
 // The sample game's worked example (GER, 1 January 1938), with every team
 // listed, and these schedule values.
@@ -132,13 +131,16 @@ void ScheduleWindowTest::dumpHoldsTheCommandLinesSchedule() {
     const QString config = dir.filePath(QStringLiteral("config"));
     QDir().mkpath(config);
     {
-        QSettings s(testing::SettingsFileUnder(config), QSettings::IniFormat);
+        // Written by hand, as a player would: lists of ids without quotes.
         const auto values = StoreWith({{QStringLiteral("ScheduleGoals"), QStringLiteral("5030,5040")},
                                        {QStringLiteral("ScheduleSlots"), QStringLiteral("2")},
                                        {QStringLiteral("ScheduleBlueprints"), QStringLiteral("5010")},
                                        {QStringLiteral("ScheduleOnlyAvailable"), QStringLiteral("1")},
-                                       {QStringLiteral("ScheduleResearched/GER"), QStringLiteral("5020")}});
-        for (auto it = values.cbegin(); it != values.cend(); ++it) s.setValue(kKey + it.key(), it.value());
+                                       {QStringLiteral("ScheduleResearched\\GER"), QStringLiteral("5020")}});
+        QByteArray ini = "[Software]\n";
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            ini += "Korvenne\\Valdmark%202\\Research%20Assistant\\" + it.key().toUtf8() + '=' + it.value().toUtf8() + '\n';
+        QVERIFY(WriteFile(testing::SettingsFileUnder(config), ini));
     }
     const QString dump = dir.filePath(QStringLiteral("state.json"));
     const testing::ProgramRun app = testing::RunProgram(
