@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -113,6 +114,7 @@ private slots:
     void barClickSelectsTeamAndTechnology();
     void teamOutsideTheDateFilterIsToldInTheStatusBar();
     void newerInputCancelsTheRunningComputation();
+    void readingAnotherFolderStopsTheComputation();
     void inputsSurviveARestart();
     void damagedValuesReadAsDefaults_data();
     void damagedValuesReadAsDefaults();
@@ -274,6 +276,33 @@ void ScheduleWindowTest::newerInputCancelsTheRunningComputation() {
     QCOMPARE(shown.first(), std::string());
     QCOMPARE(w->chart->slotCount(), 2);
     for (const auto& s : w->answer().steps) QVERIFY(s.slot <= 2);
+}
+
+void ScheduleWindowTest::readingAnotherFolderStopsTheComputation() {
+    // The computation reads the main window's catalogue: it has to stop
+    // before the catalogue is replaced, and start again on the new one.
+    home_->PrepareStore(StoreWith({{QStringLiteral("ScheduleGoals"), QStringLiteral("5030")}}));
+    auto started = StartWindow(*home_, SampleGame());
+    QVERIFY(started);
+    ui::ScheduleWindow* w = ui::FindScheduleWindow(**started);
+    QVERIFY(w);
+    std::atomic<int> held{0};
+    w->compute = [&](const Catalogue& c, const ui::ScheduleQuery& q, const std::atomic<bool>* cancel) {
+        if (held++ == 0) {
+            const QDeadlineTimer deadline(20000);
+            while (!cancel->load() && !deadline.hasExpired()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return ui::ComputeScheduleAnswer(c, q, cancel);
+    };
+    QTRY_COMPARE(held.load(), 1);
+    QElapsedTimer timer;
+    timer.start();
+    (*started)->SwitchGameFolder(SampleGame());
+    QVERIFY(timer.elapsed() < 10000);
+    QVERIFY(w->WaitUntilIdle());
+    QCOMPARE(held.load(), 2);
+    QVERIFY(w->hasAnswer());
+    QVERIFY(!w->answer().steps.empty());
 }
 
 void ScheduleWindowTest::inputsSurviveARestart() {
