@@ -4,9 +4,9 @@
 //     5 slots, every team of a country (15), B times the default budget;
 //     target about 200 ms for B = 1. Counters: the finish in days, the lower bound, the gap between
 //     them in percent, and the search steps used.
-//   BM_ScheduleExact/N: random problems of N steps (chains of 1 to 3), 4 slots,
-//     8 teams, each with a budget of ten times the default; ten problems an
-//     iteration, "proven" the share proven optimal.
+//   BM_ScheduleExact/N/B: ten random problems of N steps (chains of 1 to 3),
+//     4 slots, 8 teams, each with B times the default budget; "proven" is the
+//     share proven optimal.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -100,10 +100,10 @@ const Catalogue& EightTeamCatalogue() {
 
 // N steps as chains of 1 to 3: a goal and the technologies before it in its
 // category, cut by a researched one; random categories, places and dates.
-ScheduleProblem RandomProblem(const Catalogue& c, std::mt19937& rng, int steps) {
+ScheduleProblem RandomProblem(const Catalogue& c, std::mt19937& rng, int steps, long long budget) {
     ScheduleProblem p = BaseProblem(c, c.Countries.front().Tag);
     p.slots = 4;
-    p.budget = 10 * kDefaultScheduleBudget;
+    p.budget = budget;
     p.yearText = std::to_string(1936 + rng() % 4);
     p.month = 1 + static_cast<int>(rng() % 12);
     std::vector<int> nextFree(9, 0);  // chains of one category do not overlap
@@ -126,7 +126,8 @@ void BM_ScheduleExact(benchmark::State& state) {
     constexpr int kProblems = 10;
     std::mt19937 rng(1234 + steps);
     std::vector<ScheduleProblem> problems;
-    for (int i = 0; i < kProblems; ++i) problems.push_back(RandomProblem(c, rng, steps));
+    for (int i = 0; i < kProblems; ++i)
+        problems.push_back(RandomProblem(c, rng, steps, state.range(1) * kDefaultScheduleBudget));
     int proven = 0, solved = 0;
     for (auto _ : state) {
         proven = solved = 0;
@@ -140,7 +141,13 @@ void BM_ScheduleExact(benchmark::State& state) {
     state.counters["proven"] = static_cast<double>(proven) / kProblems;
     state.counters["withAllSteps"] = static_cast<double>(solved) / kProblems;
 }
-BENCHMARK(BM_ScheduleExact)->Arg(6)->Arg(8)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ScheduleExact)
+    ->Args({6, 1})
+    ->Args({8, 1})
+    ->Args({10, 1})
+    ->Args({10, 10})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

@@ -10,7 +10,6 @@
 #include "cli/schedule_json.h"
 #include "gamedata/catalogue.h"
 #include "gamedata/encoding.h"
-#include "gamedata/numbers.h"
 #include "research/finish_date.h"
 #include "research/schedule.h"
 
@@ -118,22 +117,9 @@ int Schedule(const Options& command) {
         std::cout << ScheduleJson(r).dump() << "\n";
         return kExitOk;
     }
-    if (!r.HasSchedule()) {
-        std::cout << "No schedule: " << Cp1252ToUtf8(*r.reason) << "\n";
-        return kExitOk;
-    }
     const MonthNameList months = MonthNames(catalogue.Localisation);
-    for (const ScheduleStep& s : r.steps) {
-        std::cout << "Slot " << s.slot << ": " << Cp1252ToUtf8(FinishDateText(s.start, 0, months)) << " to "
-                  << Cp1252ToUtf8(FinishDateText(s.start, s.days, months)) << " (" << s.days << " days): "
-                  << s.techId << " " << Cp1252ToUtf8(catalogue.TechAt(s.techPosition).Name) << ", team "
-                  << s.teamId << " " << Cp1252ToUtf8(catalogue.TeamAt(s.teamPosition).Name) << "\n";
-    }
-    std::cout << Cp1252ToUtf8(FinishedLabel(r.start, r.totalDays, months));
-    if (r.optimal)
-        std::cout << ", proven optimal\n";
-    else
-        std::cout << ", not proven optimal: no schedule finishes in fewer than " << *r.lowerBoundDays << " days\n";
+    for (const ScheduleStep& s : r.steps) std::cout << Cp1252ToUtf8(ScheduleStepLine(catalogue, s, months)) << "\n";
+    std::cout << Cp1252ToUtf8(ScheduleSummaryLine(r, months)) << "\n";
     return kExitOk;
 }
 

@@ -148,6 +148,21 @@ void Describe(const Catalogue& catalogue, const Instance& in, const Schedule& be
 
 }  // namespace
 
+std::string ScheduleStepLine(const Catalogue& catalogue, const ScheduleStep& step, const MonthNameList& monthNames) {
+    return "Slot " + IntText(step.slot) + ": " + FinishDateText(step.start, 0, monthNames) + " to " +
+           FinishDateText(step.start, step.days, monthNames) + " (" + IntText(step.days) + " days): " +
+           IntText(step.techId) + " " + catalogue.TechAt(step.techPosition).Name + ", team " + IntText(step.teamId) +
+           " " + catalogue.TeamAt(step.teamPosition).Name;
+}
+
+std::string ScheduleSummaryLine(const ScheduleResult& result, const MonthNameList& monthNames) {
+    if (!result.HasSchedule()) return "No schedule: " + *result.reason;
+    const std::string finished = FinishedLabel(result.start, result.totalDays, monthNames);
+    if (result.optimal) return finished + ", proven optimal";
+    return finished + ", not proven optimal: no schedule finishes in fewer than " +
+           IntText(result.lowerBoundDays.value_or(0)) + " days";
+}
+
 std::optional<int> FirstUnknownTechId(const Catalogue& catalogue, const ScheduleProblem& problem) {
     const auto positions = TechPositions(catalogue);
     for (const auto* ids : {&problem.goalIds, &problem.knownIds, &problem.blueprintTechIds})
@@ -232,9 +247,10 @@ ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem
         best = schedule_search::Heuristic(in, budget);
     } else {
         // A good first schedule makes the exact search prune from the start;
-        // a small problem needs little of the heuristic to get one.
+        // a small problem needs little of the heuristic to get one, a large one
+        // is rarely proven and gains more from the heuristic.
         const long long small = 500LL * n * static_cast<long long>(in.Teams());
-        budget.SetLimit(n <= 12 ? std::min(budgetLimit / 10, small) : budgetLimit / 2);
+        budget.SetLimit(n <= 12 ? std::min(budgetLimit / 10, small) : budgetLimit / 4 * 3);
         best = schedule_search::Heuristic(in, budget);
         if (!budget.Cancelled()) {
             budget.SetLimit(budgetLimit);

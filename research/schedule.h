@@ -115,6 +115,15 @@ struct ScheduleResult {
 ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem& problem,
                                const std::atomic<bool>* cancel = nullptr);
 
+// The text of one step, as the command-line tool prints it (cp1252):
+// "Slot 1: January 1, 1936 to January 17, 1936 (16 days): 10 Gun Drill, team 2 Team B".
+std::string ScheduleStepLine(const Catalogue& catalogue, const ScheduleStep& step, const MonthNameList& monthNames);
+
+// The last line: "Finished on January 29, 1936 (28 days), proven optimal", or
+// "..., not proven optimal: no schedule finishes in fewer than 25 days"; without
+// a schedule "No schedule: " and the reason.
+std::string ScheduleSummaryLine(const ScheduleResult& result, const MonthNameList& monthNames);
+
 // The first goal, known or blueprint id that names no technology of the
 // catalogue, for callers that refuse such input (the command-line tool).
 std::optional<int> FirstUnknownTechId(const Catalogue& catalogue, const ScheduleProblem& problem);

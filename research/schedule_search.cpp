@@ -482,10 +482,12 @@ public:
     explicit ListScheduler(Instance& instance)
         : in_(instance), n_(instance.Steps()), teams_(instance.Teams()), slots_(std::max(1, instance.slots)) {}
 
-    // teams: a team per step, or -1 to take the team that finishes first.
-    // chosen receives the teams used. Spends one search step per team tried.
+    // teams: a team per step, or -1 to take the team that finishes first
+    // (fewestDays: the team that needs the fewest days, then finishes first;
+    // it spares the slots when they are what holds the plan up). chosen
+    // receives the teams used. Spends one search step per team tried.
     Schedule Build(const std::vector<int>& order, const std::vector<int>& teams, Budget& budget,
-                   std::vector<int>* chosen) {
+                   std::vector<int>* chosen, bool fewestDays = false) {
         Schedule s;
         s.steps.assign(static_cast<size_t>(n_), Placement{});
         busy_.assign(static_cast<size_t>(teams_), {});
@@ -501,11 +503,13 @@ public:
                 int finish = 0;
                 const int start = Earliest(j, k, low, finish);
                 if (start < 0) continue;
+                const int days = fewestDays ? finish - start : 0;
+                const int bestDays = fewestDays && bestPlace.team >= 0 ? bestPlace.finish - bestPlace.start : 0;
                 const bool better =
-                    bestPlace.team < 0 || finish < bestPlace.finish ||
-                    (finish == bestPlace.finish &&
-                     std::make_tuple(use[static_cast<size_t>(k)] == 0, start) <
-                         std::make_tuple(use[static_cast<size_t>(bestPlace.team)] == 0, bestPlace.start));
+                    bestPlace.team < 0 ||
+                    std::make_tuple(days, finish, use[static_cast<size_t>(k)] == 0, start) <
+                        std::make_tuple(bestDays, bestPlace.finish, use[static_cast<size_t>(bestPlace.team)] == 0,
+                                        bestPlace.start);
                 if (better) bestPlace = {start, finish, k};
             }
             budget.Spend(fixed >= 0 ? 1 : teams_);
@@ -642,15 +646,17 @@ Schedule Heuristic(Instance& in, Budget& budget) {
     };
     const std::vector<int> anyTeam(static_cast<size_t>(n), -1);
     std::vector<int> bestOrder, bestTeams;
-    for (const auto& order : orders) {
-        std::vector<int> chosen;
-        Schedule s = scheduler.Build(order, anyTeam, budget, &chosen);
-        if (Better(s, best)) {
-            best = std::move(s);
-            bestOrder = order;
-            bestTeams = chosen;
+    for (const bool fewestDays : {false, true}) {
+        for (const auto& order : orders) {
+            std::vector<int> chosen;
+            Schedule s = scheduler.Build(order, anyTeam, budget, &chosen, fewestDays);
+            if (Better(s, best)) {
+                best = std::move(s);
+                bestOrder = order;
+                bestTeams = chosen;
+            }
+            if (budget.Stopped()) return best;
         }
-        if (budget.Stopped()) return best;
     }
     if (!best.valid || n < 2) return best;
 
@@ -692,7 +698,7 @@ Schedule Heuristic(Instance& in, Budget& budget) {
             greedy = kind >= 8;
         }
         std::vector<int> chosen;
-        Schedule s = greedy ? scheduler.Build(tryOrder, anyTeam, budget, &chosen)
+        Schedule s = greedy ? scheduler.Build(tryOrder, anyTeam, budget, &chosen, kind == 9)
                             : scheduler.Build(tryOrder, tryTeam, budget, nullptr);
         if (!s.valid) continue;
         if (greedy) tryTeam = chosen;

@@ -186,6 +186,7 @@ TEST_F(ScheduleCommand, BudgetAndHelp) {
     ASSERT_EQ(a.status, 0) << a.err;
     EXPECT_EQ(a.out, b.out);
     EXPECT_NE(a.out.find("Finished on "), std::string::npos) << a.out;
+    EXPECT_NE(a.out.find(", not proven optimal: no schedule finishes in fewer than "), std::string::npos) << a.out;
 
     const RunResult help = testing::RunCli({"--game-folder", dir_.Path(), "schedule", "--help"});
     EXPECT_EQ(help.status, 0);
