@@ -61,6 +61,8 @@ ScheduleAnswer ComputeScheduleAnswer(const Catalogue& catalogue, const ScheduleQ
     }
     a.notes = r.notes;
     a.json = ScheduleJson(r).dump();
+    for (const ScheduleStep& s : r.steps) a.text += ScheduleStepLine(catalogue, s, query.monthNames) + "\n";
+    a.text += ScheduleSummaryLine(r, query.monthNames) + "\n";
     return a;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "research/finish_date.h"
 #include "research/model.h"
 #include "research/modifiers.h"
 
@@ -28,6 +29,7 @@ struct ScheduleQuery {
     std::vector<int> researched;  // technology ids researched by the country
     std::vector<int> blueprints;  // technology ids with a blueprint
     bool onlyAvailable = false;
+    MonthNameList monthNames;     // for the text form (not an input of the schedule)
     bool operator==(const ScheduleQuery& other) const;
 };
 
@@ -53,6 +55,7 @@ struct ScheduleAnswer {
     std::string reason;                   // why there is no schedule; empty when there is one
     std::vector<std::string> notes;       // repeated goals ignored, cycles broken ...
     std::string json;                     // the object `research-assistant-cli schedule --json` prints
+    std::string text;                     // the lines `research-assistant-cli schedule` prints (cp1252)
 };
 
 // Runs the schedule for the query; `cancel` is polled by the search, which

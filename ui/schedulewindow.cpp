@@ -470,6 +470,7 @@ ScheduleQuery ScheduleWindow::CurrentQuery() {
     q.researched = researched();
     q.blueprints = choices_.blueprints;
     q.onlyAvailable = choices_.onlyAvailable;
+    q.monthNames = main_.MonthNamesShown();
     return q;
 }
 
@@ -698,16 +699,8 @@ void ScheduleWindow::SelectStepInMain(int stepIndex) {
 // --- use ---
 
 QString ScheduleWindow::PlainText() const {
-    QString text;
-    for (const ScheduleStepView& s : answer_.steps) {
-        text += QStringLiteral("Slot %1: %2 to %3 (%4 days) %5, %6\n")
-                    .arg(s.slot)
-                    .arg(DateText(s.start), DateText(s.finish))
-                    .arg(s.days)
-                    .arg(TechText(s.techId), TeamText(s.teamId));
-    }
-    text += SummaryText() + QLatin1Char('\n');
-    return text;
+    // The command line's text: a line per step, then the overall finish.
+    return answer_.steps.empty() ? QString() : FromGame(answer_.text);
 }
 
 QString ScheduleWindow::CsvText() const {

@@ -491,7 +491,9 @@ void ScheduleWindowTest::exportsAndCopy() {
     QTest::mouseClick(w->cmdCopy, Qt::LeftButton);
     const QString text = QGuiApplication::clipboard()->text();
     QCOMPARE(text.count(QLatin1Char('\n')), static_cast<int>(steps.size()) + 1);
-    QVERIFY(text.contains(w->lblSummary->text()));
+    const QStringList textLines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(textLines.first().startsWith(QStringLiteral("Slot %1: ").arg(steps.front().slot)));
+    QVERIFY(textLines.last().startsWith(QStringLiteral("Finished on ")));
 }
 
 QTEST_MAIN(ScheduleWindowTest)
