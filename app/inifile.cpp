@@ -121,8 +121,9 @@ void ChopTrailingSpaces(QString& text, qsizetype limit) {
 }
 
 // A value as QSettings reads it: false when it is a list ("a, b"), else the
-// text with its quotes and escapes resolved.
-bool UnescapedValue(const QByteArray& str, QString& text) {
+// text with its quotes and escapes resolved. A list's items go to *items
+// when it is given.
+bool UnescapedValue(const QByteArray& str, QString& text, QStringList* items = nullptr) {
     static const char kEscapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
                                        {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
     bool isList = false, inQuotes = false, quoted = false;
@@ -175,6 +176,7 @@ normal:
             if (!inQuotes) {
                 // A list: the program's values are never lists.
                 isList = true;
+                if (items) items->append(quoted ? text : text.trimmed());
                 ++i;
                 text.clear();
                 quoted = false;
@@ -219,6 +221,7 @@ octEscape:
     goto normal;
 
 end:
+    if (isList && items) items->append(text);
     return !isList;
 }
 
@@ -379,6 +382,18 @@ std::optional<QString> IniFile::Text(const QString& key) const {
         if (line.kind != Line::Entry || line.key != key) continue;
         QString text;
         if (!UnescapedValue(line.text.mid(line.valueStart), text)) return std::nullopt;
+        return TextOf(text);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> IniFile::TextOrList(const QString& key) const {
+    for (qsizetype i = lines_.size() - 1; i >= 0; --i) {
+        const Line& line = lines_[i];
+        if (line.kind != Line::Entry || line.key != key) continue;
+        QString text;
+        QStringList items;
+        if (!UnescapedValue(line.text.mid(line.valueStart), text, &items)) return items.join(QLatin1Char(','));
         return TextOf(text);
     }
     return std::nullopt;

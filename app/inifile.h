@@ -30,6 +30,9 @@ public:
     // The value of the key as plain text; nothing when the key is missing or
     // its value is not a text (a list, a number block such as @Variant(...)).
     std::optional<QString> Text(const QString& key) const;
+    // The same, but a list ("5030,9030" written by hand) as its items joined
+    // with ",".
+    std::optional<QString> TextOrList(const QString& key) const;
     // Sets the key to the text (in place when it exists, else at the end of
     // its section, which is added when missing). Other copies of the key go.
     void SetText(const QString& key, const QString& text);

@@ -26,6 +26,7 @@
 #include "app/settingsstore.h"
 #include "ui/frmMain.h"
 #include "ui/pngwriter.h"
+#include "ui/schedulewindow.h"
 #include "ui/statedump.h"
 #include "ui/windowlayout.h"
 
@@ -228,6 +229,10 @@ int Run(int argc, char* argv[]) {
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.show();
         int status = 0;
+        // The schedule of stored goals is part of the state.
+        if (vra::ui::ScheduleWindow* schedule = vra::ui::FindScheduleWindow(window)) {
+            if (!schedule->WaitUntilIdle()) PrintError(QStringLiteral("the research schedule took too long"));
+        }
         QString why;
         if (!screenshot.isEmpty() && !vra::ui::WritePng(window.grab().toImage(), screenshot, &why)) {
             PrintError(QStringLiteral("the picture could not be saved: %1").arg(why));

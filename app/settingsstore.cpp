@@ -100,6 +100,15 @@ QString SettingsStore::ReadSetting(const QString& valueName, const QString& firs
     return text.isEmpty() ? defaultText : text;
 }
 
+QString SettingsStore::ReadCommaSeparated(const QString& valueName) const {
+    const QString key = KeyOf(valueName, kFirstPart, kSettingsSubPath);
+    const IniFile& file = File();
+    bool pendingHere = false;
+    for (const auto& [k, value] : pending_) pendingHere = pendingHere || k == key;
+    if (damaged_ && !pendingHere) return QString();
+    return file.TextOrList(key).value_or(QString());
+}
+
 void SettingsStore::DeleteSettingValue(const QString& valueName, const QString& firstPart, const QString& subPath) {
     const QString key = KeyOf(valueName, firstPart, subPath);
     File();

@@ -64,6 +64,12 @@ public:
     QString ReadGamePath() const { return ReadSetting(QStringLiteral("path"), kFirstPart, kGameSubPath); }
     void WriteGamePath(const QString& path) { WriteSetting(QStringLiteral("path"), path, kFirstPart, kGameSubPath); }
 
+    // A value of the program's key that holds items separated by ",": the
+    // stored text, where an INI file written by hand without quotes holds the
+    // items as a list, they are joined with "," again. Anything else reads as
+    // the empty text.
+    QString ReadCommaSeparated(const QString& valueName) const;
+
     const QString& FilePath() const { return filePath_; }
 
     // The key under which a value is kept in the file.

@@ -35,6 +35,7 @@
 #include "ui/keyboarduse.h"
 #include "ui/menucommands.h"
 #include "ui/modifierspanel.h"
+#include "ui/schedulewindow.h"
 #include "ui/startdatepanel.h"
 #include "ui/teampanel.h"
 #include "ui/techbrowser.h"
@@ -94,11 +95,12 @@ frmMain::frmMain(app::SettingsStore& store, QWidget* parent) : QMainWindow(paren
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    InstallResearchSchedule(*this, store_);
     showInformation = [this](const QString& text) { QMessageBox::information(this, kTitle, text); };
     reportSaveProblem = [this](const QString& text) { QMessageBox::warning(this, kTitle, text); };
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() { emit gameUnloading(); }
 
 void frmMain::CreateMenus() {
     fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
@@ -151,6 +153,7 @@ void frmMain::ClearForStartup() {
 
 void frmMain::RunStartup(const QString& folder, const app::SavedChoices& saved) {
     savedAtStartup_ = saved;
+    emit gameUnloading();
     Busy = true;                                                       // 1
     ClearForStartup();
     ApplySavedChoicesEarly(saved);                                     // 2

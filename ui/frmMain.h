@@ -128,6 +128,9 @@ signals:
     void gameLoaded();
     // The window is closing (after the choices were written, when they are).
     void closing();
+    // Before the catalogue is replaced (the start-up reads a game folder) or
+    // destroyed (the window closes for good): work that reads it stops.
+    void gameUnloading();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

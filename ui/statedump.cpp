@@ -15,6 +15,7 @@
 #include "app/safefile.h"
 #include "ui/frmMain.h"
 #include "ui/keyboarduse.h"
+#include "ui/schedulewindow.h"
 
 namespace vra::ui {
 
@@ -103,6 +104,12 @@ QJsonObject DumpWindowState(const frmMain& window) {
     win[QStringLiteral("windowHeight")] = window.height();
     win[QStringLiteral("statusText")] = window.StatusText();
     all[QStringLiteral("frmMain")] = win;
+    // The research schedule of the stored goals, as the command line's
+    // `schedule --json` prints it.
+    if (const ScheduleWindow* schedule = FindScheduleWindow(window); schedule && schedule->hasAnswer()) {
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(schedule->answer().json));
+        if (doc.isObject()) all[QStringLiteral("schedule")] = doc.object();
+    }
     return all;
 }
 

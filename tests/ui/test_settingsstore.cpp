@@ -100,7 +100,14 @@ private slots:
             QVERIFY(store.Flush());
         }
         {
-            QSettings s(SettingsFilePath(), QSettings::IniFormat);
+            // QSettings keeps what it read of a path while the file's size and
+            // time stay the same, which two rows written within one second can
+            // share: each row reads a copy of its own.
+            static int row = 0;
+            const QString copy = SettingsFilePath() + QStringLiteral(".row%1.ini").arg(++row);
+            QFile::remove(copy);
+            QVERIFY(QFile::copy(SettingsFilePath(), copy));
+            QSettings s(copy, QSettings::IniFormat);
             QCOMPARE(s.status(), QSettings::NoError);
             QCOMPARE(s.value(key).typeId(), QMetaType::QString);
             QCOMPARE(s.value(key).toString(), text);

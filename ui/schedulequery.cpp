@@ -1,0 +1,69 @@
+#include "ui/schedulequery.h"
+
+#include "cli/schedule_json.h"
+#include "gamedata/catalogue.h"
+#include "research/schedule.h"
+
+namespace vra::ui {
+
+bool ScheduleQuery::operator==(const ScheduleQuery& o) const {
+    const ModifierTexts& a = modifiers;
+    const ModifierTexts& b = o.modifiers;
+    return countryTag == o.countryTag && a.blueprint == b.blueprint && a.blueprintBonus == b.blueprintBonus &&
+           a.researchModifier == b.researchModifier && a.difficultyAdjustment == b.difficultyAdjustment &&
+           a.earlyResearchPenalty == b.earlyResearchPenalty && a.rocketSite == b.rocketSite &&
+           a.nuclearReactor == b.nuclearReactor && dayPosition == o.dayPosition && monthPosition == o.monthPosition &&
+           yearText == o.yearText && slotCount == o.slotCount && goals == o.goals &&
+           researched == o.researched && blueprints == o.blueprints && onlyAvailable == o.onlyAvailable;
+}
+
+ScheduleAnswer ComputeScheduleAnswer(const Catalogue& catalogue, const ScheduleQuery& query,
+                                     const std::atomic<bool>* cancel) {
+    // The problem exactly as the command line builds it from its options, with
+    // the default search budget: the same inputs give the same schedule.
+    ScheduleProblem problem;
+    problem.countryTag = query.countryTag;
+    problem.yearText = query.yearText;
+    problem.month = query.monthPosition + 1;
+    problem.day = query.dayPosition + 1;
+    problem.modifiers = query.modifiers;
+    problem.modifiers.blueprint = false;
+    problem.blueprintTechIds = query.blueprints;
+    problem.slots = query.slotCount;
+    problem.goalIds = query.goals;
+    problem.knownIds = query.researched;
+    problem.onlyAvailable = query.onlyAvailable;
+
+    const ScheduleResult r = ComputeSchedule(catalogue, problem, cancel);
+    ScheduleAnswer a;
+    a.cancelled = r.cancelled;
+    a.start = r.start;
+    for (const ScheduleStep& s : r.steps) {
+        ScheduleStepView v;
+        v.techId = s.techId;
+        v.teamId = s.teamId;
+        v.techPosition = s.techPosition;
+        v.teamPosition = s.teamPosition;
+        v.slot = s.slot;
+        v.start = s.start;
+        v.finish = s.finish;
+        v.days = s.days;
+        a.steps.push_back(v);
+    }
+    if (r.HasSchedule()) {
+        a.finish = r.finish;
+        a.totalDays = r.totalDays;
+        a.optimal = r.optimal;
+        a.lowerBoundDays = r.lowerBoundDays.value_or(0);
+    } else {
+        a.reason = r.reason.value_or(std::string());
+        if (a.reason.empty()) a.reason = "no team of the country can research the goals";
+    }
+    a.notes = r.notes;
+    a.json = ScheduleJson(r).dump();
+    for (const ScheduleStep& s : r.steps) a.text += ScheduleStepLine(catalogue, s, query.monthNames) + "\n";
+    a.text += ScheduleSummaryLine(r, query.monthNames) + "\n";
+    return a;
+}
+
+}  // namespace vra::ui
