@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/safefile.h"
 #include "app/settingsstore.h"
 #include "gamedata/catalogue.h"
 #include "gamedata/gamefolder.h"
@@ -38,7 +39,6 @@
 #include "ui/frmMain.h"
 #include "ui/gametext.h"
 #include "ui/schedulechart.h"
-#include "ui/schedulewrite.h"
 #include "ui/startdatepanel.h"
 #include "ui/teampanel.h"
 #include "ui/techbrowser.h"
@@ -714,12 +714,12 @@ QString ScheduleWindow::CsvText() const {
 }
 
 bool ScheduleWindow::ExportCsv(const QString& path, QString* error) const {
-    QString why;
-    if (WriteFileChecked(path, CsvText().toUtf8(), &why)) return true;
+    // A failed export leaves any old file as it was.
+    const QString problem = app::WriteFileAtomically(path, CsvText().toUtf8());
+    if (problem.isEmpty()) return true;
     if (error) {
-        *error = QStringLiteral("The schedule could not be exported to \"%1\": %2. Nothing was changed there; "
-                                "choose another place.")
-                     .arg(QDir::toNativeSeparators(path), why);
+        *error = QStringLiteral("The schedule could not be exported: %1. Nothing was changed there; "
+                                "choose another place.").arg(problem);
     }
     return false;
 }
@@ -729,16 +729,16 @@ bool ScheduleWindow::SaveChartPng(const QString& path, QString* error) const {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     const QSize size = chart->size().expandedTo(chart->sizeHint());
-    QString why;
+    QString problem;
     if (!chart->Render(size).save(&buffer, "PNG")) {
-        why = QStringLiteral("the picture could not be made");
-    } else if (WriteFileChecked(path, bytes, &why)) {
-        return true;
+        problem = QStringLiteral("the picture could not be made (%1)").arg(QDir::toNativeSeparators(path));
+    } else {
+        problem = app::WriteFileAtomically(path, bytes);  // a failed save leaves any old file as it was
+        if (problem.isEmpty()) return true;
     }
     if (error) {
-        *error = QStringLiteral("The chart could not be saved to \"%1\": %2. Nothing was changed there; "
-                                "choose another place.")
-                     .arg(QDir::toNativeSeparators(path), why);
+        *error = QStringLiteral("The chart could not be saved: %1. Nothing was changed there; "
+                                "choose another place.").arg(problem);
     }
     return false;
 }
