@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "gamedata/textfile.h"
+
 namespace vra::app {
 
 namespace {
@@ -157,23 +159,9 @@ QString ProblemInWords(int error) {
 }
 
 QString OneLine(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0x20 && u != 0x7F) {
-            out += c;
-        } else if (u == '\n') {
-            out += QStringLiteral("\\n");
-        } else if (u == '\r') {
-            out += QStringLiteral("\\r");
-        } else if (u == '\t') {
-            out += QStringLiteral("\\t");
-        } else {
-            out += QStringLiteral("\\x%1").arg(static_cast<int>(u), 2, 16, QLatin1Char('0'));
-        }
-    }
-    return out;
+    // Control characters are ASCII, so the rule on the text's UTF-8 bytes is
+    // the rule on its characters.
+    return QString::fromStdString(vra::OneLine(text.toStdString()));
 }
 
 QString FinalTarget(const QString& path) {

@@ -7,15 +7,15 @@ namespace vra::cli {
 ArgumentList::ArgumentList(const std::vector<std::string>& args, std::span<const OptionSpec> options) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* option = nullptr;
         for (const OptionSpec& o : options)
-            if (o.name == a) spec = &o;
-        if (!spec) throw CommandError{"unknown option " + a};
-        if (spec->value.empty()) {
+            if (o.name == a) option = &o;
+        if (!option) throw CommandError{"unknown option " + a};
+        if (option->value.empty()) {
             flags_.insert(a);
         } else {
             if (i + 1 >= args.size()) throw CommandError{"missing value for " + a};
-            if (spec->repeatable)
+            if (option->repeatable)
                 repeated_[a].push_back(args[++i]);
             else
                 values_[a] = args[++i];  // a later value replaces an earlier one

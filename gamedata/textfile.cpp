@@ -152,6 +152,8 @@ std::string OneLine(std::string_view text) {
             path += "\\n";
         } else if (c == '\r') {
             path += "\\r";
+        } else if (c == '\t') {
+            path += "\\t";
         } else if (c < 0x20 || c == 0x7F) {
             static const char kHex[] = "0123456789abcdef";
             path += "\\x";

@@ -191,5 +191,9 @@ TEST(FileProblems, RefusedUnreadAndNamedOnce) {
               "the game file \"/games/a\\nb.csv\" was not used: it is a folder, not a regular file");
 }
 
+TEST(OneLine, ControlCharactersAreWrittenOut) {
+    EXPECT_EQ(OneLine("a\nb\rc\td\x01" "e\x7f f\xe9"), "a\\nb\\rc\\td\\x01e\\x7f f\xe9");
+}
+
 }  // namespace
 }  // namespace vra
