@@ -1,6 +1,6 @@
 #include "app/catalogueprefetch.h"
 
-#include "app/gamefolderlocator.h"
+#include "platform/gamefolderlocator.h"
 
 namespace vra::app {
 
@@ -12,7 +12,7 @@ CataloguePrefetch::~CataloguePrefetch() {
 void CataloguePrefetch::Start(const QString& folder) {
     if (reading_.valid()) reading_.wait();
     folder_ = folder;
-    reading_ = std::async(std::launch::async, [game = GameFolderOf(folder)] { return LoadCatalogue(game); });
+    reading_ = std::async(std::launch::async, [game = platform::GameFolderOf(folder)] { return LoadCatalogue(game); });
 }
 
 std::optional<Catalogue> CataloguePrefetch::Take(const QString& folder) {

@@ -20,10 +20,10 @@
 #include "app/catalogueprefetch.h"
 #include "app/desktopidentity.h"
 #include "app/display.h"
-#include "app/folderpicker.h"
-#include "app/gamefolderlocator.h"
-#include "app/safefile.h"
-#include "app/settingsstore.h"
+#include "ui/folderpicker.h"
+#include "platform/gamefolderlocator.h"
+#include "platform/safefile.h"
+#include "platform/settingsstore.h"
 #include "ui/frmMain.h"
 #include "ui/pngwriter.h"
 #include "ui/schedulewindow.h"
@@ -33,7 +33,7 @@
 namespace {
 
 void PrintError(const QString& text) {
-    std::fprintf(stderr, "research-assistant: %s\n", vra::app::OneLine(text).toLocal8Bit().constData());
+    std::fprintf(stderr, "research-assistant: %s\n", vra::platform::OneLine(text).toLocal8Bit().constData());
 }
 
 // Drawing offscreen, the toolkit remarks that it cannot pass size hints to a
@@ -57,9 +57,9 @@ QString RawGameFolder(int argc, char* argv[], const QString& parsed) {
         const QByteArray arg(argv[i]);
         if (arg == "--") break;
         if ((arg == "--game-folder" || arg == "-game-folder") && i + 1 < argc) {
-            raw = vra::app::PathFromBytes(QByteArray(argv[++i]));
+            raw = vra::platform::PathFromBytes(QByteArray(argv[++i]));
         } else if (arg.startsWith("--game-folder=")) {
-            raw = vra::app::PathFromBytes(arg.mid(14));
+            raw = vra::platform::PathFromBytes(arg.mid(14));
         }
     }
     return raw.isEmpty() ? parsed : raw;
@@ -128,7 +128,7 @@ int Run(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Valdmark II Research Assistant: when does a research team finish a technology?\n"
-        "Settings are kept in %1").arg(vra::app::SettingsFilePath()));
+        "Settings are kept in %1").arg(vra::platform::SettingsFilePath()));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption folderOption(
@@ -188,7 +188,7 @@ int Run(int argc, char* argv[]) {
     // before their window's font reaches them need no other font either.
     QApplication::setFont(vra::ui::DialogFont(QApplication::font()));
 
-    vra::app::SettingsStore store;
+    vra::platform::SettingsStore store;
 #ifdef __GLIBC__
     // One heap for both threads: what the reading thread frees is used again
     // by the window instead of staying aside in a heap of its own.
@@ -199,20 +199,20 @@ int Run(int argc, char* argv[]) {
     // The folder is searched for once: the start-up below takes this result,
     // and only goes on to the picker when nothing was found.
     vra::app::CataloguePrefetch prefetch;
-    vra::app::GameFolderLocator locator;
+    vra::platform::GameFolderLocator locator;
     {
         const QString likely = locator.Locate(store, gameFolder);
         if (!likely.isEmpty()) prefetch.Start(likely);
     }
     vra::ui::frmMain window(store);
-    window.SetCataloguePrefetch(&prefetch);
+    window.SetCatalogueReadAhead([&prefetch](const QString& folder) { return prefetch.Take(folder); });
 
     if (interactive) {
         locator.browseForFolder = [&window](const QString& title) {
-            return vra::app::BrowseForFolder(&window, title);
+            return vra::platform::BrowseForFolder(&window, title);
         };
         locator.askChooseAgain = [&window](const QString& message) {
-            return vra::app::AskChooseFolderAgain(&window, message);
+            return vra::platform::AskChooseFolderAgain(&window, message);
         };
     }
     QString problem;

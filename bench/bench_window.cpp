@@ -9,8 +9,8 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 
-#include "app/gamefolderlocator.h"
-#include "app/settingsstore.h"
+#include "platform/gamefolderlocator.h"
+#include "platform/settingsstore.h"
 #include "game_folder_generator.h"
 #include "ui/frmMain.h"
 #include "ui/teampanel.h"
@@ -20,17 +20,17 @@ namespace {
 
 struct Window {
     QTemporaryDir dir;
-    std::unique_ptr<vra::app::SettingsStore> store;
+    std::unique_ptr<vra::platform::SettingsStore> store;
     std::unique_ptr<vra::ui::frmMain> window;
 
     Window() {
         const QString game = dir.path() + QStringLiteral("/game");
         vra::bench::WriteGameFolder(game.toStdString());
-        store = std::make_unique<vra::app::SettingsStore>(dir.path() + QStringLiteral("/settings.ini"));
+        store = std::make_unique<vra::platform::SettingsStore>(dir.path() + QStringLiteral("/settings.ini"));
         window = std::make_unique<vra::ui::frmMain>(*store);
         window->SetWritesSettingsOnClose(false);
         window->showInformation = [](const QString&) {};
-        vra::app::GameFolderLocator locator;
+        vra::platform::GameFolderLocator locator;
         window->Form_Load(locator, game);
     }
 };

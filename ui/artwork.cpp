@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "app/safefile.h"
+#include "platform/safefile.h"
 
 namespace vra::ui {
 namespace {
@@ -309,7 +309,7 @@ namespace {
 QImage ReadImage(const QString& path, bool* ok) {
     // Only a regular file of a sane size is read (a pipe would block).
     QByteArray bytes;
-    if (app::ReadRegularFile(path, 64LL * 1024 * 1024, &bytes) != app::ReadResult::Read) {
+    if (platform::ReadRegularFile(path, 64LL * 1024 * 1024, &bytes) != platform::ReadResult::Read) {
         if (ok) *ok = false;
         return QImage();
     }

@@ -21,9 +21,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/catalogueprefetch.h"
-#include "app/gamefolderlocator.h"
-#include "app/settingsstore.h"
+#include "platform/gamefolderlocator.h"
+#include "platform/settingsstore.h"
 #include "gamedata/numbers.h"
 #include "gamedata/readers.h"
 #include "research/date_match.h"
@@ -55,7 +54,7 @@ QPushButton* SearchButton(const QString& caption, QWidget* parent) {
 
 }  // namespace
 
-frmMain::frmMain(app::SettingsStore& store, QWidget* parent) : QMainWindow(parent), store_(store) {
+frmMain::frmMain(platform::SettingsStore& store, QWidget* parent) : QMainWindow(parent), store_(store) {
     setWindowTitle(kTitle);
     // The layout is in pixels at 96 dots per inch.
     setFont(DialogFont(font()));
@@ -126,8 +125,8 @@ void frmMain::RegisterControl(const QString& name, QWidget* widget) {
     controls_.insert(name, widget);
 }
 
-bool frmMain::Form_Load(app::GameFolderLocator& locator, const QString& gameFolderOverride, QString* problem) {
-    const app::SavedChoices saved = app::ReadSavedChoices(store_);
+bool frmMain::Form_Load(platform::GameFolderLocator& locator, const QString& gameFolderOverride, QString* problem) {
+    const platform::SavedChoices saved = platform::ReadSavedChoices(store_);
     const QString folder = locator.Locate(store_, gameFolderOverride, problem);
     if (folder.isEmpty()) return false;
     RunStartup(folder, saved);
@@ -151,7 +150,7 @@ void frmMain::ClearForStartup() {
     SetCommandButtonsEnabled(false);
 }
 
-void frmMain::RunStartup(const QString& folder, const app::SavedChoices& saved) {
+void frmMain::RunStartup(const QString& folder, const platform::SavedChoices& saved) {
     savedAtStartup_ = saved;
     emit gameUnloading();
     Busy = true;                                                       // 1
@@ -164,8 +163,8 @@ void frmMain::RunStartup(const QString& folder, const app::SavedChoices& saved) 
     // 5 to 7 and the files of 11: settings.cfg, the localisation and the
     // catalogue, read ahead while the window was being built when the folder
     // was known then, read here otherwise.
-    std::optional<vra::Catalogue> readAhead = prefetch_ ? prefetch_->Take(folder) : std::nullopt;
-    catalogue_ = readAhead ? std::move(*readAhead) : vra::LoadCatalogue(app::GameFolderOf(folder));
+    std::optional<vra::Catalogue> readAhead = readAhead_ ? readAhead_(folder) : std::nullopt;
+    catalogue_ = readAhead ? std::move(*readAhead) : vra::LoadCatalogue(platform::GameFolderOf(folder));
     startDate_->FillMonthList();                                                     // 8
     startDate_->cmbMonth->setCurrentIndex(vra::Clamp(saved.Number("Month"), 0, 11));
     modifiers_->FillDifficulties();                                                  // 9
@@ -216,7 +215,7 @@ void frmMain::RunStartup(const QString& folder, const app::SavedChoices& saved) 
     emit gameLoaded();
 }
 
-void frmMain::ApplySavedChoicesEarly(const app::SavedChoices& saved) {
+void frmMain::ApplySavedChoicesEarly(const platform::SavedChoices& saved) {
     modifiers_->txtRocketSite->setText(QString::fromStdString(vra::ShortestDecimal(saved.Real("RocketTest"))));
     modifiers_->txtNuclearReactor->setText(
         QString::fromStdString(vra::ShortestDecimal(saved.Real("NuclearReactor"))));
@@ -227,8 +226,8 @@ void frmMain::ApplySavedChoicesEarly(const app::SavedChoices& saved) {
     startDate_->chkLoadRecent->setChecked(vra::Clamp(saved.Number("LoadMostRecentSavegame"), 0, 1) == 1);
 }
 
-app::SavedChoices frmMain::CurrentChoices() const {
-    app::SavedChoices c;
+platform::SavedChoices frmMain::CurrentChoices() const {
+    platform::SavedChoices c;
     c.Set("Country", team_->SelectedCountryTag());
     const int team = team_->SelectedTeamPosition();
     c.Set("TechTeam", team > 0 ? QString::number(catalogue_.TeamAt(team).Id) : QStringLiteral("-1"));
@@ -238,7 +237,7 @@ app::SavedChoices frmMain::CurrentChoices() const {
     c.Set("RocketTest", modifiers_->txtRocketSite->text());
     c.Set("NuclearReactor", modifiers_->txtNuclearReactor->text());
     c.Set("Difficulty", QString::number(modifiers_->cmbDifficulty->currentIndex()));
-    c.Set("Research", QString::number(app::EncodeResearchSelection(modifiers_->SelectedResearchEntries())));
+    c.Set("Research", QString::number(platform::EncodeResearchSelection(modifiers_->SelectedResearchEntries())));
     c.Set("Hour", QString::number(startDate_->cmbHour->currentIndex()));
     c.Set("Day", QString::number(startDate_->cmbDay->currentIndex()));
     c.Set("Month", QString::number(startDate_->cmbMonth->currentIndex()));
@@ -262,7 +261,7 @@ bool frmMain::Form_Unload() {
     if (unloaded_) return true;
     unloaded_ = true;
     QString problem;
-    if (app::WriteSavedChoices(store_, CurrentChoices(), &problem)) return true;
+    if (platform::WriteSavedChoices(store_, CurrentChoices(), &problem)) return true;
     if (reportSaveProblem) reportSaveProblem(QStringLiteral("Your choices could not be saved: ") + problem);
     return false;
 }

@@ -10,10 +10,11 @@
 #include <string>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
-#include "app/savedchoices.h"
+#include "platform/savedchoices.h"
 #include "gamedata/catalogue.h"
 #include "research/finish_date.h"
 
@@ -22,10 +23,9 @@ class QMenu;
 class QPushButton;
 class QGroupBox;
 
-namespace vra::app {
+namespace vra::platform {
 class SettingsStore;
 class GameFolderLocator;
-class CataloguePrefetch;
 }
 
 namespace vra::ui {
@@ -44,12 +44,12 @@ public:
     static constexpr int kClientWidth = 837;
     static constexpr int kClientHeight = 679;
 
-    explicit frmMain(app::SettingsStore& store, QWidget* parent = nullptr);
+    explicit frmMain(platform::SettingsStore& store, QWidget* parent = nullptr);
     ~frmMain() override;
 
     // The start-up sequence. Returns false when no game folder was found and
     // the user chose to quit; *problem then says why.
-    bool Form_Load(app::GameFolderLocator& locator, const QString& gameFolderOverride = QString(),
+    bool Form_Load(platform::GameFolderLocator& locator, const QString& gameFolderOverride = QString(),
                    QString* problem = nullptr);
     // Reads the game in another folder, keeping the current choices wherever
     // they still exist.
@@ -63,12 +63,13 @@ public:
     // (standard error when the program closes on a signal; tests capture it).
     std::function<void(const QString&)> reportSaveProblem;
     void SetWritesSettingsOnClose(bool on) { writeOnClose_ = on; }
-    // Files read ahead for the start-up (taken by the first start-up in the
-    // folder they were read from).
-    void SetCataloguePrefetch(app::CataloguePrefetch* prefetch) { prefetch_ = prefetch; }
+    // Files read ahead for the start-up: given a folder, what was read of it
+    // ahead (once), or nothing, in which case the start-up reads the folder.
+    using CatalogueReadAhead = std::function<std::optional<Catalogue>(const QString& folder)>;
+    void SetCatalogueReadAhead(CatalogueReadAhead readAhead) { readAhead_ = std::move(readAhead); }
 
     // The sixteen values as they would be written now.
-    app::SavedChoices CurrentChoices() const;
+    platform::SavedChoices CurrentChoices() const;
 
     // --- shared window state ---
     bool Busy = false;
@@ -138,16 +139,16 @@ protected:
 
 private:
     // The start-up sequence for a located folder (every step but the location).
-    void RunStartup(const QString& folder, const app::SavedChoices& saved);
+    void RunStartup(const QString& folder, const platform::SavedChoices& saved);
     void ClearForStartup();
     void CreateMenus();
-    void ApplySavedChoicesEarly(const app::SavedChoices& saved);
+    void ApplySavedChoicesEarly(const platform::SavedChoices& saved);
     // Names each game file that could not be used, once: in the status bar
     // and on standard error.
     void TellFileProblems();
 
-    app::SettingsStore& store_;
-    app::CataloguePrefetch* prefetch_ = nullptr;
+    platform::SettingsStore& store_;
+    CatalogueReadAhead readAhead_;
     Catalogue catalogue_;
     QWidget* client_ = nullptr;
     TeamPanel* team_ = nullptr;
@@ -162,7 +163,7 @@ private:
     QMenu* planMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     vra::RecalcResult lastResult_;
-    app::SavedChoices savedAtStartup_;  // what the start-up restored
+    platform::SavedChoices savedAtStartup_;  // what the start-up restored
     bool writeOnClose_ = true;
     bool unloaded_ = false;
     std::set<std::string> toldProblems_;  // paths of the game files already named

@@ -9,11 +9,11 @@
 #include <QMenu>
 #include <QMessageBox>
 
-#include "app/safefile.h"
-#include "app/folderpicker.h"
-#include "app/gamefolderlocator.h"
-#include "app/recentfolders.h"
-#include "app/settingsstore.h"
+#include "platform/safefile.h"
+#include "ui/folderpicker.h"
+#include "platform/gamefolderlocator.h"
+#include "platform/recentfolders.h"
+#include "platform/settingsstore.h"
 #include "ui/detailpanel.h"
 #include "ui/frmMain.h"
 #include "ui/planwindow.h"
@@ -33,7 +33,7 @@ QString WithoutSeparator(QString folder) {
 
 }  // namespace
 
-MenuCommands::MenuCommands(frmMain& main, app::SettingsStore& store) : QObject(&main), main_(main), store_(store) {
+MenuCommands::MenuCommands(frmMain& main, platform::SettingsStore& store) : QObject(&main), main_(main), store_(store) {
     // Before the File menu's own commands ("Quit"), then a separator.
     QMenu* file = main.fileMenu();
     QAction* first = file->actions().isEmpty() ? nullptr : file->actions().first();
@@ -65,7 +65,7 @@ MenuCommands::MenuCommands(frmMain& main, app::SettingsStore& store) : QObject(&
     }
 
     browseForFolder = [this] {
-        return app::BrowseForFolder(&main_, QStringLiteral("Select the Valdmark II folder:"));
+        return platform::BrowseForFolder(&main_, QStringLiteral("Select the Valdmark II folder:"));
     };
     showWarning = [this](const QString& text) {
         QMessageBox::warning(&main_, QStringLiteral("Valdmark II Research Assistant"), text);
@@ -74,12 +74,12 @@ MenuCommands::MenuCommands(frmMain& main, app::SettingsStore& store) : QObject(&
 
 QString MenuCommands::CurrentFolder() const {
     const std::string& root = main_.catalogue().Folder.Root();
-    return root.empty() ? QString() : WithoutSeparator(app::PathFromBytes(QByteArray::fromStdString(root)));
+    return root.empty() ? QString() : WithoutSeparator(platform::PathFromBytes(QByteArray::fromStdString(root)));
 }
 
 void MenuCommands::FillRecentFolders() {
     mnuRecentFolders->clear();
-    const QStringList folders = app::ReadRecentFolders(store_);
+    const QStringList folders = platform::ReadRecentFolders(store_);
     const QString current = QDir::cleanPath(CurrentFolder());
     int n = 0;
     for (const QString& folder : folders) {
@@ -98,17 +98,17 @@ void MenuCommands::FillRecentFolders() {
 
 bool MenuCommands::OpenGameFolder(const QString& chosen) {
     const QString folder = WithoutSeparator(chosen);
-    const QString problem = app::GameFolderProblem(folder);
+    const QString problem = platform::GameFolderProblem(folder);
     if (!problem.isEmpty()) {
         if (showWarning) showWarning(problem);
         return false;
     }
     // The folder left stays one click away.
     const QString previous = CurrentFolder();
-    if (!previous.isEmpty()) app::RememberRecentFolder(store_, previous);
-    main_.SwitchGameFolder(app::WithSeparator(folder));
-    if (app::IsTextPath(folder)) store_.WriteGamePath(folder);
-    app::RememberRecentFolder(store_, folder);
+    if (!previous.isEmpty()) platform::RememberRecentFolder(store_, previous);
+    main_.SwitchGameFolder(platform::WithSeparator(folder));
+    if (platform::IsTextPath(folder)) store_.WriteGamePath(folder);
+    platform::RememberRecentFolder(store_, folder);
     store_.Flush();
     FillRecentFolders();
     return true;

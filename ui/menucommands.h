@@ -10,7 +10,7 @@
 class QAction;
 class QMenu;
 
-namespace vra::app {
+namespace vra::platform {
 class SettingsStore;
 }
 
@@ -23,7 +23,7 @@ class MenuCommands : public QObject {
     Q_OBJECT
 
 public:
-    MenuCommands(frmMain& main, app::SettingsStore& store);
+    MenuCommands(frmMain& main, platform::SettingsStore& store);
 
     QAction* actOpenGameFolder;
     QMenu* mnuRecentFolders;
@@ -51,7 +51,7 @@ private:
     QString CurrentFolder() const;
 
     frmMain& main_;
-    app::SettingsStore& store_;
+    platform::SettingsStore& store_;
     PlanWindow* plan_ = nullptr;
 };
 

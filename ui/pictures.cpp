@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "app/safefile.h"
+#include "platform/safefile.h"
 #include "gamedata/gamefolder.h"
 #include "ui/artwork.h"
 
@@ -23,7 +23,7 @@ bool LoadGamePicture(QLabel* target, const GameFolder& folder, const std::string
     if (!relative.empty() && folder.FileExists(relative)) chosen = relative;
     else if (!fallbackRelative.empty() && folder.FileExists(fallbackRelative)) chosen = fallbackRelative;
     if (chosen.empty()) return false;
-    const QString path = app::PathFromBytes(QByteArray::fromStdString(folder.Resolve(chosen)));
+    const QString path = platform::PathFromBytes(QByteArray::fromStdString(folder.Resolve(chosen)));
     bool ok = false;
     QPixmap picture;
     if (transparentGreen) {

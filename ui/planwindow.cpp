@@ -13,9 +13,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/planstore.h"
-#include "app/safefile.h"
-#include "app/settingsstore.h"
+#include "platform/planstore.h"
+#include "platform/safefile.h"
+#include "platform/settingsstore.h"
 #include "research/finish_date.h"
 #include "ui/artwork.h"
 #include "ui/frmMain.h"
@@ -51,7 +51,7 @@ QString ModifiersText(const vra::ModifierTexts& m) {
 
 }  // namespace
 
-PlanWindow::PlanWindow(frmMain& main, app::SettingsStore& store)
+PlanWindow::PlanWindow(frmMain& main, platform::SettingsStore& store)
     : QWidget(&main, Qt::Window), main_(main), store_(store) {
     setWindowTitle(kTitle);
     setObjectName(QStringLiteral("frmPlan"));
@@ -129,7 +129,7 @@ PlanWindow::PlanWindow(frmMain& main, app::SettingsStore& store)
                QMessageBox::Yes;
     };
 
-    const app::SavedPlan saved = app::ReadSavedPlan(store_, main_.CurrentInputs().modifiers);
+    const platform::SavedPlan saved = platform::ReadSavedPlan(store_, main_.CurrentInputs().modifiers);
     plan_ = saved.plan;
     damaged_ = saved.damaged;
     // A plan saved before steps kept their modifiers took the ones in force
@@ -181,7 +181,7 @@ void PlanWindow::UpdateButtons() {
 
 void PlanWindow::Save() {
     QString problem;
-    if (!app::WriteSavedPlan(store_, plan_, &problem) && showWarning) {
+    if (!platform::WriteSavedPlan(store_, plan_, &problem) && showWarning) {
         showWarning(QStringLiteral("The research plan could not be saved: %1. It stays in this window.").arg(problem));
     }
 }
@@ -247,7 +247,7 @@ QString PlanWindow::PlainText() const {
 
 bool PlanWindow::ExportCsv(const QString& path, QString* error) const {
     // A failed export leaves any old file as it was.
-    const QString problem = app::WriteFileAtomically(path, CsvText().toUtf8());
+    const QString problem = platform::WriteFileAtomically(path, CsvText().toUtf8());
     if (problem.isEmpty()) return true;
     if (error) {
         *error = QStringLiteral("The research plan could not be exported: %1. "

@@ -18,7 +18,7 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-namespace vra::app {
+namespace vra::platform {
 class SettingsStore;
 }
 
@@ -31,7 +31,7 @@ class PlanWindow : public QWidget {
 
 public:
     // A window of its own, owned by the main window; reads the saved plan.
-    PlanWindow(frmMain& main, app::SettingsStore& store);
+    PlanWindow(frmMain& main, platform::SettingsStore& store);
 
     QTableWidget* tblPlan;
     QLabel* lblNotice;
@@ -85,7 +85,7 @@ private:
     void UpdateButtons();
 
     frmMain& main_;
-    app::SettingsStore& store_;
+    platform::SettingsStore& store_;
     vra::ResearchPlan plan_;
     std::vector<vra::ScheduledStep> schedule_;
     bool damaged_ = false;

@@ -1,6 +1,6 @@
 #include "ui/pngwriter.h"
 
-#include "app/safefile.h"
+#include "platform/safefile.h"
 
 #include <zlib.h>
 
@@ -158,7 +158,7 @@ bool WritePng(const QImage& source, const QString& path, QString* error) {
     out.Begin("IEND", 0);
     out.End();
     // Written whole or not at all: an old picture stays when the disk is full.
-    const QString problem = app::WriteFileAtomically(path, png);
+    const QString problem = platform::WriteFileAtomically(path, png);
     if (!problem.isEmpty()) return fail(problem);
     return true;
 }

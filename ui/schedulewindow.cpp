@@ -29,8 +29,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/safefile.h"
-#include "app/settingsstore.h"
+#include "platform/safefile.h"
+#include "platform/settingsstore.h"
 #include "gamedata/catalogue.h"
 #include "gamedata/gamefolder.h"
 #include "research/calendar.h"
@@ -87,7 +87,7 @@ int TechIdOfPosition(const frmMain& main, int position) {
 
 }  // namespace
 
-ScheduleWindow::ScheduleWindow(frmMain& main, app::SettingsStore& store)
+ScheduleWindow::ScheduleWindow(frmMain& main, platform::SettingsStore& store)
     : QWidget(&main, Qt::Window), main_(main), store_(store) {
     setWindowTitle(kTitle);
     setObjectName(QStringLiteral("frmSchedule"));
@@ -99,7 +99,7 @@ ScheduleWindow::ScheduleWindow(frmMain& main, app::SettingsStore& store)
         return QFileDialog::getSaveFileName(this, caption, QDir::homePath() + QLatin1Char('/') + suggested, filter);
     };
 
-    choices_ = app::ReadScheduleChoices(store_);
+    choices_ = platform::ReadScheduleChoices(store_);
     BuildControls();
     // Created once the main window has read a game, or before its start-up.
     gameReady_ = !main_.catalogue().Folder.Root().empty();
@@ -129,7 +129,7 @@ ScheduleWindow::~ScheduleWindow() { StopAll(); }
 void ScheduleWindow::BuildControls() {
     spnSlots = new QSpinBox(this);
     spnSlots->setObjectName(QStringLiteral("spnSlots"));
-    spnSlots->setRange(app::kMinScheduleSlots, app::kMaxScheduleSlots);
+    spnSlots->setRange(platform::kMinScheduleSlots, platform::kMaxScheduleSlots);
     spnSlots->setValue(choices_.slotCount);
     auto* lblSlots = new QLabel(QStringLiteral("Research &slots:"), this);
     lblSlots->setBuddy(spnSlots);
@@ -322,7 +322,7 @@ const std::vector<int>& ScheduleWindow::researched() {
     const QString tag = main_.teamPanel()->SelectedCountryTag();
     if (tag != researchedTag_) {
         researchedTag_ = tag;
-        researched_ = app::ReadResearched(store_, tag);
+        researched_ = platform::ReadResearched(store_, tag);
         FillResearched();
     }
     return researched_;
@@ -355,7 +355,7 @@ void ScheduleWindow::SetBlueprint(int techId, bool on) {
 }
 
 void ScheduleWindow::SetSlots(int count) {
-    count = std::clamp(count, app::kMinScheduleSlots, app::kMaxScheduleSlots);
+    count = std::clamp(count, platform::kMinScheduleSlots, platform::kMaxScheduleSlots);
     if (spnSlots->value() != count) {
         const QSignalBlocker block(spnSlots);
         spnSlots->setValue(count);
@@ -378,14 +378,14 @@ void ScheduleWindow::SetOnlyAvailable(bool on) {
 }
 
 void ScheduleWindow::StoreChoices() {
-    if (!app::WriteScheduleChoices(store_, choices_) && showWarning) {
+    if (!platform::WriteScheduleChoices(store_, choices_) && showWarning) {
         showWarning(QStringLiteral("The schedule's goals could not be saved to \"%1\". They stay in this window.")
                         .arg(QDir::toNativeSeparators(store_.FilePath())));
     }
 }
 
 void ScheduleWindow::StoreResearched() {
-    if (!app::WriteResearched(store_, researchedTag_, researched_) && showWarning) {
+    if (!platform::WriteResearched(store_, researchedTag_, researched_) && showWarning) {
         showWarning(QStringLiteral("The researched technologies could not be saved to \"%1\". They stay in this window.")
                         .arg(QDir::toNativeSeparators(store_.FilePath())));
     }
@@ -715,7 +715,7 @@ QString ScheduleWindow::CsvText() const {
 
 bool ScheduleWindow::ExportCsv(const QString& path, QString* error) const {
     // A failed export leaves any old file as it was.
-    const QString problem = app::WriteFileAtomically(path, CsvText().toUtf8());
+    const QString problem = platform::WriteFileAtomically(path, CsvText().toUtf8());
     if (problem.isEmpty()) return true;
     if (error) {
         *error = QStringLiteral("The schedule could not be exported: %1. Nothing was changed there; "
@@ -733,7 +733,7 @@ bool ScheduleWindow::SaveChartPng(const QString& path, QString* error) const {
     if (!chart->Render(size).save(&buffer, "PNG")) {
         problem = QStringLiteral("the picture could not be made (%1)").arg(QDir::toNativeSeparators(path));
     } else {
-        problem = app::WriteFileAtomically(path, bytes);  // a failed save leaves any old file as it was
+        problem = platform::WriteFileAtomically(path, bytes);  // a failed save leaves any old file as it was
         if (problem.isEmpty()) return true;
     }
     if (error) {
@@ -771,7 +771,7 @@ ScheduleWindow* FindScheduleWindow(const frmMain& main) {
     return main.findChild<ScheduleWindow*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-ScheduleWindow* ScheduleWindowOf(frmMain& main, app::SettingsStore& store) {
+ScheduleWindow* ScheduleWindowOf(frmMain& main, platform::SettingsStore& store) {
     ScheduleWindow* window = FindScheduleWindow(main);
     return window ? window : new ScheduleWindow(main, store);
 }
@@ -790,7 +790,7 @@ int BrowserPositionAt(TechBrowser* browser, QWidget* view, const QPoint& at) {
 
 }  // namespace
 
-void InstallResearchSchedule(frmMain& main, app::SettingsStore& store) {
+void InstallResearchSchedule(frmMain& main, platform::SettingsStore& store) {
     QMenu* plan = main.planMenu();
     plan->addSeparator();
     QAction* addGoal = plan->addAction(QStringLiteral("Add &Goal"));
@@ -829,7 +829,7 @@ void InstallResearchSchedule(frmMain& main, app::SettingsStore& store) {
             QAction* researched = menu.addAction(QStringLiteral("Mark as &Researched"));
             researched->setCheckable(true);
             researched->setChecked(existing ? existing->IsResearched(techId)
-                                            : Contains(app::ReadResearched(store, main.teamPanel()->SelectedCountryTag()), techId));
+                                            : Contains(platform::ReadResearched(store, main.teamPanel()->SelectedCountryTag()), techId));
             QAction* chosen = menu.exec(view->viewport()->mapToGlobal(at));
             if (chosen == goal) {
                 ScheduleWindowOf(main, store)->AddGoal(techId);
@@ -840,7 +840,7 @@ void InstallResearchSchedule(frmMain& main, app::SettingsStore& store) {
     }
 
     // Goals kept from an earlier run: the start-up computes their schedule.
-    if (!app::ReadScheduleChoices(store).goals.empty()) new ScheduleWindow(main, store);
+    if (!platform::ReadScheduleChoices(store).goals.empty()) new ScheduleWindow(main, store);
 }
 
 }  // namespace vra::ui

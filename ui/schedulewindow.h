@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/schedulestore.h"
+#include "platform/schedulestore.h"
 #include "ui/schedulequery.h"
 
 class QAction;
@@ -29,7 +29,7 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 
-namespace vra::app {
+namespace vra::platform {
 class SettingsStore;
 }
 
@@ -45,7 +45,7 @@ public:
     enum Column { kSlotColumn, kTechColumn, kTeamColumn, kStartColumn, kFinishColumn, kDaysColumn, kColumnCount };
 
     // A window of its own, owned by the main window; reads the stored inputs.
-    ScheduleWindow(frmMain& main, app::SettingsStore& store);
+    ScheduleWindow(frmMain& main, platform::SettingsStore& store);
     ~ScheduleWindow() override;
 
     QSpinBox* spnSlots;
@@ -76,7 +76,7 @@ public:
     void SetBlueprint(int techId, bool withBlueprint);
     void SetSlots(int slotCount);
     void SetOnlyAvailable(bool on);
-    const app::ScheduleChoices& choices() const { return choices_; }
+    const platform::ScheduleChoices& choices() const { return choices_; }
     // The researched technologies of the main window's country.
     const std::vector<int>& researched();
 
@@ -141,8 +141,8 @@ private:
     void OnTableSelection();
 
     frmMain& main_;
-    app::SettingsStore& store_;
-    app::ScheduleChoices choices_;
+    platform::SettingsStore& store_;
+    platform::ScheduleChoices choices_;
     QString researchedTag_;              // the country researched_ belongs to
     std::vector<int> researched_;
     bool gameReady_ = false;
@@ -160,10 +160,10 @@ private:
 // main window's Plan menu and "Add Goal" and "Mark as Researched" into the
 // tech browser's context menus. With goals stored, the schedule window is made
 // at once (hidden), so that the start-up computes the schedule.
-void InstallResearchSchedule(frmMain& main, app::SettingsStore& store);
+void InstallResearchSchedule(frmMain& main, platform::SettingsStore& store);
 // The main window's schedule window, nullptr while none has been made.
 ScheduleWindow* FindScheduleWindow(const frmMain& main);
 // The main window's schedule window, made on first use.
-ScheduleWindow* ScheduleWindowOf(frmMain& main, app::SettingsStore& store);
+ScheduleWindow* ScheduleWindowOf(frmMain& main, platform::SettingsStore& store);
 
 }  // namespace vra::ui

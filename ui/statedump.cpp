@@ -12,7 +12,7 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
-#include "app/safefile.h"
+#include "platform/safefile.h"
 #include "ui/frmMain.h"
 #include "ui/keyboarduse.h"
 #include "ui/schedulewindow.h"
@@ -115,7 +115,7 @@ QJsonObject DumpWindowState(const frmMain& window) {
 
 bool WriteWindowState(const frmMain& window, const QString& path, QString* problem) {
     const QString why =
-        app::WriteFileAtomically(path, QJsonDocument(DumpWindowState(window)).toJson(QJsonDocument::Indented));
+        platform::WriteFileAtomically(path, QJsonDocument(DumpWindowState(window)).toJson(QJsonDocument::Indented));
     if (problem) *problem = why;
     return why.isEmpty();
 }

@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
-#include "app/safefile.h"
+#include "platform/safefile.h"
 #include "gamedata/techtree.h"
 #include "ui/artwork.h"
 #include "ui/detailpanel.h"
@@ -84,7 +84,7 @@ void TechBrowser::PrepareTechBrowser() {
         if (cat.Folder.FileExists(kCategories[i].background)) {
             bool ok = false;
             QPixmap p = LoadTransparentPicture(
-                app::PathFromBytes(QByteArray::fromStdString(cat.Folder.Resolve(kCategories[i].background))), &ok);
+                platform::PathFromBytes(QByteArray::fromStdString(cat.Folder.Resolve(kCategories[i].background))), &ok);
             if (ok) imlImages[i] = p;
         }
     }

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "app/catalogueprefetch.h"
-#include "app/gamefolderlocator.h"
+#include "platform/gamefolderlocator.h"
 #include "support/windowfixture.h"
 #include "ui/statedump.h"
 
@@ -15,7 +15,7 @@ using namespace vra::test;
 
 namespace {
 
-const QString kSample = app::WithSeparator(QStringLiteral(VRA_SAMPLE_GAME));
+const QString kSample = platform::WithSeparator(QStringLiteral(VRA_SAMPLE_GAME));
 
 QByteArray StateOf(const OpenWindow& w) {
     return QJsonDocument(ui::DumpWindowState(*w.window)).toJson(QJsonDocument::Compact);
@@ -43,7 +43,7 @@ void CataloguePrefetchTest::givesTheFolderItReadOnce() {
     QVERIFY(!prefetch.Take(kSample + QStringLiteral("elsewhere/")));
     const std::optional<Catalogue> read = prefetch.Take(kSample);
     QVERIFY(read);
-    const Catalogue direct = LoadCatalogue(app::GameFolderOf(kSample));
+    const Catalogue direct = LoadCatalogue(platform::GameFolderOf(kSample));
     QCOMPARE(read->Folder.Root(), direct.Folder.Root());
     QCOMPARE(read->LanguageIndex(), direct.LanguageIndex());
     QCOMPARE(read->Countries.size(), direct.Countries.size());
@@ -55,7 +55,7 @@ void CataloguePrefetchTest::givesTheFolderItReadOnce() {
 }
 
 void CataloguePrefetchTest::windowComesUpAsWhenReadingItself() {
-    const app::SavedChoices choices = WorkedChoices();
+    const platform::SavedChoices choices = WorkedChoices();
     const OpenWindow reading = OpenOn(kSample, &choices);
     QVERIFY(reading.loaded);
 
@@ -71,12 +71,12 @@ void CataloguePrefetchTest::windowComesUpAsWhenReadingItself() {
 void CataloguePrefetchTest::filesOfAnotherFolderAreNotUsed() {
     // A copy of the game whose localisation names Germany differently.
     QTemporaryDir dir;
-    const QString copy = app::WithSeparator(dir.path() + QStringLiteral("/copy"));
+    const QString copy = platform::WithSeparator(dir.path() + QStringLiteral("/copy"));
     QVERIFY(CopyFolder(QStringLiteral(VRA_SAMPLE_GAME), copy));
     QVERIFY(WriteFile(copy + QStringLiteral("config/a_first.csv"), QByteArray("GER;Elsewhere;\r\n")));
-    QCOMPARE(LoadCatalogue(app::GameFolderOf(copy)).Localise("GER", false), std::string("Elsewhere"));
+    QCOMPARE(LoadCatalogue(platform::GameFolderOf(copy)).Localise("GER", false), std::string("Elsewhere"));
 
-    const app::SavedChoices choices = WorkedChoices();
+    const platform::SavedChoices choices = WorkedChoices();
     app::CataloguePrefetch prefetch;
     prefetch.Start(copy);
     const OpenWindow w = OpenOn(kSample, &choices, &prefetch);

@@ -21,8 +21,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/gamefolderlocator.h"
-#include "app/settingsstore.h"
+#include "platform/gamefolderlocator.h"
+#include "platform/settingsstore.h"
 #include "research/ranking.h"
 #include "ui/detailpanel.h"
 #include "ui/frmMain.h"
@@ -63,15 +63,15 @@ class CompareWindowTest : public QObject {
 
 private:
     QTemporaryDir home_;
-    std::unique_ptr<vra::app::SettingsStore> store_;
+    std::unique_ptr<vra::platform::SettingsStore> store_;
     std::unique_ptr<frmMain> main_;
     CompareWindow* compare_ = nullptr;
 
     // Starts the main window on a game folder with GER team 101 and technology
     // 5030 "Field Gun" (infantry) chosen, from 1 January 1938.
     void Start(const QString& folder) {
-        QFile::remove(vra::app::SettingsFilePath());
-        store_ = std::make_unique<vra::app::SettingsStore>();
+        QFile::remove(vra::platform::SettingsFilePath());
+        store_ = std::make_unique<vra::platform::SettingsStore>();
         store_->Write(QStringLiteral("Country"), QStringLiteral("GER"));
         store_->Write(QStringLiteral("TechTeam"), QStringLiteral("101"));
         store_->Write(QStringLiteral("Category"), QStringLiteral("4"));
@@ -80,7 +80,7 @@ private:
         main_ = std::make_unique<frmMain>(*store_);
         main_->SetWritesSettingsOnClose(false);
         main_->showInformation = [this](const QString& text) { messages_ << text; };
-        vra::app::GameFolderLocator locator;
+        vra::platform::GameFolderLocator locator;
         QVERIFY(main_->Form_Load(locator, folder));
         QCOMPARE(main_->catalogue().TechAt(main_->CurrentTechIndex).Id, 5030);
         QCOMPARE(team()->lstTechTeams->currentItem()->text(), kKessler);

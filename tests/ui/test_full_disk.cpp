@@ -15,7 +15,7 @@
 #include <QSettings>
 #include <QtTest>
 
-#include "app/savedchoices.h"
+#include "platform/savedchoices.h"
 #include "support/program_runner.h"
 #include "support/windowfixture.h"
 #include "ui/menucommands.h"
@@ -87,11 +87,11 @@ private:
     std::unique_ptr<test::OpenWindow> StartOnFullDisk(const SmallDisk& disk) {
         qputenv("XDG_CONFIG_HOME", disk.path().toUtf8());
         {
-            app::SettingsStore store;
-            app::WriteSavedChoices(store, test::WorkedChoices());
+            platform::SettingsStore store;
+            platform::WriteSavedChoices(store, test::WorkedChoices());
         }
         {
-            QSettings other(app::SettingsFilePath(), QSettings::IniFormat);
+            QSettings other(platform::SettingsFilePath(), QSettings::IniFormat);
             other.setValue(QStringLiteral("Other Tool/Notes"), QString(64 * 1024, QLatin1Char('n')));
         }
         auto w = std::make_unique<test::OpenWindow>(test::OpenOn(kSample));
@@ -105,7 +105,7 @@ private slots:
         REQUIRE_MOUNTED(disk);
         auto w = StartOnFullDisk(disk);
         QVERIFY(w);
-        const QString file = app::SettingsFilePath();
+        const QString file = platform::SettingsFilePath();
         const QByteArray before = FileBytes(file);
         const QStringList names = disk.Names();
         QStringList messages;
@@ -125,7 +125,7 @@ private slots:
         REQUIRE_MOUNTED(disk);
         auto w = StartOnFullDisk(disk);
         QVERIFY(w);
-        const QString file = app::SettingsFilePath();
+        const QString file = platform::SettingsFilePath();
         const QByteArray before = FileBytes(file);
         ui::PlanWindow* plan = w->window->menuCommands()->planWindow();
         QStringList warnings;

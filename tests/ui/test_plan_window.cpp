@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/planstore.h"
+#include "platform/planstore.h"
 #include "research/calendar.h"
 #include "support/windowfixture.h"
 #include "ui/menucommands.h"
@@ -109,7 +109,7 @@ void PlanWindowTest::AddThreeSteps(ui::frmMain& w) {
 }
 
 void PlanWindowTest::addingChainsAndEditsRecompute() {
-    const app::SavedChoices choices = WorkedChoices();
+    const platform::SavedChoices choices = WorkedChoices();
     OpenWindow o = OpenOn(kSample, &choices);
     QVERIFY(o.loaded);
     ui::frmMain& w = *o.window;
@@ -147,7 +147,7 @@ void PlanWindowTest::planSurvivesARestart() {
     PlanStep last{};
     vra::ResearchPlan saved;
     {
-        const app::SavedChoices choices = WorkedChoices();
+        const platform::SavedChoices choices = WorkedChoices();
         OpenWindow o = OpenOn(kSample, &choices);
         AddThreeSteps(*o.window);
         saved = o.window->menuCommands()->planWindow()->plan();
@@ -163,7 +163,7 @@ void PlanWindowTest::planSurvivesARestart() {
 }
 
 void PlanWindowTest::csvExportAndClipboard() {
-    const app::SavedChoices choices = WorkedChoices();
+    const platform::SavedChoices choices = WorkedChoices();
     OpenWindow o = OpenOn(kSample, &choices);
     AddThreeSteps(*o.window);
     ui::PlanWindow& plan = *o.window->menuCommands()->planWindow();
@@ -209,11 +209,11 @@ void PlanWindowTest::csvExportAndClipboard() {
 void PlanWindowTest::damagedSavedPlanIsKeptAside() {
     const QString damaged = QStringLiteral("1938-1-1-0|101:5030;oops");
     {
-        app::SettingsStore store;
-        store.Write(app::kPlanValue, damaged);
+        platform::SettingsStore store;
+        store.Write(platform::kPlanValue, damaged);
         QVERIFY(store.Flush());
     }
-    const app::SavedChoices choices = WorkedChoices();
+    const platform::SavedChoices choices = WorkedChoices();
     OpenWindow o = OpenOn(kSample, &choices);
     ui::PlanWindow& plan = *o.window->menuCommands()->planWindow();
     QVERIFY(plan.savedPlanDamaged());
@@ -224,22 +224,22 @@ void PlanWindowTest::damagedSavedPlanIsKeptAside() {
     o.window->Form_Unload();
     o.store->Flush();
     {
-        app::SettingsStore reread;
-        QCOMPARE(reread.Read(app::kPlanValue), damaged);
+        platform::SettingsStore reread;
+        QCOMPARE(reread.Read(platform::kPlanValue), damaged);
     }
     // A new plan replaces it; the damaged text is set aside, not lost.
     QVERIFY(plan.AddCurrentStep());
     QVERIFY(!plan.savedPlanDamaged());
     QVERIFY(!plan.lblNotice->isVisibleTo(&plan));
-    app::SettingsStore reread;
-    QCOMPARE(reread.Read(app::kPlanValue), QStringLiteral("v2|1938-1-1-0|101:5030:0:2.0:1.00:0.00:-0.001:0:0"));
-    QCOMPARE(reread.Read(app::kDamagedPlanValue), damaged);
+    platform::SettingsStore reread;
+    QCOMPARE(reread.Read(platform::kPlanValue), QStringLiteral("v2|1938-1-1-0|101:5030:0:2.0:1.00:0.00:-0.001:0:0"));
+    QCOMPARE(reread.Read(platform::kDamagedPlanValue), damaged);
 }
 
 void PlanWindowTest::stepsWhoseTeamIsGoneAreShown() {
     {
-        app::SettingsStore store;
-        store.Write(app::kPlanValue, QStringLiteral("1938-1-1-0|101:5030;123:5020;101:4242;101:5010"));
+        platform::SettingsStore store;
+        store.Write(platform::kPlanValue, QStringLiteral("1938-1-1-0|101:5030;123:5020;101:4242;101:5010"));
         QVERIFY(store.Flush());
     }
     OpenWindow o = OpenOn(kSample);
@@ -258,7 +258,7 @@ void PlanWindowTest::stepsWhoseTeamIsGoneAreShown() {
 // explicit command gives every step the modifiers shown, each keeping its
 // own blueprint.
 void PlanWindowTest::stepsKeepTheirModifiers() {
-    const app::SavedChoices choices = WorkedChoices();
+    const platform::SavedChoices choices = WorkedChoices();
     OpenWindow o = OpenOn(kSample, &choices);
     ui::frmMain& w = *o.window;
     ui::PlanWindow& plan = *w.menuCommands()->planWindow();
@@ -275,14 +275,14 @@ void PlanWindowTest::stepsKeepTheirModifiers() {
     const auto before = plan.plan();
     const auto beforeSchedule = plan.schedule();
     QVERIFY(beforeSchedule[0].days < 188);  // the blueprint shortens Field Gun
-    const QString stored = o.store->Read(app::kPlanValue);
+    const QString stored = o.store->Read(platform::kPlanValue);
 
     w.control(QStringLiteral("txtResearchModifier"))->setProperty("text", QStringLiteral("2.00"));
     blueprint->setChecked(true);
     QVERIFY(plan.plan() == before);
     QCOMPARE(plan.schedule()[1].days, beforeSchedule[1].days);
     QCOMPARE(Cell(plan, 1, 3), QString::number(beforeSchedule[1].days));
-    QCOMPARE(o.store->Read(app::kPlanValue), stored);
+    QCOMPARE(o.store->Read(platform::kPlanValue), stored);
     QVERIFY(plan.tblPlan->item(0, 0)->toolTip().contains(QStringLiteral("blueprint yes")));
     QVERIFY(plan.tblPlan->item(1, 0)->toolTip().contains(QStringLiteral("research modifier 1.00")));
 
@@ -295,12 +295,12 @@ void PlanWindowTest::stepsKeepTheirModifiers() {
     QVERIFY(!plan.plan().steps[1].modifiers.blueprint);  // the check box shown is not its blueprint
     QVERIFY(plan.schedule()[1].days < beforeSchedule[1].days);
     VerifyChained(plan);
-    QVERIFY(o.store->Read(app::kPlanValue) != stored);
-    QVERIFY(o.store->Read(app::kPlanValue).contains(QStringLiteral(":2.00:")));
+    QVERIFY(o.store->Read(platform::kPlanValue) != stored);
+    QVERIFY(o.store->Read(platform::kPlanValue).contains(QStringLiteral(":2.00:")));
 }
 
 void PlanWindowTest::addingATechnologyTwiceAsksFirst() {
-    const app::SavedChoices choices = WorkedChoices();
+    const platform::SavedChoices choices = WorkedChoices();
     OpenWindow o = OpenOn(kSample, &choices);
     ui::frmMain& w = *o.window;
     ui::PlanWindow& plan = *w.menuCommands()->planWindow();
@@ -335,7 +335,7 @@ void PlanWindowTest::addingATechnologyTwiceAsksFirst() {
 
 // Click a row, press Delete where the focus is: that step goes.
 void PlanWindowTest::deleteKeyRemovesTheSelectedStep() {
-    const app::SavedChoices choices = WorkedChoices();
+    const platform::SavedChoices choices = WorkedChoices();
     OpenWindow o = OpenOn(kSample, &choices);
     ui::frmMain& w = *o.window;
     AddThreeSteps(w);
@@ -372,11 +372,11 @@ void PlanWindowTest::deleteKeyRemovesTheSelectedStep() {
 // does not reach it.
 void PlanWindowTest::planOfTheOldFormTakesTheModifiersOnce() {
     {
-        app::SettingsStore store;
-        store.Write(app::kPlanValue, QStringLiteral("1938-1-1-0|101:5030;101:5020"));
+        platform::SettingsStore store;
+        store.Write(platform::kPlanValue, QStringLiteral("1938-1-1-0|101:5030;101:5020"));
         QVERIFY(store.Flush());
     }
-    const app::SavedChoices choices = WorkedChoices();
+    const platform::SavedChoices choices = WorkedChoices();
     OpenWindow o = OpenOn(kSample, &choices);
     ui::frmMain& w = *o.window;
     w.control(QStringLiteral("txtRocketSite"))->setProperty("text", QStringLiteral("3"));
@@ -389,16 +389,16 @@ void PlanWindowTest::planOfTheOldFormTakesTheModifiersOnce() {
     const QString converted = QStringLiteral("v2|1938-1-1-0|101:5030:0:2.0:1.00:0.00:-0.001:3:0;"
                                              "101:5020:0:2.0:1.00:0.00:-0.001:3:0");
     {
-        app::SettingsStore reread;
-        QCOMPARE(reread.Read(app::kPlanValue), converted);
-        QVERIFY(reread.Read(app::kDamagedPlanValue).isEmpty());
+        platform::SettingsStore reread;
+        QCOMPARE(reread.Read(platform::kPlanValue), converted);
+        QVERIFY(reread.Read(platform::kDamagedPlanValue).isEmpty());
     }
     // The next run reads the same steps, whatever its modifiers.
     OpenWindow again = OpenOn(kSample);
     ui::PlanWindow& next = *again.window->menuCommands()->planWindow();
     QVERIFY(next.plan() == plan.plan());
-    app::SettingsStore reread;
-    QCOMPARE(reread.Read(app::kPlanValue), converted);
+    platform::SettingsStore reread;
+    QCOMPARE(reread.Read(platform::kPlanValue), converted);
 }
 
 QTEST_MAIN(PlanWindowTest)

@@ -31,7 +31,7 @@
 #include <set>
 #include <thread>
 
-#include "app/schedulestore.h"
+#include "platform/schedulestore.h"
 #include "research/plan.h"
 #include "support/program_runner.h"
 #include "support/windowfixture.h"
@@ -399,12 +399,12 @@ void ScheduleWindowTest::damagedValuesReadAsDefaults() {
                                    {QStringLiteral("ScheduleGoals"), goals},
                                    {QStringLiteral("ScheduleOnlyAvailable"), only},
                                    {QStringLiteral("ScheduleResearched/GER"), goals}}));
-    app::SettingsStore store(home_->settingsPath());
-    const app::ScheduleChoices c = app::ReadScheduleChoices(store);
+    platform::SettingsStore store(home_->settingsPath());
+    const platform::ScheduleChoices c = platform::ReadScheduleChoices(store);
     QTEST(c.slotCount, "expectedSlots");
-    QTEST(app::IdListToText(c.goals), "expectedGoals");
+    QTEST(platform::IdListToText(c.goals), "expectedGoals");
     QTEST(c.onlyAvailable, "expectedOnly");
-    QTEST(app::IdListToText(app::ReadResearched(store, QStringLiteral("GER"))), "expectedGoals");
+    QTEST(platform::IdListToText(platform::ReadResearched(store, QStringLiteral("GER"))), "expectedGoals");
     // The start goes on with what could be read.
     auto started = StartWindow(*home_, SampleGame());
     QVERIFY(started);

@@ -11,13 +11,13 @@
 #include <csignal>
 #include <random>
 
-#include "app/gamefolderlocator.h"
-#include "app/savedchoices.h"
-#include "app/settingsstore.h"
+#include "platform/gamefolderlocator.h"
+#include "platform/savedchoices.h"
+#include "platform/settingsstore.h"
 #include "support/program_runner.h"
 #include "ui/frmMain.h"
 
-using vra::app::SettingsStore;
+using vra::platform::SettingsStore;
 using vra::testing::FileBytes;
 using vra::testing::ProgramRun;
 using vra::testing::RunProgram;
@@ -84,7 +84,7 @@ void StartAndClose(SettingsStore& store, QStringList* messages = nullptr) {
     window.reportSaveProblem = [messages](const QString& text) {
         if (messages) *messages << text;
     };
-    vra::app::GameFolderLocator locator;
+    vra::platform::GameFolderLocator locator;
     QString problem;
     QVERIFY2(window.Form_Load(locator, QStringLiteral(VRA_SAMPLE_GAME), &problem), qPrintable(problem));
     window.show();
@@ -126,11 +126,11 @@ private slots:
 
         {
             SettingsStore store(file);
-            const vra::app::SavedChoices choices = vra::app::ReadSavedChoices(store);
-            for (size_t i = 0; i < vra::app::kSavedChoices.size(); ++i) {
+            const vra::platform::SavedChoices choices = vra::platform::ReadSavedChoices(store);
+            for (size_t i = 0; i < vra::platform::kSavedChoices.size(); ++i) {
                 const QString value = choices.values[i];
                 QVERIFY(!value.isEmpty());
-                if (allDefaults) QCOMPARE(value, QString::fromLatin1(vra::app::kSavedChoices[i].defaultText));
+                if (allDefaults) QCOMPARE(value, QString::fromLatin1(vra::platform::kSavedChoices[i].defaultText));
             }
             if (QTest::currentDataTag() == QByteArray("duplicate keys")) {
                 QVERIFY(QStringList({"FRA", "ENG", "ITA"}).contains(choices.Get("Country")));

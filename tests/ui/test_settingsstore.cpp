@@ -6,13 +6,13 @@
 #include <QTest>
 #include <QSize>
 
-#include "app/gamefolderlocator.h"
-#include "app/savedchoices.h"
-#include "app/settingsstore.h"
+#include "platform/gamefolderlocator.h"
+#include "platform/savedchoices.h"
+#include "platform/settingsstore.h"
 #include "support/windowfixture.h"
 
 using namespace vra;
-using namespace vra::app;
+using namespace vra::platform;
 
 class SettingsStoreTest : public QObject {
     Q_OBJECT

@@ -187,7 +187,7 @@ private slots:
     }
 
     void everyValueSurvivesARestart() {
-        app::SavedChoices written;
+        platform::SavedChoices written;
         {
             auto w = StartWindow(home_, SampleGame());
             QVERIFY(w);
@@ -211,16 +211,16 @@ private slots:
             written = (*w)->CurrentChoices();
             CloseWindow(*w);
         }
-        for (size_t i = 0; i < app::kSavedChoices.size(); ++i) {
-            QCOMPARE(home_.StoredValue(QString::fromLatin1(app::kSavedChoices[i].name)), written.values[i]);
+        for (size_t i = 0; i < platform::kSavedChoices.size(); ++i) {
+            QCOMPARE(home_.StoredValue(QString::fromLatin1(platform::kSavedChoices[i].name)), written.values[i]);
         }
         // LoadMostRecentSavegame would replace the date: switch it off for the comparison.
         home_.PrepareStore({{"LoadMostRecentSavegame", "0"}});
         auto again = StartWindow(home_, SampleGame());
         QVERIFY(again);
-        app::SavedChoices restored = (*again)->CurrentChoices();
+        platform::SavedChoices restored = (*again)->CurrentChoices();
         written.Set("LoadMostRecentSavegame", QStringLiteral("0"));
-        for (size_t i = 0; i < app::kSavedChoices.size(); ++i) {
+        for (size_t i = 0; i < platform::kSavedChoices.size(); ++i) {
             QCOMPARE(restored.values[i], written.values[i]);
         }
     }

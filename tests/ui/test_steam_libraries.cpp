@@ -4,12 +4,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/gamefolderlocator.h"
-#include "app/settingsstore.h"
-#include "app/steamlibraries.h"
+#include "platform/gamefolderlocator.h"
+#include "platform/settingsstore.h"
+#include "platform/steamlibraries.h"
 #include "support/windowfixture.h"
 
-using namespace vra::app;
+using namespace vra::platform;
 using vra::test::WriteFile;
 
 namespace {

@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/gamefolderlocator.h"
-#include "app/recentfolders.h"
+#include "platform/gamefolderlocator.h"
+#include "platform/recentfolders.h"
 #include "support/windowfixture.h"
 #include "ui/menucommands.h"
 #include "ui/modifierspanel.h"
@@ -70,7 +70,7 @@ void SwitchGameFolderTest::switchesKeepingChoicesThatStillExist() {
     in.close();
     QVERIFY(WriteFile(teams, WithoutTeam(original, "101")));
 
-    app::SavedChoices choices = WorkedChoices();
+    platform::SavedChoices choices = WorkedChoices();
     choices.Set("Difficulty", QStringLiteral("3"));
     choices.Set("Blueprint", QStringLiteral("1"));
     choices.Set("Research", QStringLiteral("2"));
@@ -115,7 +115,7 @@ void SwitchGameFolderTest::switchesKeepingChoicesThatStillExist() {
 
     // Remembered as the saved path and the first recent folder.
     QCOMPARE(o.store->ReadGamePath(), modded_);
-    QCOMPARE(app::ReadRecentFolders(*o.store), (QStringList{modded_, kSample}));
+    QCOMPARE(platform::ReadRecentFolders(*o.store), (QStringList{modded_, kSample}));
     emit menu.mnuRecentFolders->aboutToShow();
     const QList<QAction*> recent = menu.mnuRecentFolders->actions();
     QCOMPARE(recent.size(), 2);
@@ -130,14 +130,14 @@ void SwitchGameFolderTest::switchesKeepingChoicesThatStillExist() {
     QVERIFY(w.teamPanel()->RowOfTeamId(101) >= 0);
     QVERIFY(w.LastResultDays > 0);
     QCOMPARE(o.store->ReadGamePath(), kSample);
-    QCOMPARE(app::ReadRecentFolders(*o.store), (QStringList{kSample, modded_}));
+    QCOMPARE(platform::ReadRecentFolders(*o.store), (QStringList{kSample, modded_}));
     QCOMPARE(w.teamPanel()->cmbCountry->count(), countries);
 }
 
 void SwitchGameFolderTest::folderWithoutGameFilesChangesNothing() {
     QTemporaryDir root;
     UseFreshHome(root);
-    const app::SavedChoices choices = WorkedChoices();
+    const platform::SavedChoices choices = WorkedChoices();
     OpenWindow o = OpenOn(kSample, &choices);
     ui::MenuCommands& menu = *o.window->menuCommands();
     QString shown;
@@ -145,11 +145,11 @@ void SwitchGameFolderTest::folderWithoutGameFilesChangesNothing() {
     const QString empty = root.filePath(QStringLiteral("not a game"));
     QDir().mkpath(empty);
     QVERIFY(!menu.OpenGameFolder(empty));
-    QCOMPARE(shown, app::GameFolderProblem(empty));
+    QCOMPARE(shown, platform::GameFolderProblem(empty));
     QCOMPARE(QString::fromStdString(o.window->catalogue().Folder.Root()), kSample + QLatin1Char('/'));
     QCOMPARE(o.window->LastResultDays, 188);
     QVERIFY(o.store->ReadGamePath().isEmpty());
-    QVERIFY(app::ReadRecentFolders(*o.store).isEmpty());
+    QVERIFY(platform::ReadRecentFolders(*o.store).isEmpty());
     // A cancelled picker does nothing at all.
     shown.clear();
     menu.browseForFolder = [] { return QString(); };

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "app/settingsstore.h"
+#include "platform/settingsstore.h"
 #include "support/windowfixture.h"
 #include "ui/artwork.h"
 #include "ui/detailpanel.h"

@@ -10,7 +10,7 @@
 #include <QComboBox>
 #include <QListWidget>
 
-#include "app/gamefolderlocator.h"
+#include "platform/gamefolderlocator.h"
 #include "ui/teampanel.h"
 #include "ui/techbrowser.h"
 
@@ -21,7 +21,7 @@ TempHome::TempHome() {
     qputenv("XDG_CONFIG_HOME", (dir_.path() + QStringLiteral("/config")).toLocal8Bit());
 }
 
-QString TempHome::settingsPath() const { return app::SettingsFilePath(); }
+QString TempHome::settingsPath() const { return platform::SettingsFilePath(); }
 
 void TempHome::ResetStore() const { QFile::remove(settingsPath()); }
 
@@ -56,11 +56,11 @@ QByteArray CrLf(std::initializer_list<const char*> lines) {
 
 std::unique_ptr<StartedWindow> StartWindow(const TempHome& home, const QString& gameFolder) {
     auto started = std::make_unique<StartedWindow>();
-    started->store = std::make_unique<app::SettingsStore>(home.settingsPath());
+    started->store = std::make_unique<platform::SettingsStore>(home.settingsPath());
     started->window = std::make_unique<ui::frmMain>(*started->store);
     StartedWindow* raw = started.get();
     started->window->showInformation = [raw](const QString& text) { raw->messages.append(text); };
-    app::GameFolderLocator locator;
+    platform::GameFolderLocator locator;
     QString problem;
     if (!started->window->Form_Load(locator, gameFolder, &problem)) {
         qWarning("start-up failed: %s", qPrintable(problem));
@@ -115,22 +115,22 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-OpenWindow OpenOn(const QString& folder, const app::SavedChoices* choices, app::CataloguePrefetch* prefetch) {
+OpenWindow OpenOn(const QString& folder, const platform::SavedChoices* choices, app::CataloguePrefetch* prefetch) {
     OpenWindow w;
-    w.store = std::make_unique<app::SettingsStore>();
-    if (choices) app::WriteSavedChoices(*w.store, *choices);
+    w.store = std::make_unique<platform::SettingsStore>();
+    if (choices) platform::WriteSavedChoices(*w.store, *choices);
     w.window = std::make_unique<ui::frmMain>(*w.store);
     w.window->SetWritesSettingsOnClose(false);
-    w.window->SetCataloguePrefetch(prefetch);
-    app::GameFolderLocator locator;
+    if (prefetch) w.window->SetCatalogueReadAhead([prefetch](const QString& f) { return prefetch->Take(f); });
+    platform::GameFolderLocator locator;
     w.loaded = w.window->Form_Load(locator, folder);
     return w;
 }
 
-app::SavedChoices WorkedChoices() {
-    app::SavedChoices c;
-    for (size_t i = 0; i < app::kSavedChoices.size(); ++i) {
-        c.values[i] = QString::fromLatin1(app::kSavedChoices[i].defaultText);
+platform::SavedChoices WorkedChoices() {
+    platform::SavedChoices c;
+    for (size_t i = 0; i < platform::kSavedChoices.size(); ++i) {
+        c.values[i] = QString::fromLatin1(platform::kSavedChoices[i].defaultText);
     }
     c.Set("Country", QStringLiteral("GER"));
     c.Set("TechTeam", QStringLiteral("101"));

@@ -8,7 +8,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/settingsstore.h"
+#include "platform/settingsstore.h"
+#include "app/catalogueprefetch.h"
 #include "ui/frmMain.h"
 
 namespace vra::test {
@@ -39,7 +40,7 @@ QByteArray CrLf(std::initializer_list<const char*> lines);
 
 // A window started on a game folder with the store of `home`.
 struct StartedWindow {
-    std::unique_ptr<app::SettingsStore> store;
+    std::unique_ptr<platform::SettingsStore> store;
     std::unique_ptr<ui::frmMain> window;
     QStringList messages;  // information messages shown
     ui::frmMain* operator->() const { return window.get(); }
@@ -69,15 +70,15 @@ bool WriteFile(const QString& path, const QByteArray& bytes);
 // like --game-folder, so "path" is not written), with files read ahead by
 // `prefetch` when given. Closing does not save.
 struct OpenWindow {
-    std::unique_ptr<app::SettingsStore> store;
+    std::unique_ptr<platform::SettingsStore> store;
     std::unique_ptr<ui::frmMain> window;
     bool loaded = false;
 };
-OpenWindow OpenOn(const QString& folder, const app::SavedChoices* choices = nullptr,
+OpenWindow OpenOn(const QString& folder, const platform::SavedChoices* choices = nullptr,
                   app::CataloguePrefetch* prefetch = nullptr);
 
 // The sample game's worked example: GER, team 101, infantry, technology
 // 5030, start 1 January 1938 (188 days).
-app::SavedChoices WorkedChoices();
+platform::SavedChoices WorkedChoices();
 
 }  // namespace vra::test

@@ -17,7 +17,7 @@
 #include <QString>
 #include <optional>
 
-namespace vra::app {
+namespace vra::platform {
 
 class IniFile {
 public:
@@ -67,4 +67,4 @@ private:
     bool damaged_ = false;
 };
 
-}  // namespace vra::app
+}  // namespace vra::platform

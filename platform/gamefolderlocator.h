@@ -13,7 +13,7 @@
 
 #include "gamedata/gamefolder.h"
 
-namespace vra::app {
+namespace vra::platform {
 
 class SettingsStore;
 
@@ -55,4 +55,4 @@ GameFolder GameFolderOf(const QString& folder);
 // becomes "/").
 QString WithSeparator(const QString& path);
 
-}  // namespace vra::app
+}  // namespace vra::platform

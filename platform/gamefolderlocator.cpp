@@ -1,4 +1,4 @@
-#include "app/gamefolderlocator.h"
+#include "platform/gamefolderlocator.h"
 
 #include <sys/stat.h>
 
@@ -6,12 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/safefile.h"
-#include "app/settingsstore.h"
-#include "app/steamlibraries.h"
+#include "platform/safefile.h"
+#include "platform/settingsstore.h"
+#include "platform/steamlibraries.h"
 #include "gamedata/gamefolder.h"
 
-namespace vra::app {
+namespace vra::platform {
 
 namespace {
 
@@ -117,4 +117,4 @@ QString GameFolderLocator::Locate(SettingsStore& store, const QString& commandLi
     }
 }
 
-}  // namespace vra::app
+}  // namespace vra::platform

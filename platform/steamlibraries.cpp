@@ -1,4 +1,4 @@
-#include "app/steamlibraries.h"
+#include "platform/steamlibraries.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/gamefolderlocator.h"
-#include "app/safefile.h"
+#include "platform/gamefolderlocator.h"
+#include "platform/safefile.h"
 #include "gamedata/gamefolder.h"
 
-namespace vra::app {
+namespace vra::platform {
 
 namespace {
 
@@ -233,4 +233,4 @@ QStringList SteamGameFolders(const QString& home, int most) {
     return found;
 }
 
-}  // namespace vra::app
+}  // namespace vra::platform

@@ -8,7 +8,7 @@
 
 #include "research/plan.h"
 
-namespace vra::app {
+namespace vra::platform {
 
 class SettingsStore;
 
@@ -29,4 +29,4 @@ SavedPlan ReadSavedPlan(const SettingsStore& store, const vra::ModifierTexts& mo
 // (SettingsStore::Flush), when the file could not be written.
 bool WriteSavedPlan(SettingsStore& store, const vra::ResearchPlan& plan, QString* problem = nullptr);
 
-}  // namespace vra::app
+}  // namespace vra::platform

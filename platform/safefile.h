@@ -14,7 +14,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace vra::app {
+namespace vra::platform {
 
 // A path's bytes as text that gives back exactly those bytes: UTF-8 as it is,
 // each byte that is not part of valid UTF-8 as the lone surrogate U+DC80 +
@@ -51,4 +51,4 @@ ReadResult ReadRegularFile(const QString& path, qint64 limit, QByteArray* bytes,
 // itself when it is no symlink; a missing target is named all the same).
 QString FinalTarget(const QString& path);
 
-}  // namespace vra::app
+}  // namespace vra::platform

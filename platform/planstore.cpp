@@ -1,8 +1,8 @@
-#include "app/planstore.h"
+#include "platform/planstore.h"
 
-#include "app/settingsstore.h"
+#include "platform/settingsstore.h"
 
-namespace vra::app {
+namespace vra::platform {
 
 SavedPlan ReadSavedPlan(const SettingsStore& store, const vra::ModifierTexts& modifiersOfOldSteps) {
     SavedPlan saved;
@@ -25,4 +25,4 @@ bool WriteSavedPlan(SettingsStore& store, const vra::ResearchPlan& plan, QString
     return store.Flush(problem);
 }
 
-}  // namespace vra::app
+}  // namespace vra::platform

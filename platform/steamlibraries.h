@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace vra::app {
+namespace vra::platform {
 
 // The "path" entries of a libraryfolders.vdf text, in file order. Also takes
 // the older form in which a library is a numbered entry holding its path.
@@ -33,4 +33,4 @@ bool HoldsGameFiles(const QString& folder);
 // With most >= 0 the search stops once that many were found.
 QStringList SteamGameFolders(const QString& home, int most = -1);
 
-}  // namespace vra::app
+}  // namespace vra::platform

@@ -6,7 +6,7 @@
 #include <QString>
 #include <array>
 
-namespace vra::app {
+namespace vra::platform {
 
 class SettingsStore;
 
@@ -61,4 +61,4 @@ long long EncodeResearchSelection(const QList<int>& selectedPositions);
 // listCount entries.
 QList<int> DecodeResearchSelection(long long stored, int listCount);
 
-}  // namespace vra::app
+}  // namespace vra::platform

@@ -1,11 +1,11 @@
-#include "app/savedchoices.h"
+#include "platform/savedchoices.h"
 
 #include <cstring>
 
-#include "app/settingsstore.h"
+#include "platform/settingsstore.h"
 #include "gamedata/numbers.h"
 
-namespace vra::app {
+namespace vra::platform {
 
 namespace {
 
@@ -82,4 +82,4 @@ QList<int> DecodeResearchSelection(long long stored, int listCount) {
     return selected;
 }
 
-}  // namespace vra::app
+}  // namespace vra::platform

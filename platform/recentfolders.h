@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace vra::app {
+namespace vra::platform {
 
 class SettingsStore;
 
@@ -19,4 +19,4 @@ QStringList ReadRecentFolders(const SettingsStore& store);
 // UTF-8 text is not kept (a note on standard error says so).
 void RememberRecentFolder(SettingsStore& store, const QString& folder);
 
-}  // namespace vra::app
+}  // namespace vra::platform

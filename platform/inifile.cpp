@@ -1,9 +1,9 @@
-#include "app/inifile.h"
+#include "platform/inifile.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-namespace vra::app {
+namespace vra::platform {
 
 namespace {
 
@@ -492,4 +492,4 @@ QByteArray IniFile::Bytes() const {
     return out;
 }
 
-}  // namespace vra::app
+}  // namespace vra::platform

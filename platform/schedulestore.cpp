@@ -1,11 +1,11 @@
-#include "app/schedulestore.h"
+#include "platform/schedulestore.h"
 
 #include <QStringList>
 #include <algorithm>
 
-#include "app/settingsstore.h"
+#include "platform/settingsstore.h"
 
-namespace vra::app {
+namespace vra::platform {
 
 namespace {
 
@@ -90,4 +90,4 @@ bool WriteResearched(SettingsStore& store, const QString& countryTag, const std:
     return store.Flush();
 }
 
-}  // namespace vra::app
+}  // namespace vra::platform

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace vra::app {
+namespace vra::platform {
 
 // Shows a folder picker owned by `owner` with the given title; the chosen
 // folder's full path (no separator at the end), or empty when cancelled.
@@ -15,4 +15,4 @@ QString BrowseForFolder(QWidget* owner, const QString& title);
 // one again (true) or to quit (false).
 bool AskChooseFolderAgain(QWidget* owner, const QString& message);
 
-}  // namespace vra::app
+}  // namespace vra::platform

@@ -1,11 +1,11 @@
-#include "app/folderpicker.h"
+#include "ui/folderpicker.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace vra::app {
+namespace vra::platform {
 
 QString BrowseForFolder(QWidget* owner, const QString& title) {
     QString path = QFileDialog::getExistingDirectory(owner, title, QDir::homePath(), QFileDialog::ShowDirsOnly);
@@ -23,4 +23,4 @@ bool AskChooseFolderAgain(QWidget* owner, const QString& message) {
     return box.clickedButton() == choose;
 }
 
-}  // namespace vra::app
+}  // namespace vra::platform

@@ -12,7 +12,7 @@
 #include <QString>
 #include <vector>
 
-namespace vra::app {
+namespace vra::platform {
 
 class SettingsStore;
 
@@ -53,4 +53,4 @@ std::vector<int> ReadResearched(const SettingsStore& store, const QString& count
 bool WriteScheduleChoices(SettingsStore& store, const ScheduleChoices& choices);
 bool WriteResearched(SettingsStore& store, const QString& countryTag, const std::vector<int>& ids);
 
-}  // namespace vra::app
+}  // namespace vra::platform

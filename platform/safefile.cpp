@@ -1,4 +1,4 @@
-#include "app/safefile.h"
+#include "platform/safefile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 
 #include "gamedata/textfile.h"
 
-namespace vra::app {
+namespace vra::platform {
 
 namespace {
 
@@ -283,4 +283,4 @@ ReadResult ReadRegularFile(const QString& path, qint64 limit, QByteArray* bytes,
     return result(ReadResult::Read, QString());
 }
 
-}  // namespace vra::app
+}  // namespace vra::platform

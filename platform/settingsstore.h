@@ -21,9 +21,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/inifile.h"
+#include "platform/inifile.h"
 
-namespace vra::app {
+namespace vra::platform {
 
 // The two key paths the program uses (first part "Software").
 inline const QString kFirstPart = QStringLiteral("Software");
@@ -90,4 +90,4 @@ private:
     std::vector<std::pair<QString, std::optional<QString>>> pending_;
 };
 
-}  // namespace vra::app
+}  // namespace vra::platform

@@ -1,4 +1,4 @@
-#include "app/settingsstore.h"
+#include "platform/settingsstore.h"
 
 #include <sys/stat.h>
 
@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/safefile.h"
+#include "platform/safefile.h"
 
-namespace vra::app {
+namespace vra::platform {
 
 QString SettingsFilePath() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -170,4 +170,4 @@ bool SettingsStore::Flush(QString* problem) {
     return true;
 }
 
-}  // namespace vra::app
+}  // namespace vra::platform

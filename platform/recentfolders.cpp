@@ -1,13 +1,13 @@
-#include "app/recentfolders.h"
+#include "platform/recentfolders.h"
 
 #include <QDir>
 
 #include <cstdio>
 
-#include "app/safefile.h"
-#include "app/settingsstore.h"
+#include "platform/safefile.h"
+#include "platform/settingsstore.h"
 
-namespace vra::app {
+namespace vra::platform {
 
 namespace {
 
@@ -46,4 +46,4 @@ void RememberRecentFolder(SettingsStore& store, const QString& folder) {
     store.Write(kRecentFoldersValue, folders.join(QLatin1Char('\n')));
 }
 
-}  // namespace vra::app
+}  // namespace vra::platform
