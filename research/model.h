@@ -26,6 +26,9 @@ struct GameDate {
     int Month = 1;
     int Day = 1;
     int Hour = 0;
+
+    // The same moment: all four fields equal.
+    friend bool operator==(const GameDate&, const GameDate&) = default;
 };
 
 constexpr int kDayLimit = 9999;

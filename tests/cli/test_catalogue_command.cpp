@@ -4,8 +4,8 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
-#include "../core/fixture.h"
-#include "cli_runner.h"
+#include "support/files.h"
+#include "support/process.h"
 
 namespace vra {
 namespace {

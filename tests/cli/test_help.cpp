@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli_runner.h"
+#include "support/process.h"
 
 namespace vra {
 namespace {

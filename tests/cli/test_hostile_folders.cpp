@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "../common/hostile_folders.h"
-#include "cli_runner.h"
+#include "support/hostile_folders.h"
+#include "support/process.h"
 
 namespace vra {
 namespace {

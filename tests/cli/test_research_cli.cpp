@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../core/fixture.h"
-#include "cli_runner.h"
+#include "support/files.h"
+#include "support/process.h"
 
 namespace vra {
 namespace {
@@ -389,7 +389,7 @@ namespace {
 // stays as for a missing file.
 TEST(CliNotes, UnusableGameFileIsNamed) {
     testing::TempFolder dir;
-    std::filesystem::copy(VRA_SAMPLE_GAME, dir / "game", std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(testing::CopyFolder(VRA_SAMPLE_GAME, dir / "game"));
     const std::string teams = dir / "game/db/tech/teams/zz_huge.csv";
     dir.Write("game/db/tech/teams/zz_huge.csv", "");
     std::filesystem::resize_file(teams, 2LL * 1024 * 1024 * 1024);

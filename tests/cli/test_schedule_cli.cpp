@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../core/fixture.h"
-#include "cli_runner.h"
+#include "support/files.h"
+#include "support/process.h"
 
 namespace vra {
 namespace {

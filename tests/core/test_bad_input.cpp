@@ -7,7 +7,7 @@
 #include <functional>
 #include <random>
 
-#include "fixture.h"
+#include "support/files.h"
 #include "gamedata/localisation.h"
 #include "gamedata/numbers.h"
 #include "gamedata/readers.h"

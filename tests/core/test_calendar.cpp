@@ -1,11 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "research/calendar.h"
+#include "support/game_date_text.h"
 
 namespace vra {
 namespace {
 
 GameDate D(int day, int month, int year, int hour = 0) { return GameDate{year, month, day, hour}; }
+
+// Two dates are the same moment only when all four fields are: the hour
+// counts as much as the day.
+TEST(GameDate, EqualOnlyWhenEveryFieldIs) {
+    const GameDate date = D(9, 7, 1938, 5);
+    EXPECT_EQ(date, D(9, 7, 1938, 5));
+    for (const GameDate& other : {D(9, 7, 1938, 6), D(10, 7, 1938, 5), D(9, 8, 1938, 5), D(9, 7, 1939, 5)}) {
+        EXPECT_NE(date, other) << GameDateText(other);
+    }
+}
 
 TEST(DaysBetween, Table) {
     struct Case {
@@ -40,10 +51,7 @@ TEST(AddDays, Table) {
         {D(30, 12, 1938), 359, D(29, 12, 1939)}, {D(1, 1, 1938), 10000, D(11, 10, 1965)},
     };
     for (const auto& c : cases) {
-        const GameDate got = AddDays(c.date, c.n);
-        EXPECT_EQ(got.Day, c.expected.Day) << c.n;
-        EXPECT_EQ(got.Month, c.expected.Month) << c.n;
-        EXPECT_EQ(got.Year, c.expected.Year) << c.n;
+        EXPECT_EQ(AddDays(c.date, c.n), c.expected) << c.n;
     }
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fixture.h"
+#include "support/files.h"
 #include "gamedata/localisation.h"
 #include "gamedata/readers.h"
 

@@ -6,6 +6,7 @@
 #include "research/finish_date.h"
 #include "research/modifiers.h"
 #include "research_fixture.h"
+#include "support/game_date_text.h"
 
 namespace vra {
 namespace {
@@ -197,10 +198,7 @@ TEST(FinishDateText, DatesAndWriteBack) {
     const GameDate start{1938, 1, 1, 5};
     GameDate finish;
     EXPECT_EQ(FinishDateText(start, 188, months, &finish), "July 9, 1938");
-    EXPECT_EQ(finish.Day, 9);
-    EXPECT_EQ(finish.Month, 7);
-    EXPECT_EQ(finish.Year, 1938);
-    EXPECT_EQ(finish.Hour, 5);
+    EXPECT_EQ(finish, (GameDate{1938, 7, 9, 5}));  // the start's hour carried
     EXPECT_EQ(FinishDateText(start, 29, months), "January 30, 1938");  // day 30 is shown
     EXPECT_EQ(FinishDateText(start, 30, months), "February 1, 1938");
     EXPECT_EQ(FinishDateText(GameDate{1938, 12, 30, 0}, 1, months), "January 1, 1939");

@@ -3,7 +3,7 @@
 #include <random>
 #include <string>
 
-#include "fixture.h"
+#include "support/files.h"
 #include "gamedata/gamefolder.h"
 #include "gamedata/linetools.h"
 

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "fixture.h"
+#include "support/files.h"
 #include "gamedata/gamefolder.h"
 #include "gamedata/localisation.h"
 

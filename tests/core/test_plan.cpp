@@ -4,6 +4,7 @@
 #include "research/calendar.h"
 #include "research/plan.h"
 #include "research_fixture.h"
+#include "support/game_date_text.h"
 
 namespace vra {
 namespace {
@@ -28,9 +29,6 @@ GameDate Date(int year, int month, int day) { return GameDate{year, month, day, 
 // A step under the worked example's modifiers.
 PlanStep Step(int teamId, int techId) { return PlanStep{teamId, techId, WorkedModifierTexts()}; }
 
-bool SameDay(const GameDate& a, const GameDate& b) {
-    return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day && a.Hour == b.Hour;
-}
 
 // Days of the window's own recalculation for a team and technology starting on `start`.
 int WindowDays(const Catalogue& c, int teamPosition, int techPosition, const GameDate& start,
@@ -52,11 +50,11 @@ void ExpectChained(const Catalogue& c, const ResearchPlan& plan, const std::vect
     GameDate start = plan.start;
     for (size_t i = 0; i < s.size(); ++i) {
         EXPECT_EQ(s[i].step, plan.steps[i]) << "step " << i;
-        EXPECT_TRUE(SameDay(s[i].start, start)) << "step " << i;
+        EXPECT_EQ(s[i].start, start) << "step " << i;
         EXPECT_GT(s[i].days, 0) << "step " << i;
         EXPECT_EQ(s[i].days, WindowDays(c, s[i].teamPosition, s[i].techPosition, s[i].start, plan.steps[i].modifiers))
             << "step " << i;
-        EXPECT_TRUE(SameDay(s[i].finish, AddDays(s[i].start, s[i].days))) << "step " << i;
+        EXPECT_EQ(s[i].finish, AddDays(s[i].start, s[i].days)) << "step " << i;
         start = s[i].finish;
     }
 }
@@ -67,20 +65,20 @@ TEST(ResearchPlan, ThreeStepsChainAndFollowEdits) {
     AppendStep(plan, Step(101, 1010), Date(1938, 1, 1));
     AppendStep(plan, Step(102, 1020), Date(1900, 5, 5));  // only the first step sets the start
     AppendStep(plan, Step(101, 1030), Date(1900, 5, 5));
-    EXPECT_TRUE(SameDay(plan.start, Date(1938, 1, 1)));
+    EXPECT_EQ(plan.start, Date(1938, 1, 1));
 
     std::vector<ScheduledStep> s = SchedulePlan(c, plan);
     ExpectChained(c, plan, s);
     EXPECT_EQ(s[0].days, 188);  // the worked example: 1 January to 9 July 1938
-    EXPECT_TRUE(SameDay(s[0].finish, Date(1938, 7, 9)));
-    EXPECT_TRUE(SameDay(s[1].start, Date(1938, 7, 9)));
-    EXPECT_TRUE(SameDay(PlanEnd(s, plan.start), s[2].finish));
+    EXPECT_EQ(s[0].finish, Date(1938, 7, 9));
+    EXPECT_EQ(s[1].start, Date(1938, 7, 9));
+    EXPECT_EQ(PlanEnd(s, plan.start), s[2].finish);
 
     ASSERT_TRUE(MoveStepDown(plan, 0));  // 1020, 1010, 1030
     EXPECT_EQ(plan.steps[0], Step(102, 1020));
     s = SchedulePlan(c, plan);
     ExpectChained(c, plan, s);
-    EXPECT_TRUE(SameDay(s[0].start, Date(1938, 1, 1)));
+    EXPECT_EQ(s[0].start, Date(1938, 1, 1));
 
     ASSERT_TRUE(MoveStepUp(plan, 2));  // 1020, 1030, 1010
     EXPECT_EQ(plan.steps[1], Step(101, 1030));
@@ -89,7 +87,7 @@ TEST(ResearchPlan, ThreeStepsChainAndFollowEdits) {
     ASSERT_TRUE(RemoveStep(plan, 0));  // 1030, 1010: the first now starts at the plan's start
     s = SchedulePlan(c, plan);
     ExpectChained(c, plan, s);
-    EXPECT_TRUE(SameDay(s[0].start, Date(1938, 1, 1)));
+    EXPECT_EQ(s[0].start, Date(1938, 1, 1));
 
     EXPECT_FALSE(MoveStepUp(plan, 0));
     EXPECT_FALSE(MoveStepDown(plan, 1));
@@ -150,10 +148,10 @@ TEST(ResearchPlan, StepsWhosePartsAreGoneAreShownAndTakeNoTime) {
     for (int i : {1, 2}) {
         EXPECT_EQ(s[i].days, 0);
         EXPECT_EQ(StepDaysText(s[i]), "no result");
-        EXPECT_TRUE(SameDay(s[i].start, s[0].finish));
-        EXPECT_TRUE(SameDay(s[i].finish, s[0].finish));
+        EXPECT_EQ(s[i].start, s[0].finish);
+        EXPECT_EQ(s[i].finish, s[0].finish);
     }
-    EXPECT_TRUE(SameDay(s[3].start, s[0].finish));
+    EXPECT_EQ(s[3].start, s[0].finish);
     EXPECT_GT(s[3].days, 0);
 }
 
@@ -220,7 +218,7 @@ TEST(ResearchPlan, OldFormTakesTheModifiersGiven) {
     const auto plan = PlanFromText("1938-7-9-5|101:5030;-1:20", now, &oldForm);
     ASSERT_TRUE(plan);
     EXPECT_TRUE(oldForm);
-    EXPECT_TRUE(SameDay(plan->start, GameDate{1938, 7, 9, 5}));
+    EXPECT_EQ(plan->start, (GameDate{1938, 7, 9, 5}));
     ASSERT_EQ(plan->steps.size(), 2u);
     EXPECT_EQ(plan->steps[0], (PlanStep{101, 5030, now}));
     EXPECT_EQ(plan->steps[1], (PlanStep{-1, 20, now}));

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "fixture.h"
+#include "support/files.h"
 #include "gamedata/localisation.h"
 #include "gamedata/readers.h"
 

@@ -15,6 +15,7 @@
 #include "research/schedule.h"
 #include "research/team_list.h"
 #include "research_fixture.h"
+#include "support/game_date_text.h"
 
 namespace vra {
 namespace {
@@ -49,9 +50,6 @@ int ModelDays(const Catalogue& c, const ScheduleProblem& p, int techPosition, in
                         start);
 }
 
-bool SameDay(const GameDate& a, const GameDate& b) {
-    return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day;
-}
 
 // Every rule a schedule must keep, recomputed from the catalogue: the steps
 // (each goal and its unresearched prerequisites), days and dates, the
@@ -92,11 +90,11 @@ void ExpectFeasible(const Catalogue& c, const ScheduleProblem& p, const Schedule
         EXPECT_EQ(c.TeamAt(s.teamPosition).Id, s.teamId) << at;
         EXPECT_TRUE(std::count(countryTeams.begin(), countryTeams.end(), s.teamPosition)) << at;
         EXPECT_GE(s.startDay, 0) << at;
-        EXPECT_TRUE(SameDay(s.start, AddDays(planStart, s.startDay))) << at;
+        EXPECT_EQ(s.start, AddDays(planStart, s.startDay)) << at;
         EXPECT_EQ(s.days, ModelDays(c, p, s.techPosition, s.teamPosition, s.start)) << at;
         EXPECT_LE(s.days, 9998) << at;
         EXPECT_EQ(s.finishDay, s.startDay + s.days) << at;
-        EXPECT_TRUE(SameDay(s.finish, AddDays(s.start, s.days))) << at;
+        EXPECT_EQ(s.finish, AddDays(s.start, s.days)) << at;
         if (p.onlyAvailable) {
             EXPECT_TRUE(TeamAvailable(c.TeamAt(s.teamPosition), s.start.Year)) << at;
         }
@@ -129,7 +127,7 @@ void ExpectFeasible(const Catalogue& c, const ScheduleProblem& p, const Schedule
     }
     EXPECT_EQ(r.totalDays, last) << what;
     ASSERT_TRUE(r.finish) << what;
-    EXPECT_TRUE(SameDay(*r.finish, AddDays(planStart, r.totalDays))) << what;
+    EXPECT_EQ(*r.finish, AddDays(planStart, r.totalDays)) << what;
     ASSERT_TRUE(r.lowerBoundDays) << what;
     EXPECT_LE(*r.lowerBoundDays, r.totalDays) << what;
 }
@@ -177,8 +175,8 @@ TEST(Schedule, HandCheckedPlanGivesTheFirstStepToTheSlowerTeam) {
         const auto& s = r.steps[i];
         EXPECT_EQ(std::make_tuple(s.techId, s.teamId, s.slot, s.startDay, s.finishDay), expected[i]) << i;
     }
-    EXPECT_TRUE(SameDay(r.steps[2].finish, GameDate{1936, 1, 29, 0}));
-    EXPECT_TRUE(SameDay(*r.finish, GameDate{1936, 1, 29, 0}));
+    EXPECT_EQ(r.steps[2].finish, (GameDate{1936, 1, 29, 0}));
+    EXPECT_EQ(*r.finish, (GameDate{1936, 1, 29, 0}));
     EXPECT_TRUE(r.steps[1].goal);
     EXPECT_FALSE(r.steps[0].goal);
     EXPECT_TRUE(r.notes.empty());

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 
-#include "fixture.h"
+#include "support/files.h"
 #include "gamedata/textfile.h"
 
 namespace vra {
@@ -151,10 +150,7 @@ namespace {
 // they are named once; a missing file is not named.
 TEST(FileProblems, RefusedUnreadAndNamedOnce) {
     testing::TempFolder dir;
-    const std::string huge = dir / "huge.txt";
-    {
-        std::ofstream out(huge, std::ios::binary);
-    }
+    const std::string huge = dir.Write("huge.txt", "");
     std::filesystem::resize_file(huge, 2LL * 1024 * 1024 * 1024);  // sparse: no disk used
     const std::string limit = dir.Write("limit.txt", "");
     std::filesystem::resize_file(limit, kMaxGameFileBytes + 1);

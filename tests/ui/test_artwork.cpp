@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/windowfixture.h"
+
 using namespace vra::ui;
 
 namespace {
@@ -75,12 +77,10 @@ QByteArray Bmp(const std::vector<std::vector<QRgb>>& rows, int depth) {
     return out;
 }
 
+// Writes a picture file into the folder; its path (empty when not written).
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     const QString path = dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return {};
-    f.write(bytes);
-    return path;
+    return vra::test::WriteFile(path, bytes) ? path : QString();
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSettings>
@@ -152,11 +151,7 @@ private slots:
         QVERIFY(warnings.isEmpty());
         const QString csv = disk.File(QStringLiteral("plan.csv"));
         const QByteArray old = "an export of last week\n";
-        {
-            QFile f(csv);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(old);
-        }
+        QVERIFY(test::WriteFile(csv, old));
         QVERIFY(disk.FillLeaving(0));
         plan->askCsvPath = [&] { return csv; };
         plan->cmdExport->click();
@@ -171,11 +166,7 @@ private slots:
         REQUIRE_MOUNTED(disk);
         const QString png = disk.File(QStringLiteral("window.png"));
         const QByteArray old = "\x89PNG an older picture";
-        {
-            QFile f(png);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(old);
-        }
+        QVERIFY(test::WriteFile(png, old));
         QVERIFY(disk.FillLeaving(8 * 1024));  // the picture needs more
         QTemporaryDir config;
         const vra::testing::ProgramRun run = vra::testing::RunProgram(

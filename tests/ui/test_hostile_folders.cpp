@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "../common/hostile_folders.h"
+#include "support/hostile_folders.h"
 #include "support/program_runner.h"
 
 namespace hostile = vra::testing::hostile;
@@ -53,7 +53,7 @@ private slots:
 
         const QString dump = config.filePath(QStringLiteral("state.json"));
         const ProgramRun run = RunProgram(QStringLiteral(VRA_APP),
-                                          {QStringLiteral("--game-folder"), QString::fromStdString(game.Path().string()),
+                                          {QStringLiteral("--game-folder"), QString::fromStdString(game.Path()),
                                            QStringLiteral("--dump-state"), dump},
                                           config.path());
         qInfo("%s: %lld ms", c.name.c_str(), static_cast<long long>(run.milliseconds));

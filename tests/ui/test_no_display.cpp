@@ -3,7 +3,6 @@
 // is none and ends with status 2; a platform named by the user is taken as it
 // is. And the display checks themselves, against sockets made here.
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,17 +15,15 @@
 #include <cstring>
 
 #include "app/display.h"
+#include "support/program_runner.h"
+
+using vra::testing::ProcessOptions;
+using vra::testing::ProgramRun;
 
 namespace {
 
 const QString kApp = QStringLiteral(VRA_APP);
 const QString kSample = QStringLiteral(VRA_SAMPLE_GAME);
-
-struct Run {
-    bool finished = false;
-    int exitCode = -1;
-    QByteArray out, err;
-};
 
 // A listening socket, closed when done.
 class Listener {
@@ -70,53 +67,36 @@ private:
 
     // The environment of a machine without a display (or with the given
     // variables), the settings in a folder of this test.
-    QProcessEnvironment Environment(const QList<QPair<QString, QString>>& set = {}) const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
-            env.remove(QString::fromLatin1(name));
-        }
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());
-        for (const auto& [name, value] : set) env.insert(name, value);
-        return env;
+    ProcessOptions Environment(const QList<QPair<QString, QString>>& set = {}) const {
+        ProcessOptions options;
+        options.removed = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"};
+        const std::string home = QFile::encodeName(home_.path()).toStdString();
+        options.set = {{"XDG_CONFIG_HOME", home}, {"XDG_RUNTIME_DIR", home}};
+        for (const auto& [name, value] : set) options.set.emplace_back(name.toStdString(), value.toStdString());
+        return options;
     }
 
-    Run Start(const QStringList& arguments, const QProcessEnvironment& env, int waitMs = 60000) const {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(kApp, arguments);
-        Run r;
-        if (!p.waitForStarted(10000)) return r;
-        r.finished = p.waitForFinished(waitMs);
-        if (!r.finished) {
-            p.kill();
-            p.waitForFinished(5000);
-        } else {
-            r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        }
-        r.out = p.readAllStandardOutput();
-        r.err = p.readAllStandardError();
-        return r;
+    ProgramRun Start(const QStringList& arguments, ProcessOptions options, int waitMs = 60000) const {
+        options.timeoutMs = waitMs;
+        return vra::testing::RunProgram(kApp, arguments, options);
     }
 
-    QString SettingsFile() const {
-        return home_.path() + QStringLiteral("/valdmark2-research-assistant/settings.ini");
-    }
+    QString SettingsFile() const { return vra::testing::SettingsFileUnder(home_.path()); }
 
 private slots:
     void helpAndVersionNeedNoDisplay() {
-        const Run help = Start({QStringLiteral("--help")}, Environment());
+        const ProgramRun help = Start({QStringLiteral("--help")}, Environment());
         QVERIFY(help.finished);
         QCOMPARE(help.exitCode, 0);
-        QVERIFY2(help.out.contains("--screenshot <FILE.png>"), help.out.constData());
-        QVERIFY(help.out.contains("--dump-state <FILE.json>"));
-        QVERIFY(help.err.isEmpty());
+        QVERIFY2(help.standardOutput.contains("--screenshot <FILE.png>"), help.standardOutput.constData());
+        QVERIFY(help.standardOutput.contains("--dump-state <FILE.json>"));
+        QVERIFY(help.standardError.isEmpty());
 
-        const Run version = Start({QStringLiteral("--version")}, Environment());
+        const ProgramRun version = Start({QStringLiteral("--version")}, Environment());
         QVERIFY(version.finished);
         QCOMPARE(version.exitCode, 0);
-        QVERIFY2(version.out.startsWith("Valdmark II Research Assistant "), version.out.constData());
-        QVERIFY(version.err.isEmpty());
+        QVERIFY2(version.standardOutput.startsWith("Valdmark II Research Assistant "), version.standardOutput.constData());
+        QVERIFY(version.standardError.isEmpty());
     }
 
     // No display at all, or displays that cannot be reached: one line, status 2,
@@ -135,12 +115,12 @@ private slots:
              {QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland")}},
         };
         for (const auto& set : environments) {
-            const Run r = Start({QStringLiteral("--game-folder"), kSample}, Environment(set));
+            const ProgramRun r = Start({QStringLiteral("--game-folder"), kSample}, Environment(set));
             const QByteArray what = set.isEmpty() ? QByteArray("nothing set") : set.first().second.toUtf8();
             QVERIFY2(r.finished, what.constData());
             QCOMPARE(r.exitCode, 2);
-            QCOMPARE(r.err, expected);
-            QVERIFY(r.out.isEmpty());
+            QCOMPARE(r.standardError, expected);
+            QVERIFY(r.standardOutput.isEmpty());
             QVERIFY(!QFile::exists(SettingsFile()));
         }
     }
@@ -149,12 +129,12 @@ private slots:
         QTemporaryDir out;
         const QString png = out.filePath(QStringLiteral("w.png"));
         const QString json = out.filePath(QStringLiteral("w.json"));
-        const Run r = Start({QStringLiteral("--game-folder"), kSample, QStringLiteral("--screenshot"), png,
+        const ProgramRun r = Start({QStringLiteral("--game-folder"), kSample, QStringLiteral("--screenshot"), png,
                              QStringLiteral("--dump-state"), json},
                             Environment({{QStringLiteral("DISPLAY"), QStringLiteral(":987")}}));
         QVERIFY(r.finished);
         QCOMPARE(r.exitCode, 0);
-        QVERIFY2(r.err.isEmpty(), r.err.constData());
+        QVERIFY2(r.standardError.isEmpty(), r.standardError.constData());
         QImage picture(png);
         QCOMPARE(picture.width() > 0, true);
         QFile dump(json);
@@ -165,9 +145,9 @@ private slots:
     // A platform the user names is used even without a display: the window
     // runs (offscreen here) instead of the one-line refusal.
     void namedPlatformIsTaken() {
-        const Run r = Start({QStringLiteral("--game-folder"), kSample},
+        const ProgramRun r = Start({QStringLiteral("--game-folder"), kSample},
                             Environment({{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}}), 3000);
-        QVERIFY(!r.err.contains("no graphical display"));
+        QVERIFY(!r.standardError.contains("no graphical display"));
         if (r.finished) QVERIFY(r.exitCode != 2);
     }
 

@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStatusBar>
 #include <QThread>
 #include <QtTest>
@@ -50,37 +49,17 @@ bool Catches(qint64 pid, int signal) {
     return false;
 }
 
-struct Run {
-    bool finished = false;
-    bool crashed = false;
-    int exitCode = -1;
-    QByteArray standardError;
-};
-
 // Starts the window on the sample game, waits until it is up, sends the
 // signal and waits for the end.
-Run RunAndSignal(const QString& configHome, int signal) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(env);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(QStringLiteral(VRA_APP), {QStringLiteral("--game-folder"), kSample});
-    Run run;
-    if (!process.waitForStarted(10000)) return run;
-    for (int i = 0; i < 1200 && !Catches(process.processId(), signal); ++i) QThread::msleep(50);
-    ::kill(static_cast<pid_t>(process.processId()), signal);
-    run.finished = process.waitForFinished(60000);
-    if (!run.finished) {
-        process.kill();
-        process.waitForFinished(5000);
-        return run;
-    }
-    run.crashed = process.exitStatus() == QProcess::CrashExit;
-    run.exitCode = process.exitCode();
-    run.standardError = process.readAllStandardError();
-    return run;
+ProgramRun RunAndSignal(const QString& configHome, int signal) {
+    vra::testing::ProcessOptions options;
+    options.set = {{"XDG_CONFIG_HOME", QFile::encodeName(configHome).toStdString()}, {"QT_QPA_PLATFORM", "offscreen"}};
+    options.timeoutMs = 60000;
+    options.whenStarted = [signal](int pid) {
+        for (int i = 0; i < 1200 && !Catches(pid, signal); ++i) QThread::msleep(50);
+        ::kill(static_cast<pid_t>(pid), signal);
+    };
+    return RunProgram(QStringLiteral(VRA_APP), {QStringLiteral("--game-folder"), kSample}, options);
 }
 
 // Runs a shell command line (for arguments and limits QProcess cannot give).
@@ -138,9 +117,7 @@ private slots:
         if (odd == QStringLiteral("lock folder")) QVERIFY(QDir().mkpath(lock));
         if (odd == QStringLiteral("lock pipe")) QVERIFY(MakeFifo(lock));
         if (odd == QStringLiteral("lock foreign")) {
-            QFile f(lock);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("4242\nresearch-assistant\nanother-computer.example\n");
+            QVERIFY(vra::test::WriteFile(lock, "4242\nresearch-assistant\nanother-computer.example\n"));
         }
         const QString pipe = config.filePath(QStringLiteral("pipe"));
         if (odd == QStringLiteral("store link to pipe")) {
@@ -148,7 +125,7 @@ private slots:
             QVERIFY(QFile::link(pipe, file));
         }
 
-        const Run run = RunAndSignal(config.path(), signal);
+        const ProgramRun run = RunAndSignal(config.path(), signal);
         QVERIFY2(run.finished && !run.crashed, run.standardError.constData());
         QCOMPARE(run.exitCode, 0);
         if (!said.isEmpty()) QVERIFY2(run.standardError.contains(said), run.standardError.constData());

@@ -17,6 +17,7 @@
 
 #include "platform/planstore.h"
 #include "research/calendar.h"
+#include "support/program_runner.h"
 #include "support/windowfixture.h"
 #include "ui/menucommands.h"
 #include "ui/planwindow.h"
@@ -31,9 +32,6 @@ namespace {
 
 const QString kSample = QStringLiteral(VRA_SAMPLE_GAME);
 
-bool SameDay(const GameDate& a, const GameDate& b) {
-    return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day;
-}
 
 QString Cell(const ui::PlanWindow& plan, int row, int column) {
     const QTableWidgetItem* item = plan.tblPlan->item(row, column);
@@ -52,9 +50,9 @@ void VerifyChained(const ui::PlanWindow& plan) {
     QCOMPARE(plan.tblPlan->rowCount(), static_cast<int>(s.size()));
     for (size_t i = 0; i < s.size(); ++i) {
         QVERIFY(s[i].days > 0);
-        QVERIFY(SameDay(s[i].finish, AddDays(s[i].start, s[i].days)));
-        if (i == 0) QVERIFY(SameDay(s[0].start, plan.plan().start));
-        else QVERIFY(SameDay(s[i].start, s[i - 1].finish));
+        QCOMPARE(s[i].finish, AddDays(s[i].start, s[i].days));
+        if (i == 0) QCOMPARE(s[0].start, plan.plan().start);
+        else QCOMPARE(s[i].start, s[i - 1].finish);
         QCOMPARE(Cell(plan, static_cast<int>(i), 3), QString::number(s[i].days));
         if (i > 0) QCOMPARE(Cell(plan, static_cast<int>(i), 2), Cell(plan, static_cast<int>(i) - 1, 4));
     }
@@ -95,17 +93,17 @@ void PlanWindowTest::AddThreeSteps(ui::frmMain& w) {
     w.menuCommands()->actAddToPlan->trigger();
     QCOMPARE(plan->plan().steps.size(), size_t(1));
     // The main window's start moved to the finish, as the match button does.
-    QVERIFY(SameDay(ShownStart(w), GameDate{1938, 7, 9, 0}));
+    QCOMPARE(ShownStart(w), (GameDate{1938, 7, 9, 0}));
     QCOMPARE(w.startDatePanel()->cmbDay->currentIndex(), 8);
     QCOMPARE(w.startDatePanel()->cmbMonth->currentIndex(), 6);
 
     w.techBrowser()->RestoreSavedTech(5020);
     QVERIFY(plan->AddCurrentStep());
-    QVERIFY(SameDay(ShownStart(w), plan->schedule().back().finish));
+    QCOMPARE(ShownStart(w), plan->schedule().back().finish);
     w.teamPanel()->SelectTeamRow(w.teamPanel()->RowOfTeamId(103));
     w.techBrowser()->RestoreSavedTech(5010);
     QVERIFY(plan->AddCurrentStep());
-    QVERIFY(SameDay(ShownStart(w), plan->schedule().back().finish));
+    QCOMPARE(ShownStart(w), plan->schedule().back().finish);
 }
 
 void PlanWindowTest::addingChainsAndEditsRecompute() {
@@ -171,9 +169,7 @@ void PlanWindowTest::csvExportAndClipboard() {
     const QString path = root_->filePath(QStringLiteral("plan.csv"));
     QString error;
     QVERIFY(plan.ExportCsv(path, &error));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QString csv = QString::fromUtf8(f.readAll());
+    const QString csv = QString::fromUtf8(testing::FileBytes(path));
     QCOMPARE(csv, plan.CsvText());
     const QStringList lines = csv.split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 5);  // header, three steps, and nothing after the last line end
@@ -189,8 +185,7 @@ void PlanWindowTest::csvExportAndClipboard() {
     QVERIFY(error.contains(blocked));
     QVERIFY(error.contains(QStringLiteral("could not be exported")));
     QCOMPARE(plan.plan().steps.size(), size_t(3));
-    QVERIFY(f.seek(0));
-    QCOMPARE(QString::fromUtf8(f.readAll()), csv);
+    QCOMPARE(QString::fromUtf8(testing::FileBytes(path)), csv);
     // Through the button: the message is shown, nothing else happens.
     QString shown;
     plan.showWarning = [&](const QString& t) { shown = t; };
@@ -323,7 +318,7 @@ void PlanWindowTest::addingATechnologyTwiceAsksFirst() {
     w.menuCommands()->actAddToPlan->trigger();
     QCOMPARE(asked, QStringList{QStringLiteral("Field Gun is already step 1 of the research plan. Add it again?")});
     QCOMPARE(plan.plan().steps.size(), size_t(2));
-    QVERIFY(SameDay(ShownStart(w), start));
+    QCOMPARE(ShownStart(w), start);
     // "Yes" adds it a second time.
     answer = true;
     QVERIFY(plan.AddCurrentStep());

@@ -15,7 +15,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QLabel>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -152,18 +151,18 @@ void ScheduleWindowTest::dumpHoldsTheCommandLinesSchedule() {
     const QJsonObject state = JsonObjectOf(testing::FileBytes(dump));
     QVERIFY2(state.contains(QStringLiteral("schedule")), "the dump holds the schedule");
 
-    QProcess cli;
-    cli.start(QStringLiteral(VRA_CLI),
-              {QStringLiteral("--game-folder"), SampleGame(), QStringLiteral("schedule"), QStringLiteral("--country"),
-               QStringLiteral("GER"), QStringLiteral("--year"), QStringLiteral("1938"), QStringLiteral("--month"),
-               QStringLiteral("1"), QStringLiteral("--day"), QStringLiteral("1"), QStringLiteral("--slots"),
-               QStringLiteral("2"), QStringLiteral("--goal"), QStringLiteral("5030"), QStringLiteral("--goal"),
-               QStringLiteral("5040"), QStringLiteral("--known"), QStringLiteral("5020"),
-               QStringLiteral("--blueprint-for"), QStringLiteral("5010"), QStringLiteral("--only-available"),
-               QStringLiteral("--json")});
-    QVERIFY(cli.waitForFinished(60000));
-    QCOMPARE(cli.exitCode(), 0);
-    const QJsonObject expected = JsonObjectOf(cli.readAllStandardOutput());
+    const testing::ProgramRun cli = testing::RunProgram(
+        QStringLiteral(VRA_CLI),
+        {QStringLiteral("--game-folder"), SampleGame(), QStringLiteral("schedule"), QStringLiteral("--country"),
+         QStringLiteral("GER"), QStringLiteral("--year"), QStringLiteral("1938"), QStringLiteral("--month"),
+         QStringLiteral("1"), QStringLiteral("--day"), QStringLiteral("1"), QStringLiteral("--slots"),
+         QStringLiteral("2"), QStringLiteral("--goal"), QStringLiteral("5030"), QStringLiteral("--goal"),
+         QStringLiteral("5040"), QStringLiteral("--known"), QStringLiteral("5020"), QStringLiteral("--blueprint-for"),
+         QStringLiteral("5010"), QStringLiteral("--only-available"), QStringLiteral("--json")},
+        QString());
+    QVERIFY(cli.finished);
+    QCOMPARE(cli.exitCode, 0);
+    const QJsonObject expected = JsonObjectOf(cli.standardOutput);
     QVERIFY(!expected.value(QStringLiteral("steps")).toArray().isEmpty());
     QCOMPARE(state.value(QStringLiteral("schedule")).toObject(), expected);
 }

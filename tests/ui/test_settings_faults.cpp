@@ -15,6 +15,7 @@
 #include "platform/savedchoices.h"
 #include "platform/settingsstore.h"
 #include "support/program_runner.h"
+#include "support/windowfixture.h"
 #include "ui/frmMain.h"
 
 using vra::platform::SettingsStore;
@@ -22,17 +23,11 @@ using vra::testing::FileBytes;
 using vra::testing::ProgramRun;
 using vra::testing::RunProgram;
 using vra::testing::SettingsFileUnder;
+using vra::test::WriteFile;
 
 namespace {
 
 const QString kKeyPrefix = QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/");
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // A store file as an earlier run left it, written by QSettings itself.
 void PrepareGoodStore(const QString& path) {
@@ -122,7 +117,7 @@ private slots:
         QFETCH(bool, allDefaults);
         QTemporaryDir config;
         const QString file = SettingsFileUnder(config.path());
-        WriteFile(file, content);
+        QVERIFY(WriteFile(file, content));
 
         {
             SettingsStore store(file);
@@ -184,7 +179,7 @@ private slots:
     void configurationFolderThatIsAFile() {
         QTemporaryDir config;
         const QString blocker = config.filePath(QStringLiteral("valdmark2-research-assistant"));
-        WriteFile(blocker, "a file where the configuration folder should be\n");
+        QVERIFY(WriteFile(blocker, "a file where the configuration folder should be\n"));
         const QByteArray before = FileBytes(blocker);
 
         SettingsStore store(SettingsFileUnder(config.path()));

@@ -8,12 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
+#include "support/program_runner.h"
 #include "support/windowfixture.h"
 #include "ui/detailpanel.h"
 #include "ui/keyboarduse.h"
@@ -273,23 +273,20 @@ private slots:
 
     void screenshotAndDumpLeaveTheStoreAlone() {
         home_.PrepareStore({{"Country", "ENG"}});
-        const QByteArray before = [&] {
-            QFile f(home_.settingsPath());
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        }();
+        const QByteArray before = testing::FileBytes(home_.settingsPath());
+        QVERIFY(!before.isEmpty());
         QTemporaryDir out;
-        QProcess p;
-        p.start(QStringLiteral(VRA_APP),
-                {QStringLiteral("--game-folder"), SampleGame(), QStringLiteral("--screenshot"),
-                 out.path() + QStringLiteral("/w.png"), QStringLiteral("--dump-state"),
-                 out.path() + QStringLiteral("/w.json")});
-        QVERIFY(p.waitForFinished(60000));
-        QCOMPARE(p.exitCode(), 0);
+        // The store of this test's home, as the window program finds it.
+        const testing::ProgramRun p = testing::RunProgram(
+            QStringLiteral(VRA_APP),
+            {QStringLiteral("--game-folder"), SampleGame(), QStringLiteral("--screenshot"),
+             out.path() + QStringLiteral("/w.png"), QStringLiteral("--dump-state"), out.path() + QStringLiteral("/w.json")},
+            QString());
+        QVERIFY(p.finished);
+        QCOMPARE(p.exitCode, 0);
         QVERIFY(QFile::exists(out.path() + QStringLiteral("/w.png")));
         QVERIFY(QFile::exists(out.path() + QStringLiteral("/w.json")));
-        QFile f(home_.settingsPath());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), before);
+        QCOMPARE(testing::FileBytes(home_.settingsPath()), before);
     }
 };
 

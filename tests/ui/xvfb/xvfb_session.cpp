@@ -13,12 +13,15 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <signal.h>
+
 #include <cstdio>
+
+#include "support/program_runner.h"
 
 namespace {
 
@@ -37,18 +40,17 @@ void Check(bool ok, const QString& what) {
 
 // Runs a program to its end; false (with a word) when it fails or hangs.
 bool Run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr, int timeoutMs = 30000) {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
+    vra::testing::ProcessOptions options;
+    options.timeoutMs = timeoutMs;
+    const vra::testing::ProgramRun p = vra::testing::RunProgram(program, arguments, options);
+    if (!p.finished) {
         Fail(QStringLiteral("%1 %2 did not finish").arg(program, arguments.join(QLatin1Char(' '))));
         return false;
     }
-    if (output) *output = p.readAllStandardOutput();
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    if (output) *output = p.standardOutput;
+    if (p.crashed || p.exitCode != 0) {
         Fail(QStringLiteral("%1 %2 failed: %3").arg(program, arguments.join(QLatin1Char(' ')),
-                                                     QString::fromLocal8Bit(p.readAllStandardError())));
+                                                     QString::fromLocal8Bit(p.standardError)));
         return false;
     }
     return true;
@@ -94,51 +96,55 @@ int Session(const QString& app, const QString& game) {
     }
 
     const QString sessionPath = home.filePath(QStringLiteral("session.json"));
-    QProcess window;
-    window.setProcessChannelMode(QProcess::ForwardedChannels);
-    window.start(app, {QStringLiteral("--game-folder"), game, QStringLiteral("--dump-state-at-exit"), sessionPath});
-    QByteArray found;
-    if (!Run(xdotool, {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                       QStringLiteral("--name"), QStringLiteral("^Valdmark II Research Assistant$")},
-             &found)) {
-        window.kill();
-        window.waitForFinished();
-        return 1;
-    }
-    const QString id = QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
-    auto clickAt = [&](const char* control) {
-        Run(xdotool, QStringList{QStringLiteral("mousemove"), QStringLiteral("--window"), id, QStringLiteral("--sync")} +
-                         PointOf(layout, control) + QStringList{QStringLiteral("click"), QStringLiteral("1")});
-    };
-    auto key = [&](const char* keys) { Run(xdotool, {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40"), QLatin1String(keys)}); };
-    auto type = [&](const char* text) {
-        Run(xdotool, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("--"), QLatin1String(text)});
-    };
+    // The window runs while the session types into it; it ends on Ctrl+Q.
+    bool typed = false;
+    vra::testing::ProcessOptions windowOptions;
+    windowOptions.forwardOutput = true;
+    windowOptions.timeoutMs = 30000;
+    windowOptions.whenStarted = [&](int pid) {
+        QByteArray found;
+        if (!Run(xdotool, {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--name"), QStringLiteral("^Valdmark II Research Assistant$")},
+                 &found)) {
+            ::kill(pid, SIGKILL);
+            return;
+        }
+        const QString id = QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
+        auto clickAt = [&](const char* control) {
+            Run(xdotool, QStringList{QStringLiteral("mousemove"), QStringLiteral("--window"), id, QStringLiteral("--sync")} +
+                             PointOf(layout, control) + QStringList{QStringLiteral("click"), QStringLiteral("1")});
+        };
+        auto key = [&](const char* keys) { Run(xdotool, {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40"), QLatin1String(keys)}); };
+        auto type = [&](const char* text) {
+            Run(xdotool, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("--"), QLatin1String(text)});
+        };
 
-    // No window manager: the window is given the focus as one would on a click.
-    Run(xdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
-    clickAt("cmbYear");
-    key("ctrl+a");
-    type("19x3.9");
-    clickAt("txtRocketSite");
-    key("ctrl+a");
-    type("2");
-    key("alt+period");
-    type("5");
-    clickAt("txtBlueprintBonus");
-    key("ctrl+a");
-    type("1.");
-    key("alt+period");
-    type("-5");
-    key("ctrl+q");
-
-    if (!window.waitForFinished(30000)) {
-        window.kill();
-        window.waitForFinished();
+        // No window manager: the window is given the focus as one would on a click.
+        Run(xdotool, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
+        clickAt("cmbYear");
+        key("ctrl+a");
+        type("19x3.9");
+        clickAt("txtRocketSite");
+        key("ctrl+a");
+        type("2");
+        key("alt+period");
+        type("5");
+        clickAt("txtBlueprintBonus");
+        key("ctrl+a");
+        type("1.");
+        key("alt+period");
+        type("-5");
+        key("ctrl+q");
+        typed = true;
+    };
+    const vra::testing::ProgramRun window = vra::testing::RunProgram(
+        app, {QStringLiteral("--game-folder"), game, QStringLiteral("--dump-state-at-exit"), sessionPath}, windowOptions);
+    if (!typed) return 1;
+    if (!window.finished) {
         Fail(QStringLiteral("the window did not close on Ctrl+Q"));
         return 1;
     }
-    Check(window.exitStatus() == QProcess::NormalExit && window.exitCode() == 0, QStringLiteral("the window ended normally"));
+    Check(!window.crashed && window.exitCode == 0, QStringLiteral("the window ended normally"));
     const QJsonObject session = ReadJson(sessionPath);
     Check(!session.isEmpty(), QStringLiteral("state written when the window closed"));
     Check(Text(session, "cmbYear") == QStringLiteral("1939"),
@@ -177,15 +183,17 @@ int main(int argc, char* argv[]) {
         std::printf("skipped: needs xvfb-run, xauth and xdotool (Debian packages xvfb, xauth, xdotool)\n");
         return kSkipped;
     }
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedChannels);
-    server.start(xvfbRun, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24 -nolisten tcp"),
-                           QCoreApplication::applicationFilePath(), QStringLiteral("--inside"), args[1], args[2]});
-    if (!server.waitForFinished(170000)) {
-        server.kill();
-        server.waitForFinished();
+    vra::testing::ProcessOptions options;
+    options.forwardOutput = true;
+    options.timeoutMs = 170000;
+    const vra::testing::ProgramRun server = vra::testing::RunProgram(
+        xvfbRun,
+        {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24 -nolisten tcp"),
+         QCoreApplication::applicationFilePath(), QStringLiteral("--inside"), args[1], args[2]},
+        options);
+    if (!server.finished) {
         std::printf("FAIL: the session under Xvfb did not end\n");
         return 1;
     }
-    return server.exitStatus() == QProcess::NormalExit ? server.exitCode() : 1;
+    return server.crashed ? 1 : server.exitCode;
 }

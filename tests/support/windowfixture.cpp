@@ -1,15 +1,14 @@
 #include "windowfixture.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 
 #include <QComboBox>
 #include <QListWidget>
 
+#include "files.h"
 #include "platform/gamefolderlocator.h"
 #include "ui/teampanel.h"
 #include "ui/techbrowser.h"
@@ -69,6 +68,12 @@ std::unique_ptr<StartedWindow> StartWindow(const TempHome& home, const QString& 
     return started;
 }
 
+std::unique_ptr<StartedWindow> StartWorkedExample(const TempHome& home) {
+    home.ResetStore();
+    home.PrepareStore({{"Year", "1938"}, {"TechTeam", "101"}, {"Category", "4"}, {"Tech", "5030"}});
+    return StartWindow(home, SampleGame());
+}
+
 void SelectTeam(ui::frmMain& window, const QString& name) {
     QListWidget* list = window.teamPanel()->lstTechTeams;
     const auto found = list->findItems(name, Qt::MatchExactly);
@@ -94,25 +99,11 @@ void UseFreshHome(const QTemporaryDir& root) {
 }
 
 bool CopyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    const QDir source(from);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + source.relativeFilePath(path);
-        if (it.fileInfo().isDir()) {
-            if (!QDir().mkpath(target)) return false;
-        } else if (!QFile::copy(path, target)) {
-            return false;
-        }
-    }
-    return true;
+    return testing::CopyFolder(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString());
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    return testing::WriteFile(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 OpenWindow OpenOn(const QString& folder, const platform::SavedChoices* choices, app::CataloguePrefetch* prefetch) {

@@ -6,11 +6,20 @@
 #include <QMap>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
+#include "game_date_text.h"
 #include "platform/settingsstore.h"
 #include "app/catalogueprefetch.h"
 #include "ui/frmMain.h"
+
+namespace vra {
+
+// A game date in a failed QCOMPARE.
+inline char* toString(const GameDate& d) { return QTest::toString(GameDateText(d).c_str()); }
+
+}  // namespace vra
 
 namespace vra::test {
 
@@ -47,6 +56,10 @@ struct StartedWindow {
     ui::frmMain& operator*() const { return *window; }
 };
 std::unique_ptr<StartedWindow> StartWindow(const TempHome& home, const QString& gameFolder);
+// The store of `home` made fresh with the sample game's worked example
+// chosen (1938, team 101, infantry, technology 5030), and a window started
+// on the sample game with it.
+std::unique_ptr<StartedWindow> StartWorkedExample(const TempHome& home);
 
 // Selects, as a user's click would, the team or the technology of that name
 // (the technology within the category at that position).

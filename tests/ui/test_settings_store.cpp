@@ -1,4 +1,5 @@
-// The settings store and the location of the game folder.
+// The settings store: where it lies, the form of its keys, what it reads from
+// damaged or hand-edited files, and what it keeps of other tools.
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -6,7 +7,6 @@
 #include <QTest>
 #include <QSize>
 
-#include "platform/gamefolderlocator.h"
 #include "platform/savedchoices.h"
 #include "platform/settingsstore.h"
 #include "support/windowfixture.h"
@@ -19,10 +19,6 @@ class SettingsStoreTest : public QObject {
 
 private:
     test::TempHome home_;
-
-    static void MakeGameFolder(const QString& path, const char* sub = "db") {
-        QVERIFY(QDir().mkpath(path + QLatin1Char('/') + QLatin1String(sub)));
-    }
 
 private slots:
     void init() { home_.ResetStore(); }
@@ -183,12 +179,7 @@ private slots:
 
     void valuesAddedAfterAnOpenLastLine() {
         QFETCH(QByteArray, content);
-        QDir().mkpath(QFileInfo(SettingsFilePath()).absolutePath());
-        {
-            QFile f(SettingsFilePath());
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(content);
-        }
+        QVERIFY(test::WriteFile(SettingsFilePath(), content));
         {
             SettingsStore store;
             store.Write(QStringLiteral("Country"), QStringLiteral("ENG"));
@@ -220,13 +211,9 @@ private slots:
     }
 
     void damagedFileReadsAsDefaults() {
-        QDir().mkpath(QFileInfo(SettingsFilePath()).absolutePath());
-        QFile f(SettingsFilePath());
-        QVERIFY(f.open(QIODevice::WriteOnly));
         QByteArray junk;
         for (int i = 0; i < 4096; ++i) junk.append(static_cast<char>((i * 7919) % 256));
-        f.write(junk);
-        f.close();
+        QVERIFY(test::WriteFile(SettingsFilePath(), junk));
         SettingsStore store;
         const SavedChoices c = ReadSavedChoices(store);
         QCOMPARE(c.Get("Country"), QStringLiteral("GER"));
@@ -267,94 +254,7 @@ private slots:
             QVERIFY2(c.ResearchSelection(10) == expected, text);
         }
     }
-
-    // --- the game folder ---
-
-    void savedPathIsUsedAsItIs() {
-        QTemporaryDir games;
-        const QString v2 = games.path() + QStringLiteral("/V2");
-        MakeGameFolder(v2, "Config");  // letter case ignored
-        for (const QString& saved : {v2, v2 + QLatin1Char('/'), v2 + QLatin1Char('\\')}) {
-            home_.ResetStore();
-            SettingsStore store;
-            store.WriteGamePath(saved);
-            store.Flush();
-            GameFolderLocator locator;
-            int picks = 0;
-            locator.browseForFolder = [&](const QString&) { ++picks; return QString(); };
-            const QString found = locator.Locate(store);
-            QCOMPARE(picks, 0);
-            QCOMPARE(found, v2 + QLatin1Char('/'));
-            QCOMPARE(SettingsStore().ReadGamePath(), saved);  // not rewritten
-        }
-    }
-
-    void defaultFolderIsTriedAndNotWritten() {
-        const QString second = home_.path() + QStringLiteral("/.wine/drive_c/Program Files/Brightmoor/Valdmark II");
-        MakeGameFolder(second);
-        SettingsStore store;
-        GameFolderLocator locator;
-        QCOMPARE(locator.Locate(store), second + QLatin1Char('/'));
-        QCOMPARE(SettingsStore().ReadGamePath(), QString());
-        QDir(home_.path() + QStringLiteral("/.wine")).removeRecursively();
-    }
-
-    void pickerChoiceIsStoredAtOnce() {
-        QTemporaryDir games;
-        MakeGameFolder(games.path());
-        SettingsStore store;
-        GameFolderLocator locator;
-        QString title;
-        locator.browseForFolder = [&](const QString& t) { title = t; return games.path(); };
-        QCOMPARE(locator.Locate(store), games.path() + QLatin1Char('/'));
-        QCOMPARE(title, QStringLiteral("Select the Valdmark II folder:"));
-        QCOMPARE(SettingsStore().ReadGamePath(), games.path());
-    }
-
-    void cancelledPickerAndFolderWithoutGameFilesAreRefused() {
-        QTemporaryDir games;
-        const QString empty = games.path() + QStringLiteral("/empty");
-        QDir().mkpath(empty);
-        const QString good = games.path() + QStringLiteral("/good");
-        MakeGameFolder(good);
-
-        SettingsStore store;
-        GameFolderLocator locator;
-        QStringList answers{QString(), empty, good};  // cancel, a folder without game files, then a good one
-        QStringList messages;
-        locator.browseForFolder = [&](const QString&) { return answers.takeFirst(); };
-        locator.askChooseAgain = [&](const QString& m) { messages << m; return true; };
-        QCOMPARE(locator.Locate(store), good + QLatin1Char('/'));
-        QCOMPARE(messages.size(), 2);
-        QVERIFY(messages[0].contains(QStringLiteral("No game folder was chosen")));
-        QVERIFY(messages[1].contains(QStringLiteral("\"db\"")));
-        QCOMPARE(SettingsStore().ReadGamePath(), good);
-
-        // Quitting stores nothing: the saved path stays as it was.
-        home_.ResetStore();
-        SettingsStore store2;
-        store2.WriteGamePath(empty);  // exists, but holds no game files
-        store2.Flush();
-        GameFolderLocator quitter;
-        quitter.browseForFolder = [&](const QString&) { return QString(); };
-        quitter.askChooseAgain = [&](const QString&) { return false; };
-        QCOMPARE(quitter.Locate(store2), QString());
-        QCOMPARE(SettingsStore().ReadGamePath(), empty);
-    }
-
-    void commandLineFolderWinsAndIsNotStored() {
-        QTemporaryDir games;
-        MakeGameFolder(games.path());
-        SettingsStore store;
-        GameFolderLocator locator;
-        QString problem;
-        QCOMPARE(locator.Locate(store, games.path(), &problem), games.path() + QLatin1Char('/'));
-        QVERIFY(problem.isEmpty());
-        QCOMPARE(SettingsStore().ReadGamePath(), QString());
-        QCOMPARE(locator.Locate(store, games.path() + QStringLiteral("/nowhere"), &problem), QString());
-        QVERIFY(problem.contains(QStringLiteral("does not exist")));
-    }
 };
 
 QTEST_MAIN(SettingsStoreTest)
-#include "test_settingsstore.moc"
+#include "test_settings_store.moc"

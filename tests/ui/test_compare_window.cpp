@@ -5,8 +5,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,9 +19,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/gamefolderlocator.h"
 #include "platform/settingsstore.h"
 #include "research/ranking.h"
+#include "support/windowfixture.h"
 #include "ui/detailpanel.h"
 #include "ui/frmMain.h"
 #include "ui/modifierspanel.h"
@@ -37,18 +35,6 @@ namespace {
 
 const QString kKessler = QStringLiteral("Kessler Gesch\u00fctzbau");
 const QString kGroessenhain = QStringLiteral("Luftfahrtinstitut Gr\u00f6\u00dfenhain");
-
-// Copies a folder tree.
-bool CopyTree(const QString& from, const QString& to) {
-    QDir source(from);
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QLatin1Char('/') + source.relativeFilePath(file);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target)) return false;
-    }
-    return true;
-}
 
 // The number of days in the result label ("Finished on July 9, 1938 (188 days)"), -1 without one.
 int LabelDays(const QString& label) {
@@ -71,17 +57,12 @@ private:
     // 5030 "Field Gun" (infantry) chosen, from 1 January 1938.
     void Start(const QString& folder) {
         QFile::remove(vra::platform::SettingsFilePath());
-        store_ = std::make_unique<vra::platform::SettingsStore>();
-        store_->Write(QStringLiteral("Country"), QStringLiteral("GER"));
-        store_->Write(QStringLiteral("TechTeam"), QStringLiteral("101"));
-        store_->Write(QStringLiteral("Category"), QStringLiteral("4"));
-        store_->Write(QStringLiteral("Tech"), QStringLiteral("5030"));
-        store_->Write(QStringLiteral("Year"), QStringLiteral("1938"));
-        main_ = std::make_unique<frmMain>(*store_);
-        main_->SetWritesSettingsOnClose(false);
+        const vra::platform::SavedChoices choices = vra::test::WorkedChoices();
+        vra::test::OpenWindow opened = vra::test::OpenOn(folder, &choices);
+        store_ = std::move(opened.store);
+        main_ = std::move(opened.window);
+        QVERIFY(opened.loaded);
         main_->showInformation = [this](const QString& text) { messages_ << text; };
-        vra::platform::GameFolderLocator locator;
-        QVERIFY(main_->Form_Load(locator, folder));
         QCOMPARE(main_->catalogue().TechAt(main_->CurrentTechIndex).Id, 5030);
         QCOMPARE(team()->lstTechTeams->currentItem()->text(), kKessler);
         // Made when first opened.
@@ -207,7 +188,7 @@ private slots:
         // Three more German teams: one as fast as Kessler, two as fast as
         // Größenhain (skill 7, no specialty the Field Gun needs).
         QTemporaryDir game;
-        QVERIFY(CopyTree(QStringLiteral(VRA_SAMPLE_GAME), game.path()));
+        QVERIFY(vra::test::CopyFolder(QStringLiteral(VRA_SAMPLE_GAME), game.path()));
         QFile teamsFile(game.filePath(QStringLiteral("db/tech/teams/teams_ger.csv")));
         QVERIFY(teamsFile.open(QIODevice::Append));
         teamsFile.write("108;Kessler Zweigwerk;ger_kessler;5;1936;1946;mechanics;artillery;;;;x\r\n"
@@ -416,4 +397,4 @@ private slots:
 };
 
 QTEST_MAIN(CompareWindowTest)
-#include "test_comparewindow.moc"
+#include "test_compare_window.moc"

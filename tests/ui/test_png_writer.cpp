@@ -70,4 +70,4 @@ void PngWriterTest::unwritablePlaceIsReported() {
 }
 
 QTEST_MAIN(PngWriterTest)
-#include "test_pngwriter.moc"
+#include "test_png_writer.moc"

@@ -3,30 +3,18 @@
 // command-line tool's tests and the window's. Standard C++ only.
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "files.h"
+
 namespace vra::testing::hostile {
 
 namespace fs = std::filesystem;
-
-inline void WriteBytes(const fs::path& file, std::string_view bytes) {
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-inline std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Random bytes heavy in the characters the readers look for.
 inline std::string Junk(size_t size, unsigned seed) {
@@ -58,13 +46,13 @@ inline void FileToFolder(const fs::path& file) {
 }
 inline void FolderToFile(const fs::path& folder) {
     fs::remove_all(folder);
-    WriteBytes(folder, "not a folder\r\n");
+    WriteFile(folder, "not a folder\r\n");
 }
 
 inline void ReplaceLineEnds(const fs::path& root, std::string_view to) {
     for (const fs::path& file : DataFiles(root)) {
         if (IsBitmap(file)) continue;
-        std::string text = ReadBytes(file), out;
+        std::string text = ReadFile(file), out;
         out.reserve(text.size());
         for (size_t i = 0; i < text.size(); ++i) {
             if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
@@ -74,7 +62,7 @@ inline void ReplaceLineEnds(const fs::path& root, std::string_view to) {
                 out += text[i];
             }
         }
-        WriteBytes(file, out);
+        WriteFile(file, out);
     }
 }
 
@@ -85,9 +73,7 @@ struct Case {
     bool notAGameFolder = false;  // neither db nor config: refused with exit status 2
 };
 
-inline void CopySample(const fs::path& root, const fs::path& sample) {
-    fs::copy(sample, root, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-}
+inline void CopySample(const fs::path& root, const fs::path& sample) { CopyFolder(sample, root); }
 
 inline const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
@@ -97,14 +83,14 @@ inline const std::vector<Case>& Cases() {
          [](const fs::path& root, const fs::path& sample) {
              CopySample(root, sample);
              unsigned seed = 1;
-             for (const fs::path& file : DataFiles(root)) WriteBytes(file, Junk(8192, seed++));
+             for (const fs::path& file : DataFiles(root)) WriteFile(file, Junk(8192, seed++));
          }},
         {"one data file a single 50 MB line",
          [](const fs::path& root, const fs::path& sample) {
              CopySample(root, sample);
              std::string line(50u << 20, 'x');
              line.replace(0, 8, "ENG;abc;");
-             WriteBytes(root / "config" / "huge.csv", line);
+             WriteFile(root / "config" / "huge.csv", line);
          }},
         {"folders where files are expected",
          [](const fs::path& root, const fs::path& sample) {
@@ -147,10 +133,10 @@ inline const std::vector<Case>& Cases() {
         {"file names that are not UTF-8",
          [](const fs::path& root, const fs::path& sample) {
              CopySample(root, sample);
-             WriteBytes(root / "config" / "caf\xE9.csv", "ZZ_CAFE;Caf\xE9;\r\n");
-             WriteBytes(root / "db" / "tech" / "\xFF\xFE.txt", "name = \"Junk \xE9\"\r\napplication = {\r\nid = 9\r\n");
+             WriteFile(root / "config" / "caf\xE9.csv", "ZZ_CAFE;Caf\xE9;\r\n");
+             WriteFile(root / "db" / "tech" / "\xFF\xFE.txt", "name = \"Junk \xE9\"\r\napplication = {\r\nid = 9\r\n");
              fs::copy_file(sample / "scenarios" / "1938_thaw.eug", root / "scenarios" / "d\xE9gel\xC0.eug");
-             WriteBytes(root / "scenarios" / "save games" / "caf\xE9.eug", "name = x\r\n");
+             WriteFile(root / "scenarios" / "save games" / "caf\xE9.eug", "name = x\r\n");
              fs::copy_file(sample / "GFX" / "Interface" / "tech" / "1010.bmp", root / "GFX" / "Interface" / "tech" / "\xE9.bmp");
          }},
         {"5,000 files in config",
@@ -158,13 +144,13 @@ inline const std::vector<Case>& Cases() {
              CopySample(root, sample);
              for (int i = 0; i < 5000; ++i) {
                  std::string n = std::to_string(i);
-                 WriteBytes(root / "config" / ("many_" + n + ".csv"), "KEY_" + n + ";Text " + n + ";\r\n");
+                 WriteFile(root / "config" / ("many_" + n + ".csv"), "KEY_" + n + ";Text " + n + ";\r\n");
              }
          }},
         {"team file with short lines",
          [](const fs::path& root, const fs::path& sample) {
              CopySample(root, sample);
-             WriteBytes(root / "db" / "tech" / "teams" / "teams_short.csv",
+             WriteFile(root / "db" / "tech" / "teams" / "teams_short.csv",
                         "GER;\r\n901\r\n902;\r\n903;Short\r\n904;A;b;3;1936;1940;x;y\r\n\r\n"
                         "905;Whole;pic;3;1936;1940;a;b;c;d;e;x\r\n906;A;b;3;1936;1940;x;y;z;w\r\n");
          }},
@@ -173,30 +159,14 @@ inline const std::vector<Case>& Cases() {
              CopySample(root, sample);
              std::string line = "name = SCEN_HUGE globaldata = { startdate = { year = 1940 ";
              line.resize(10u << 20, 'z');
-             WriteBytes(root / "scenarios" / "huge.eug", line);
-             WriteBytes(root / "scenarios" / "save games" / "huge.eug", line);
+             WriteFile(root / "scenarios" / "huge.eug", line);
+             WriteFile(root / "scenarios" / "save games" / "huge.eug", line);
          }},
     };
     return cases;
 }
 
 // A fresh folder under the system's temporary folder, removed with the object.
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "vra-hostile-XXXXXX").string();
-        if (char* made = ::mkdtemp(pattern.data())) path_ = made;
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using Folder = TempFolder;
 
 }  // namespace vra::testing::hostile

@@ -1,0 +1,58 @@
+// The modifiers panel: the difficulty setting its adjustment, and the
+// research modifier summed from the list of research bonuses.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "support/windowfixture.h"
+#include "ui/modifierspanel.h"
+
+using namespace vra;
+using namespace vra::test;
+
+class ModifiersPanelTest : public QObject {
+    Q_OBJECT
+
+private:
+    TempHome home_;
+    std::unique_ptr<StartedWindow> w_;
+    ui::frmMain& W() { return **w_; }
+
+private slots:
+    void init() {
+        w_ = StartWorkedExample(home_);
+        QVERIFY(w_);
+    }
+    void cleanup() { w_.reset(); }
+
+    void difficultySetsTheAdjustment() {
+        auto* m = W().modifiersPanel();
+        m->cmbDifficulty->setCurrentIndex(0);  // -10 in the sample game
+        QCOMPARE(m->txtDifficultyAdjustment->text(), QStringLiteral("-0.10"));
+        m->cmbDifficulty->setCurrentIndex(4);
+        QCOMPARE(m->txtDifficultyAdjustment->text(), QStringLiteral("0.10"));
+        QVERIFY(W().LastResultDays < 188);  // recalculated, faster
+    }
+
+    void researchModifierFromTheList() {
+        auto* m = W().modifiersPanel();
+        QListWidget* list = m->lstTechResearchMod;
+        QCOMPARE(list->item(0)->text(), QStringLiteral("Research Institutes (+5% research)"));
+        list->item(1)->setSelected(true);  // +10
+        QCOMPARE(m->txtResearchModifier->text(), QStringLiteral("1.10"));
+        list->item(0)->setSelected(true);  // +5
+        QCOMPARE(m->txtResearchModifier->text(), QStringLiteral("1.15"));
+        list->item(1)->setSelected(false);
+        list->item(0)->setSelected(false);
+        QCOMPARE(m->txtResearchModifier->text(), QStringLiteral("1.00"));
+        // Ministers add nothing; a typed value stays until the count changes.
+        m->txtResearchModifier->setText(QStringLiteral("1.3"));
+        list->item(list->count() - 1)->setSelected(true);
+        QCOMPARE(m->txtResearchModifier->text(), QStringLiteral("1.00"));
+        QCOMPARE(list->count(), 3 + 8);
+    }
+};
+
+QTEST_MAIN(ModifiersPanelTest)
+#include "test_modifiers_panel.moc"

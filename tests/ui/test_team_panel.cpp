@@ -1,0 +1,149 @@
+// The country and team panel: the team list and its date filter, the
+// country chooser, and the selected team's details, picture and specialties.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+#include "support/windowfixture.h"
+#include "ui/artwork.h"
+#include "ui/startdatepanel.h"
+#include "ui/teampanel.h"
+#include "ui/techbrowser.h"
+
+using namespace vra;
+using namespace vra::test;
+
+namespace {
+
+QStringList ListTexts(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+}
+
+void SelectCountry(ui::frmMain& w, const char* tag) {
+    QComboBox* c = w.teamPanel()->cmbCountry;
+    c->setCurrentIndex(c->findText(QStringLiteral("(%1)").arg(QLatin1String(tag)), Qt::MatchEndsWith));
+}
+
+bool SamePicture(const QLabel* label, const QPixmap* expected) {
+    if (!expected) return label->pixmap().isNull();
+    return !label->pixmap().isNull() && label->pixmap().toImage() == expected->toImage();
+}
+
+}  // namespace
+
+class TeamPanelTest : public QObject {
+    Q_OBJECT
+
+private:
+    TempHome home_;
+    std::unique_ptr<StartedWindow> w_;
+    ui::frmMain& W() { return **w_; }
+
+private slots:
+    void init() {
+        home_.ResetStore();
+        home_.PrepareStore({{"Year", "1938"}});
+        w_ = StartWindow(home_, SampleGame());
+        QVERIFY(w_);
+    }
+    void cleanup() { w_.reset(); }
+
+    void dateFilterListsTeamsOfTheYear() {
+        auto* list = W().teamPanel()->lstTechTeams;
+        const QString french = QStringLiteral("Französische Forschungsgruppe");
+        for (const char* year : {"1938", "1941"}) {
+            W().startDatePanel()->SetYearText(QLatin1String(year));
+            QVERIFY2(ListTexts(list).contains(french), year);
+        }
+        SelectTeam(W(), french);
+        W().startDatePanel()->SetYearText(QStringLiteral("1942"));
+        QVERIFY(!ListTexts(list).contains(french));
+        QCOMPARE(list->currentRow(), 0);  // the previous team is gone: the first is selected
+
+        // Unchecking the filter lists every team again and keeps the selection.
+        SelectTeam(W(), QStringLiteral("Brandt & Söhne"));
+        W().teamPanel()->chkTechTeamDate->setChecked(false);
+        QVERIFY(ListTexts(list).contains(french));
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("Brandt & Söhne"));
+    }
+
+    void countrySwitchSelectsTheFirstTeam() {
+        auto* list = W().teamPanel()->lstTechTeams;
+        SelectTeam(W(), QStringLiteral("Brandt & Söhne"));
+        SelectCountry(W(), "ENG");
+        QCOMPARE(list->currentRow(), 0);
+        const QString firstEnglish = list->item(0)->text();
+        SelectCountry(W(), "GER");
+        QCOMPARE(list->currentRow(), 0);
+        QVERIFY(list->item(0)->text() != firstEnglish);
+        // Every listed team belongs to the chosen country, in catalogue order.
+        for (int row = 0; row < list->count(); ++row) {
+            const int pos = list->item(row)->data(Qt::UserRole).toInt();
+            QCOMPARE(QString::fromStdString(W().catalogue().TeamAt(pos).CountryTag), QStringLiteral("GER"));
+        }
+    }
+
+    void countryNameWithParenthesesGivesItsTag() {
+        SelectCountry(W(), "VES");
+        QCOMPARE(W().teamPanel()->cmbCountry->currentText(), QStringLiteral("Vesland (Nord) (VES)"));
+        QCOMPARE(W().teamPanel()->SelectedCountryTag(), QStringLiteral("VES"));
+        QVERIFY(W().teamPanel()->lstTechTeams->count() > 0);
+    }
+
+    void teamDetailsAmpersandAndSkill() {
+        SelectTeam(W(), QStringLiteral("Brandt & Söhne"));
+        QCOMPARE(W().teamPanel()->lblTechTeam->text(), QStringLiteral("Brandt & Söhne"));
+        QVERIFY(W().teamPanel()->lblTechTeamSkill->text().contains(
+            QString::number(W().catalogue().TeamAt(W().teamPanel()->SelectedTeamPosition()).Skill)));
+        QVERIFY(!W().teamPanel()->lblTechTeamSkill->text().contains(QStringLiteral("%.f")));
+    }
+
+    void missingTeamPictureShowsTheNoImagePicture() {
+        SelectTeam(W(), QStringLiteral("Luftfahrtinstitut Größenhain"));
+        bool ok = false;
+        const QPixmap noImage =
+            ui::LoadPicture(SampleGame() + QStringLiteral("/GFX/Interface/tech/team_noimage.bmp"), &ok);
+        QVERIFY(ok);
+        QCOMPARE(W().teamPanel()->imgTechTeam->pixmap().toImage(), noImage.toImage());
+    }
+
+    void specialtiesLightForTheTechnology() {
+        SelectTeam(W(), QStringLiteral("Kessler Geschützbau"));
+        SelectTech(W(), 4, QStringLiteral("Field Gun"));
+        auto& icons = W().teamPanel()->imgSpecialties;
+        QVERIFY(SamePicture(icons[0], ui::ComponentIcon("artillery2")));
+        QVERIFY(SamePicture(icons[1], ui::ComponentIcon("mechanics2")));
+        QVERIFY(icons[2]->pixmap().isNull());  // an empty slot
+        QVERIFY(W().teamPanel()->lblSpecialties[2]->toolTip().isEmpty());
+        QVERIFY(!W().teamPanel()->lblSpecialties[0]->toolTip().isEmpty());
+        // Another technology: the same specialties unlit.
+        SelectTech(W(), 0, W().techBrowser()->lstTechs->count() ? QStringLiteral("Interceptor Doctrine") : QString());
+        QVERIFY(SamePicture(icons[0], ui::ComponentIcon("artillery1")));
+    }
+
+    void specialtyInOtherLetterCaseHasNoIcon() {
+        SelectCountry(W(), "ENG");
+        W().teamPanel()->chkTechTeamDate->setChecked(false);
+        auto* list = W().teamPanel()->lstTechTeams;
+        for (int row = 0; row < list->count(); ++row) {
+            const auto& team = W().catalogue().TeamAt(list->item(row)->data(Qt::UserRole).toInt());
+            if (team.Id != 202) continue;
+            list->setCurrentRow(row);
+            for (int k = 0; k < 5; ++k) {
+                if (team.Specialties[static_cast<size_t>(k)] == "Electronics") {
+                    QVERIFY(W().teamPanel()->imgSpecialties[static_cast<size_t>(k)]->pixmap().isNull());
+                    QVERIFY(!W().teamPanel()->lblSpecialties[static_cast<size_t>(k)]->toolTip().isEmpty());
+                    return;
+                }
+            }
+        }
+        QFAIL("team 202 with the specialty Electronics not found");
+    }
+};
+
+QTEST_MAIN(TeamPanelTest)
+#include "test_team_panel.moc"
