@@ -3,7 +3,6 @@
 // refuses the folder with a one-line message.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -16,21 +15,15 @@ namespace {
 namespace hostile = testing::hostile;
 using Json = nlohmann::json;
 
-struct ToolRun : testing::RunResult {  // status 124 for the time limit
-    double seconds = 0;
-};
-
-// The tool's catalogue command under a time limit of a minute.
-ToolRun Catalogue(const hostile::fs::path& folder) {
-    ToolRun run;
-    const auto start = std::chrono::steady_clock::now();
-    static_cast<testing::RunResult&>(run) = testing::RunCommand(
-        "timeout -k 5 60 " + testing::Quote(VRA_CLI) + " --game-folder " + testing::Quote(folder.string()) + " catalogue");
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return run;
+// The tool's catalogue command under a time limit of a minute (past it the
+// run is not finished, status -1).
+testing::RunResult Catalogue(const hostile::fs::path& folder) {
+    testing::ProcessOptions options;
+    options.timeoutMs = 60000;
+    return testing::RunProcess({VRA_CLI, "--game-folder", folder.string(), "catalogue"}, options);
 }
 
-Json CatalogueOf(const ToolRun& run) {
+Json CatalogueOf(const testing::RunResult& run) {
     Json json = Json::parse(run.out, nullptr, false);
     EXPECT_FALSE(json.is_discarded()) << "not valid JSON (UTF-8): " << run.out.substr(0, 200);
     return json;
@@ -42,8 +35,8 @@ TEST_P(HostileFolder, EndsCleanly) {
     const hostile::Case& c = hostile::Cases()[GetParam()];
     hostile::Folder game;
     c.make(game.Path(), VRA_SAMPLE_GAME);
-    ToolRun run = Catalogue(game.Path());
-    SCOPED_TRACE(c.name + " (" + std::to_string(run.seconds) + " s): " + run.err);
+    const testing::RunResult run = Catalogue(game.Path());
+    SCOPED_TRACE(c.name + " (" + std::to_string(run.milliseconds) + " ms): " + run.err);
     if (c.notAGameFolder) {
         EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(run.out.empty());
@@ -75,7 +68,7 @@ Json CatalogueOfCase(const std::string& name) {
         if (c.name != name) continue;
         hostile::Folder game;
         c.make(game.Path(), VRA_SAMPLE_GAME);
-        ToolRun run = Catalogue(game.Path());
+        const testing::RunResult run = Catalogue(game.Path());
         EXPECT_EQ(run.status, 0) << run.err;
         return CatalogueOf(run);
     }

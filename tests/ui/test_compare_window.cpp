@@ -48,7 +48,7 @@ class CompareWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir home_;
+    vra::test::TempHome home_;  // HOME and the settings store of this test
     std::unique_ptr<vra::platform::SettingsStore> store_;
     std::unique_ptr<frmMain> main_;
     CompareWindow* compare_ = nullptr;
@@ -56,7 +56,7 @@ private:
     // Starts the main window on a game folder with GER team 101 and technology
     // 5030 "Field Gun" (infantry) chosen, from 1 January 1938.
     void Start(const QString& folder) {
-        QFile::remove(vra::platform::SettingsFilePath());
+        home_.ResetStore();
         const vra::platform::SavedChoices choices = vra::test::WorkedChoices();
         vra::test::OpenWindow opened = vra::test::OpenOn(folder, &choices);
         store_ = std::move(opened.store);
@@ -103,12 +103,6 @@ private:
     QStringList messages_;
 
 private slots:
-    void initTestCase() {
-        QVERIFY(home_.isValid());
-        qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toUtf8());
-        qputenv("HOME", home_.path().toUtf8());
-    }
-
     void cleanup() {
         main_.reset();
         store_.reset();
