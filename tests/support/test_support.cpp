@@ -49,9 +49,8 @@ TEST(RunProcess, EnvironmentSetAndRemoved) {
     ProcessOptions options;
     options.set = {{"VRA_SUPPORT_SET", "a b"}, {"VRA_SUPPORT_KEPT", "replaced"}};
     options.removed = {"VRA_SUPPORT_GONE"};
-    const RunResult r =
-        RunCommand("echo \"$VRA_SUPPORT_SET|$VRA_SUPPORT_KEPT|${VRA_SUPPORT_GONE-unset}\"; env | grep -c VRA_SUPPORT_KEPT",
-                   options);
+    const RunResult r = RunCommand(
+        "echo \"$VRA_SUPPORT_SET|$VRA_SUPPORT_KEPT|${VRA_SUPPORT_GONE-unset}\"; env | grep -c VRA_SUPPORT_KEPT", options);
     EXPECT_EQ(r.out, "a b|replaced|unset\n1\n");
 }
 

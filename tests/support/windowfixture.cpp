@@ -103,7 +103,8 @@ bool CopyFolder(const QString& from, const QString& to) {
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
-    return testing::WriteFile(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    const std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));
+    return testing::WriteFile(QFile::encodeName(path).toStdString(), text);
 }
 
 OpenWindow OpenOn(const QString& folder, const platform::SavedChoices* choices, app::CataloguePrefetch* prefetch) {

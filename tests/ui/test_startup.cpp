@@ -280,7 +280,8 @@ private slots:
         const testing::ProgramRun p = testing::RunProgram(
             QStringLiteral(VRA_APP),
             {QStringLiteral("--game-folder"), SampleGame(), QStringLiteral("--screenshot"),
-             out.path() + QStringLiteral("/w.png"), QStringLiteral("--dump-state"), out.path() + QStringLiteral("/w.json")},
+             out.path() + QStringLiteral("/w.png"), QStringLiteral("--dump-state"),
+             out.path() + QStringLiteral("/w.json")},
             QString());
         QVERIFY(p.finished);
         QCOMPARE(p.exitCode, 0);
