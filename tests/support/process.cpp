@@ -84,6 +84,7 @@ RunResult RunProcess(const std::vector<std::string>& command, const ProcessOptio
         // Only calls that are safe after a fork from here on.
         const int empty = ::open("/dev/null", O_RDONLY);
         if (empty >= 0) ::dup2(empty, STDIN_FILENO);
+        if (empty > STDERR_FILENO) ::close(empty);
         if (!options.forwardOutput) {
             ::dup2(out[1], STDOUT_FILENO);
             ::dup2(err[1], STDERR_FILENO);
