@@ -14,11 +14,8 @@
 #include "platform/gamefolderlocator.h"
 #include "platform/recentfolders.h"
 #include "platform/settingsstore.h"
-#include "ui/detailpanel.h"
 #include "ui/frmMain.h"
 #include "ui/planwindow.h"
-#include "ui/startdatepanel.h"
-#include "ui/teampanel.h"
 
 namespace vra::ui {
 
@@ -61,7 +58,7 @@ MenuCommands::MenuCommands(frmMain& main, platform::SettingsStore& store) : QObj
     connect(actShowPlan, &QAction::triggered, this, [this] { ShowPlan(); });
     // "Add to Plan" needs a result, like "Match Research Finished Date".
     for (auto signal : {&frmMain::resultRecalculated, &frmMain::gameLoaded}) {
-        connect(&main_, signal, this, [this] { actAddToPlan->setEnabled(main_.LastResultDays > 0); });
+        connect(&main_, signal, this, [this] { actAddToPlan->setEnabled(main_.LastResultDays() > 0); });
     }
 
     browseForFolder = [this] {
@@ -116,17 +113,14 @@ bool MenuCommands::OpenGameFolder(const QString& chosen) {
 
 void MenuCommands::AddToPlan() {
     // What is added, read before the start date moves on.
-    const QListWidgetItem* team = main_.teamPanel()->lstTechTeams->currentItem();
-    const QString teamName = team ? team->text() : QString();
-    const QString techName = main_.detailPanel()->lblTech->text();
+    const QString teamName = main_.SelectedTeamName();
+    const QString techName = main_.TechShownName();
     if (!planWindow()->AddCurrentStep()) {
         main_.ShowStatus(QStringLiteral("Nothing was added to the plan."));
         return;
     }
-    const StartDatePanel& date = *main_.startDatePanel();
-    main_.ShowStatus(QStringLiteral("Added %1 by %2 to the plan. The start date moved to %3 %4, %5, where the plan ends.")
-                         .arg(techName, teamName, date.cmbMonth->currentText(), date.cmbDay->currentText(),
-                              date.YearText()));
+    main_.ShowStatus(QStringLiteral("Added %1 by %2 to the plan. The start date moved to %3, where the plan ends.")
+                         .arg(techName, teamName, main_.StartDateText()));
 }
 
 PlanWindow* MenuCommands::planWindow() {

@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(m->txtDifficultyAdjustment->text(), QStringLiteral("-0.10"));
         m->cmbDifficulty->setCurrentIndex(4);
         QCOMPARE(m->txtDifficultyAdjustment->text(), QStringLiteral("0.10"));
-        QVERIFY(W().LastResultDays < 188);  // recalculated, faster
+        QVERIFY(W().LastResultDays() < 188);  // recalculated, faster
     }
 
     void researchModifierFromTheList() {
@@ -244,7 +244,7 @@ private slots:
             if (!filtered) QVERIFY(label->text().endsWith(QStringLiteral(", 999999 (188 days)")));
             typeYear("1000000");
             QCOMPARE(label->text(), QString());
-            QCOMPARE(W().LastResultDays, 0);
+            QCOMPARE(W().LastResultDays(), 0);
             for (QPushButton* b : buttons) QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
             typeYear("99999999999999");
             QCOMPARE(label->text(), QString());

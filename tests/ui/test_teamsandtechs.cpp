@@ -168,7 +168,7 @@ private slots:
         QVERIFY(!d->timgTechDetailBackground->pixmap().isNull());
         // The worked example: 188 days from 1 January 1938.
         QCOMPARE(d->lblResearchFinished->text(), QStringLiteral("Finished on July 9, 1938 (188 days)"));
-        QCOMPARE(W().LastResultDays, 188);
+        QCOMPARE(W().LastResultDays(), 188);
     }
 
     void treeOfACategory() {
@@ -192,19 +192,19 @@ private slots:
 
     void switchingListAndTreeKeepsTheTechnology() {
         SelectTech(W(), 4, QStringLiteral("Field Gun"));
-        const int current = W().CurrentTechIndex;
+        const int current = W().CurrentTechIndex();
         const QString label = W().detailPanel()->lblResearchFinished->text();
         W().techBrowser()->chkTreeList->setChecked(true);
-        QCOMPARE(W().CurrentTechIndex, current);
+        QCOMPARE(W().CurrentTechIndex(), current);
         QCOMPARE(W().techBrowser()->tvwTechs->currentItem()->text(0), QStringLiteral("Field Gun"));
         W().techBrowser()->chkTreeList->setChecked(false);
-        QCOMPARE(W().CurrentTechIndex, current);
+        QCOMPARE(W().CurrentTechIndex(), current);
         QCOMPARE(W().detailPanel()->lblResearchFinished->text(), label);
 
         // In tree mode a category change highlights the first node and keeps the technology.
         W().techBrowser()->chkTreeList->setChecked(true);
         W().techBrowser()->cmbCategory->setCurrentIndex(0);
-        QCOMPARE(W().CurrentTechIndex, current);
+        QCOMPARE(W().CurrentTechIndex(), current);
         QCOMPARE(W().detailPanel()->lblTech->text(), QStringLiteral("Field Gun"));
         // A click on a node makes it current and keeps the list in step.
         QTreeWidgetItem* node = W().techBrowser()->tvwTechs->topLevelItem(0);
@@ -220,11 +220,11 @@ private slots:
         QVERIFY(W().cmdFastestTechTeam->isEnabled());
         W().modifiersPanel()->txtResearchModifier->setText(QStringLiteral("0.0001"));
         QCOMPARE(W().detailPanel()->lblResearchFinished->text(), QString());
-        QCOMPARE(W().LastResultDays, 0);
+        QCOMPARE(W().LastResultDays(), 0);
         QVERIFY(!W().cmdFastestTechTeam->isEnabled());
         QVERIFY(!W().startDatePanel()->cmdMatchFinish->isEnabled());
         W().modifiersPanel()->txtResearchModifier->setText(QStringLiteral("1.00"));
-        QCOMPARE(W().LastResultDays, 188);
+        QCOMPARE(W().LastResultDays(), 188);
         QVERIFY(W().cmdThirdFastestTechTeam->isEnabled());
     }
 
@@ -246,12 +246,12 @@ private slots:
                 seen9998 = true;
                 QVERIFY(W().detailPanel()->lblResearchFinished->text().endsWith(QStringLiteral("(9998 days)")));
                 QVERIFY(W().cmdFastestTechTeam->isEnabled());
-                QCOMPARE(W().LastResultDays, 9998);
+                QCOMPARE(W().LastResultDays(), 9998);
             } else if (days == 9999) {
                 seen9999 = true;
                 QCOMPARE(W().detailPanel()->lblResearchFinished->text(), QString());
                 QVERIFY(!W().cmdFastestTechTeam->isEnabled());
-                QCOMPARE(W().LastResultDays, 0);
+                QCOMPARE(W().LastResultDays(), 0);
             }
             if (days >= 9999) lo = mid;
             else hi = mid;
