@@ -526,6 +526,9 @@ void frmMain::RefillTeamList() {
     detail_->SetResultText(QString());
     const int year = vra::ReadWholeNumber(ToGame(startDate_->YearText()));
     const bool listed = team_->ListTeams(previous, year);
+    // No team listed, no result: the days go with the label, so that nothing
+    // goes on using a result that is no longer shown.
+    if (!listed) Recalculate();
     // Enabled whenever a team is listed, even when its recalculation gave no
     // result: the searches and the match check their own conditions.
     SetCommandButtonsAfterRefill(listed);

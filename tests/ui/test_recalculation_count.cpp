@@ -1,6 +1,7 @@
 // One change by the user runs the research model at most once, and the window
 // ends showing the result of what its controls hold: each change is made as a
 // person makes it (a click on the control, keys to the widget with the focus).
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 
 #include "research/finish_date.h"
 #include "support/windowfixture.h"
+#include "ui/menucommands.h"
 
 using namespace vra;
 using namespace vra::test;
@@ -103,6 +105,18 @@ private slots:
              "Finished on June 18, 1938 (167 days)", 167, true},
             {"another country", true, [](ui::frmMain& w) { FocusChooser(Control<QComboBox>(w, "cmbCountry")); },
              PressDown, "Finished on July 26, 1938 (205 days)", 205, true},
+            // A country without teams: the list empties, and no result is
+            // left standing behind the empty label.
+            {"a country without teams", true,
+             [](ui::frmMain& w) {
+                 QComboBox* countries = Control<QComboBox>(w, "cmbCountry");
+                 FocusChooser(countries);
+                 const int usa = countries->findText(QStringLiteral("(USA)"), Qt::MatchEndsWith);
+                 if (usa < 1) qFatal("the sample game lists USA first or not at all");
+                 while (countries->currentIndex() < usa - 1) QTest::keyClick(Focus(), Qt::Key_Down);
+                 while (countries->currentIndex() > usa - 1) QTest::keyClick(Focus(), Qt::Key_Up);
+             },
+             PressDown, "", 0, false},
             // Without a result the refill still enables the buttons when it
             // lists teams: they check their own conditions.
             {"another country without a result", true,
@@ -159,6 +173,8 @@ private slots:
                  {"cmdMatchFinish", "cmdFastestTechTeam", "cmdSecondFastestTechTeam", "cmdThirdFastestTechTeam"}) {
                 QVERIFY2(Control<QPushButton>(w, button)->isEnabled() == e.buttons, what + button);
             }
+            // "Add to Plan" needs a result, as the match does.
+            QVERIFY2(w.menuCommands()->actAddToPlan->isEnabled() == (e.days > 0), what + "Add to Plan");
             // The result shown is the one of the inputs the controls hold now.
             const RecalcResult fresh = ComputeFinish(w.catalogue(), w.CurrentInputs(), w.MonthNamesShown());
             QVERIFY2(fresh.lastResultDays == w.LastResultDays(), what + "result of other inputs");
