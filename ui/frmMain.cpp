@@ -34,6 +34,7 @@
 #include "ui/keyboarduse.h"
 #include "ui/menucommands.h"
 #include "ui/modifierspanel.h"
+#include "ui/planwindow.h"
 #include "ui/schedulewindow.h"
 #include "ui/startdatepanel.h"
 #include "ui/teampanel.h"
@@ -121,7 +122,15 @@ frmMain::frmMain(platform::SettingsStore& store, QWidget* parent) : QMainWindow(
     ApplyWindowLayout(*this);
     CreateMenus();
     InstallCompareTeams(*this);
-    commands_ = new MenuCommands(*this, store_);  // game folders and the research plan
+    // Game folders and the research plan.
+    commands_ = new MenuCommands(catalogue_, store_, this, fileMenu_, planMenu_,
+                                 [this] { return new PlanWindow(*this, store_); });
+    connect(commands_, &MenuCommands::gameFolderChosen, this, &frmMain::SwitchGameFolder);
+    connect(commands_, &MenuCommands::addToPlanChosen, this, &frmMain::AddToPlan);
+    // "Add to Plan" needs a result, like "Match Research Finished Date".
+    for (auto signal : {&frmMain::resultRecalculated, &frmMain::gameLoaded}) {
+        connect(this, signal, commands_, [this] { commands_->SetResultShown(lastResultDays_ > 0); });
+    }
     ApplyKeyboardUse(*this);
 
     // The status bar, below the client area, says what silent commands did.
@@ -622,6 +631,18 @@ void frmMain::FindFastestTeam(int rank) {
     if (search.performed && !search.outcome.message.empty() && showInformation) {
         showInformation(FromGame(search.outcome.message));
     }
+}
+
+void frmMain::AddToPlan() {
+    // What is added, read before the start date moves on.
+    const QString teamName = SelectedTeamName();
+    const QString techName = TechShownName();
+    if (!commands_->planWindow()->AddCurrentStep()) {
+        ShowStatus(QStringLiteral("Nothing was added to the plan."));
+        return;
+    }
+    ShowStatus(QStringLiteral("Added %1 by %2 to the plan. The start date moved to %3, where the plan ends.")
+                   .arg(techName, teamName, StartDateText()));
 }
 
 void frmMain::MatchFinishDate() {

@@ -114,6 +114,9 @@ public:
     void Recalculate();
     void FindFastestTeam(int rank);
     void MatchFinishDate();
+    // "Add to Plan": adds the shown result to the plan and says so in the
+    // status bar.
+    void AddToPlan();
     // Selects the team-list entry at `row` (its handler runs also when the
     // entry was selected already).
     void SelectTeamRow(int row);
