@@ -605,6 +605,13 @@ void frmMain::ShowTechnology(int techPosition) {
     if (browser_->TreeShown() && currentTechIndex_ != techPosition) browser_->ClickNode(techPosition);
 }
 
+bool frmMain::ShowTeamAndTechnology(int teamId, int techPosition) {
+    const UserChange change(*this);
+    const bool listed = SelectTeamById(teamId);
+    ShowTechnology(techPosition);
+    return listed;
+}
+
 void frmMain::FindFastestTeam(int rank) {
     if (browser_->lstTechs->currentRow() < 0) return;
     const std::vector<int> listed = ListedTeamPositions();

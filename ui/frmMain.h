@@ -1,6 +1,7 @@
-// The main window: owner of the catalogue and of the window state the panels
-// share (Busy, CurrentTechIndex, LastResultDays), and the start-up and close
-// sequences. Each panel lives in its own files; this class wires them.
+// The main window: owner of the catalogue and of the window state (Busy,
+// CurrentTechIndex, LastResultDays, the result shown), and the start-up and
+// close sequences. Each panel lives in its own files and reports what the user
+// did through signals; this class wires them and runs the recalculation.
 #pragma once
 
 #include <QMainWindow>
@@ -125,6 +126,10 @@ public:
     // Shows the technology at this position in Techs: its category is chosen
     // when another one is, then its entry in the list or tree.
     void ShowTechnology(int techPosition);
+    // Selects the listed team of this id, then shows the technology, as one
+    // change (one recalculation). False when the team is not listed; the
+    // technology is shown all the same.
+    bool ShowTeamAndTechnology(int teamId, int techPosition);
     // Shows an information message (tests replace it to capture the text).
     std::function<void(const QString&)> showInformation;
     // Says what a command did, in the status bar below the client area.

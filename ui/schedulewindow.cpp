@@ -657,16 +657,13 @@ void ScheduleWindow::SelectStepInMain(int stepIndex) {
 
     // The team first, then the technology, as the user would click them; the
     // start date stays.
-    if (main_.SelectTeamById(s.teamId)) {
+    if (main_.ShowTeamAndTechnology(s.teamId, TechPositionOfId(cat, s.techId))) {
         if (main_.findChild<QStatusBar*>()) main_.ShowStatus(QString());
     } else {
         main_.ShowStatus(QStringLiteral("%1 is not in the team list: it shows only the teams available in the "
                                         "start year. Clear \"%2\" to see every team.")
                              .arg(TeamText(s.teamId), main_.DateFilterCaption()));
     }
-
-    const int position = TechPositionOfId(cat, s.techId);
-    if (position) main_.ShowTechnology(position);
 }
 
 // --- use ---
