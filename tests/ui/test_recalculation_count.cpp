@@ -15,6 +15,7 @@
 
 #include "research/finish_date.h"
 #include "support/windowfixture.h"
+#include "ui/gametext.h"
 #include "ui/menucommands.h"
 
 using namespace vra;
@@ -179,6 +180,33 @@ private slots:
             const RecalcResult fresh = ComputeFinish(w.catalogue(), w.CurrentInputs(), w.MonthNamesShown());
             QVERIFY2(fresh.lastResultDays == w.LastResultDays(), what + "result of other inputs");
         }
+    }
+
+    // A step of the research schedule chooses a team and a technology of
+    // another category: one change, one run.
+    void teamAndTechnologyChosenTogetherRunTheModelOnce() {
+        home_.ResetStore();
+        home_.PrepareStore({{"Country", "GER"}, {"Year", "1938"}, {"TechTeam", "101"}, {"Category", "4"},
+                            {"Tech", "5030"}, {"TechTeamDate", "0"}});
+        const std::unique_ptr<StartedWindow> started = StartWindow(home_, SampleGame());
+        QVERIFY(started);
+        ui::frmMain& w = **started;
+        const Catalogue& cat = w.catalogue();
+        int other = 0;
+        for (size_t i = 0; i < cat.Techs.size() && !other; ++i) {
+            const TechEntry& t = cat.Techs[i];
+            if (!t.IsComponent && t.Category != cat.TechAt(w.CurrentTechIndex()).Category) other = int(i) + 1;
+        }
+        QVERIFY(other > 0);
+        const int before = w.ModelRuns();
+        QVERIFY(w.ShowTeamAndTechnology(103, other));
+        QCOMPARE(w.ModelRuns() - before, 1);
+        QCOMPARE(cat.TeamAt(w.SelectedTeamPosition()).Id, 103);
+        QCOMPARE(w.CurrentTechIndex(), other);
+        QCOMPARE(Control<QLabel>(w, "lblTech")->text(), ui::FromGame(cat.TechAt(other).Name));
+        const RecalcResult fresh = ComputeFinish(cat, w.CurrentInputs(), w.MonthNamesShown());
+        QCOMPARE(w.LastResultDays(), fresh.lastResultDays);
+        QVERIFY(w.LastResultDays() > 0);
     }
 
     // While the finish-date match moves the start date, the year's handler
