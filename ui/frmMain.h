@@ -89,8 +89,8 @@ public:
     vra::RecalcInputs CurrentInputs() const;
     // The result of the latest recalculation (with its breakdown).
     const vra::RecalcResult& LastResult() const { return lastResult_; }
-    // How many times the research model has run for the result shown since
-    // the window was created (one per recalculation that was not muted).
+    // How many recalculations have computed a result since the window was
+    // created (those muted by Busy or joined into one change's are not).
     int ModelRuns() const { return modelRuns_; }
     // TechTeams positions of the listed teams, in list order.
     std::vector<int> ListedTeamPositions() const;
@@ -112,6 +112,9 @@ public:
     QString DateFilterCaption() const;
 
     // --- commands (each runs as the user's matching click would) ---
+    // Computes and shows the result of the inputs the controls hold. Does
+    // nothing while Busy; inside the handlers of one user's change it runs
+    // once, when the outermost handler returns.
     void Recalculate();
     void FindFastestTeam(int rank);
     void MatchFinishDate();
