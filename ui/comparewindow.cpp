@@ -21,7 +21,6 @@
 #include "ui/frmMain.h"
 #include "ui/gametext.h"
 #include "ui/teamcomparison.h"
-#include "ui/teampanel.h"
 
 namespace vra::ui {
 
@@ -169,10 +168,7 @@ CompareWindow::CompareWindow(frmMain& main) : QWidget(&main, Qt::Window), main_(
     connect(&main_, &frmMain::resultRecalculated, this, &CompareWindow::OnResultRecalculated);
     connect(&main_, &frmMain::gameLoaded, this, &CompareWindow::ScheduleRefresh);
     // A refill that leaves the team list empty runs no recalculation.
-    QAbstractItemModel* teams = main_.teamPanel()->lstTechTeams->model();
-    connect(teams, &QAbstractItemModel::modelReset, this, &CompareWindow::ScheduleRefresh);
-    connect(teams, &QAbstractItemModel::rowsInserted, this, &CompareWindow::ScheduleRefresh);
-    connect(teams, &QAbstractItemModel::rowsRemoved, this, &CompareWindow::ScheduleRefresh);
+    connect(&main_, &frmMain::teamListChanged, this, &CompareWindow::ScheduleRefresh);
     connect(tblTeams, &QTableWidget::cellClicked, this, [this](int row, int) { OnTeamCellClicked(row); });
 }
 
@@ -205,7 +201,7 @@ void CompareWindow::OnTeamCellClicked(int tableRow) {
         const std::vector<int> listed = main_.ListedTeamPositions();
         if (listRow < 0 || listRow >= static_cast<int>(listed.size())) return;
         if (listed[static_cast<size_t>(listRow)] != teamPosition) return;  // the list changed meanwhile
-        main_.teamPanel()->SelectTeamRow(listRow);
+        main_.SelectTeamRow(listRow);
     });
 }
 
@@ -244,7 +240,7 @@ void CompareWindow::FillTeams() {
         return;
     }
 
-    const int selectedRow = main_.teamPanel()->lstTechTeams->currentRow();
+    const int selectedRow = main_.SelectedTeamRow();
     const std::vector<TeamComparison> rows = CompareListedTeams(cat, inputs, listed, selectedRow, months);
     tblTeams->setRowCount(static_cast<int>(rows.size()));
     QFont bold = tblTeams->font();
@@ -288,7 +284,7 @@ void CompareWindow::FillBreakdown() {
     tblBreakdown->clearContents();
     tblBreakdown->setRowCount(0);
 
-    const int team = main_.teamPanel()->SelectedTeamPosition();
+    const int team = main_.SelectedTeamPosition();
     if (!comparable_ || team <= 0 || !result.modelDays || result.breakdown.count == 0) {
         lblBreakdown->setText(QStringLiteral("Breakdown"));
         return;

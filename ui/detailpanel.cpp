@@ -7,10 +7,9 @@
 #include "gamedata/gamefolder.h"
 #include "research/model.h"
 #include "ui/artwork.h"
-#include "ui/frmMain.h"
 #include "ui/gametext.h"
+#include "ui/namedcontrols.h"
 #include "ui/pictures.h"
-#include "ui/teampanel.h"
 
 namespace vra::ui {
 
@@ -28,7 +27,8 @@ QLabel* ColouredLabel(QWidget* parent, const QColor& colour) {
 
 }  // namespace
 
-TechDetailPanel::TechDetailPanel(frmMain& main, QWidget* client) : QObject(client), main_(main) {
+TechDetailPanel::TechDetailPanel(const Catalogue& catalogue, NamedControls& controls, QWidget* client)
+    : QObject(client), catalogue_(catalogue) {
     // Created back to front: later widgets are drawn over earlier ones.
     imgTechBackground = new QLabel(client);
     imgTechBackground->setScaledContents(true);
@@ -58,18 +58,18 @@ TechDetailPanel::TechDetailPanel(frmMain& main, QWidget* client) : QObject(clien
         lblComponentName[k] = ColouredLabel(client, QColor(224, 224, 224));
     }
 
-    main.RegisterControl(QStringLiteral("imgTechBackground"), imgTechBackground);
-    main.RegisterControl(QStringLiteral("timgTechDetailBackground"), timgTechDetailBackground);
-    main.RegisterControl(QStringLiteral("timgTechDetail"), timgTechDetail);
-    main.RegisterControl(QStringLiteral("lblTech"), lblTech);
-    main.RegisterControl(QStringLiteral("lblResearchFinished"), lblResearchFinished);
-    main.RegisterControl(QStringLiteral("lblHistoricalYear"), lblHistoricalYear);
+    controls.Register(QStringLiteral("imgTechBackground"), imgTechBackground);
+    controls.Register(QStringLiteral("timgTechDetailBackground"), timgTechDetailBackground);
+    controls.Register(QStringLiteral("timgTechDetail"), timgTechDetail);
+    controls.Register(QStringLiteral("lblTech"), lblTech);
+    controls.Register(QStringLiteral("lblResearchFinished"), lblResearchFinished);
+    controls.Register(QStringLiteral("lblHistoricalYear"), lblHistoricalYear);
     for (int k = 0; k < 5; ++k) {
         const QString n = QString::number(k + 1);
-        main.RegisterControl(QStringLiteral("lblComponentDifficulty(%1)").arg(n), lblComponentDifficulty[k]);
-        main.RegisterControl(QStringLiteral("imgComponent(%1)").arg(n), imgComponent[k]);
-        main.RegisterControl(QStringLiteral("lblComponent(%1)").arg(n), lblComponent[k]);
-        main.RegisterControl(QStringLiteral("lblComponentName(%1)").arg(n), lblComponentName[k]);
+        controls.Register(QStringLiteral("lblComponentDifficulty(%1)").arg(n), lblComponentDifficulty[k]);
+        controls.Register(QStringLiteral("imgComponent(%1)").arg(n), imgComponent[k]);
+        controls.Register(QStringLiteral("lblComponent(%1)").arg(n), lblComponent[k]);
+        controls.Register(QStringLiteral("lblComponentName(%1)").arg(n), lblComponentName[k]);
     }
 }
 
@@ -91,10 +91,9 @@ void TechDetailPanel::SetCategoryBackground(const QPixmap& picture) {
     timgTechDetailBackground->setPixmap(picture);
 }
 
-void TechDetailPanel::ShowTechDetail() {
-    const auto& cat = main_.catalogue();
-    const int index = main_.CurrentTechIndex;
-    if (index < 1 || index > static_cast<int>(cat.Techs.size())) return;
+bool TechDetailPanel::ShowTech(int index) {
+    const auto& cat = catalogue_;
+    if (index < 1 || index > static_cast<int>(cat.Techs.size())) return false;
     const TechEntry& tech = cat.TechAt(index);
 
     lblTech->setText(FromGame(tech.Name));
@@ -125,10 +124,7 @@ void TechDetailPanel::ShowTechDetail() {
             lblComponentName[k]->clear();
         }
     }
-
-    if (main_.teamPanel()->SelectedTeamPosition() <= 0) return;
-    main_.RefreshSpecialties();
-    main_.Recalculate();
+    return true;
 }
 
 }  // namespace vra::ui

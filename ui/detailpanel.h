@@ -7,18 +7,20 @@
 #include <QString>
 #include <array>
 
+#include "gamedata/catalogue.h"
+
 class QLabel;
 class QWidget;
 
 namespace vra::ui {
 
-class frmMain;
+class NamedControls;
 
 class TechDetailPanel : public QObject {
     Q_OBJECT
 
 public:
-    TechDetailPanel(frmMain& main, QWidget* client);
+    TechDetailPanel(const Catalogue& catalogue, NamedControls& controls, QWidget* client);
 
     QLabel* imgTechBackground;
     QLabel* timgTechDetailBackground;
@@ -31,16 +33,16 @@ public:
     std::array<QLabel*, 5> lblComponent;
     std::array<QLabel*, 5> lblComponentName;
 
-    // Shows the technology at CurrentTechIndex; then, when a team is selected,
-    // refreshes its specialty icons and recalculates.
-    void ShowTechDetail();
+    // Shows the technology at this position in Techs; false (nothing
+    // changed) when there is none.
+    bool ShowTech(int techIndex);
     void SetResultText(const QString& text);
     // Empties every text and picture but the panel's own background.
     void Clear();
     void SetCategoryBackground(const QPixmap& picture);
 
 private:
-    frmMain& main_;
+    const Catalogue& catalogue_;
 };
 
 }  // namespace vra::ui

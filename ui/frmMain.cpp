@@ -34,6 +34,7 @@
 #include "ui/keyboarduse.h"
 #include "ui/menucommands.h"
 #include "ui/modifierspanel.h"
+#include "ui/planwindow.h"
 #include "ui/schedulewindow.h"
 #include "ui/startdatepanel.h"
 #include "ui/teampanel.h"
@@ -54,6 +55,42 @@ QPushButton* SearchButton(const QString& caption, QWidget* parent) {
 
 }  // namespace
 
+// Holds Busy for its lifetime and gives back what was there before, also when
+// a step returns early.
+class frmMain::BusyScope {
+public:
+    explicit BusyScope(frmMain& window) : window_(window), before_(window.busy_) { window_.busy_ = true; }
+    ~BusyScope() { window_.busy_ = before_; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    frmMain& window_;
+    bool before_;
+};
+
+// One change of the user's, with the handlers it runs nested inside it:
+// every handler still runs at once, but the recalculations they ask for run
+// once, when the outermost handler returns, on the inputs as they are then.
+class frmMain::UserChange {
+public:
+    explicit UserChange(frmMain& window) : window_(window) { ++window_.changeDepth_; }
+    ~UserChange() {
+        if (--window_.changeDepth_ > 0 || !window_.recalculationDue_) return;
+        window_.recalculationDue_ = false;
+        window_.RunModel();
+        // A refill that followed the last recalculation asked for sets the
+        // buttons after it, as it would have without the wait.
+        if (window_.buttonsAfterRecalculation_) window_.SetCommandButtonsEnabled(*window_.buttonsAfterRecalculation_);
+        window_.buttonsAfterRecalculation_.reset();
+    }
+    UserChange(const UserChange&) = delete;
+    UserChange& operator=(const UserChange&) = delete;
+
+private:
+    frmMain& window_;
+};
+
 frmMain::frmMain(platform::SettingsStore& store, QWidget* parent) : QMainWindow(parent), store_(store) {
     setWindowTitle(kTitle);
     // The layout is in pixels at 96 dots per inch.
@@ -65,11 +102,11 @@ frmMain::frmMain(platform::SettingsStore& store, QWidget* parent) : QMainWindow(
 
     // Created back to front: the start-date frame first (the team panel puts
     // its date filter into it), the pictures before what is drawn over them.
-    startDate_ = new StartDatePanel(*this, client_);
-    team_ = new TeamPanel(*this, client_, startDate_->fraStartDate);
-    detail_ = new TechDetailPanel(*this, client_);
-    modifiers_ = new ModifiersPanel(*this, client_);
-    browser_ = new TechBrowser(*this, client_);
+    startDate_ = new StartDatePanel(catalogue_, controls_, client_);
+    team_ = new TeamPanel(catalogue_, controls_, client_, startDate_->fraStartDate);
+    detail_ = new TechDetailPanel(catalogue_, controls_, client_);
+    modifiers_ = new ModifiersPanel(catalogue_, controls_, client_);
+    browser_ = new TechBrowser(catalogue_, controls_, client_);
     cmdFastestTechTeam = SearchButton(QStringLiteral("Find Fa&stest Tech Team"), client_);
     cmdSecondFastestTechTeam = SearchButton(QStringLiteral("Find Second Fastest Tech Team"), client_);
     cmdThirdFastestTechTeam = SearchButton(QStringLiteral("Find Third Fastest Tech Team"), client_);
@@ -80,11 +117,20 @@ frmMain::frmMain(platform::SettingsStore& store, QWidget* parent) : QMainWindow(
     connect(cmdFastestTechTeam, &QPushButton::clicked, this, [this] { FindFastestTeam(1); });
     connect(cmdSecondFastestTechTeam, &QPushButton::clicked, this, [this] { FindFastestTeam(2); });
     connect(cmdThirdFastestTechTeam, &QPushButton::clicked, this, [this] { FindFastestTeam(3); });
+    ConnectPanels();
 
     ApplyWindowLayout(*this);
     CreateMenus();
     InstallCompareTeams(*this);
-    commands_ = new MenuCommands(*this, store_);  // game folders and the research plan
+    // Game folders and the research plan.
+    commands_ = new MenuCommands(catalogue_, store_, this, fileMenu_, planMenu_,
+                                 [this] { return new PlanWindow(*this, store_); });
+    connect(commands_, &MenuCommands::gameFolderChosen, this, &frmMain::SwitchGameFolder);
+    connect(commands_, &MenuCommands::addToPlanChosen, this, &frmMain::AddToPlan);
+    // "Add to Plan" needs a result, like "Match Research Finished Date".
+    for (auto signal : {&frmMain::resultRecalculated, &frmMain::gameLoaded}) {
+        connect(this, signal, commands_, [this] { commands_->SetResultShown(lastResultDays_ > 0); });
+    }
     ApplyKeyboardUse(*this);
 
     // The status bar, below the client area, says what silent commands did.
@@ -116,14 +162,24 @@ void frmMain::CreateMenus() {
     });
 }
 
+void frmMain::ConnectPanels() {
+    connect(team_, &TeamPanel::countryChosen, this, &frmMain::OnCountryChosen);
+    connect(team_, &TeamPanel::teamChosen, this, &frmMain::OnTeamChosen);
+    connect(team_, &TeamPanel::dateFilterClicked, this, &frmMain::OnDateFilterClicked);
+    connect(startDate_, &StartDatePanel::dateChanged, this, &frmMain::OnDateChanged);
+    connect(startDate_, &StartDatePanel::yearChanged, this, &frmMain::OnYearChanged);
+    connect(startDate_, &StartDatePanel::startEntryChosen, this, &frmMain::OnStartEntryChosen);
+    connect(startDate_, &StartDatePanel::matchFinishClicked, this, &frmMain::MatchFinishDate);
+    connect(modifiers_, &ModifiersPanel::modifierChanged, this, &frmMain::OnModifierChanged);
+    connect(browser_, &TechBrowser::categoryChosen, this, &frmMain::OnCategoryChosen);
+    connect(browser_, &TechBrowser::categoryBackgroundChosen, detail_, &TechDetailPanel::SetCategoryBackground);
+    connect(browser_, &TechBrowser::techChosen, this, &frmMain::OnTechChosen);
+    connect(browser_, &TechBrowser::techMenuRequested, this, &frmMain::techMenuRequested);
+}
+
 void frmMain::ShowStatus(const QString& text) { statusBar()->showMessage(text); }
 
 QString frmMain::StatusText() const { return statusBar()->currentMessage(); }
-
-void frmMain::RegisterControl(const QString& name, QWidget* widget) {
-    widget->setObjectName(name);
-    controls_.insert(name, widget);
-}
 
 bool frmMain::Form_Load(platform::GameFolderLocator& locator, const QString& gameFolderOverride, QString* problem) {
     const platform::SavedChoices saved = platform::ReadSavedChoices(store_);
@@ -138,9 +194,50 @@ void frmMain::SwitchGameFolder(const QString& folder) {
     RunStartup(folder, CurrentChoices());
 }
 
+// The start-up fills the window from the game folder. The order matters: the
+// lists are filled before the saved choices that select in them, the
+// catalogue is read before anything shows its texts, and the research
+// constants keep the values shown where misc.txt has none. Filling runs the
+// controls' handlers at once; Busy keeps the expensive ones (recalculation,
+// team-list refill, category click) quiet until everything is in place, and
+// the saved category, team and technology are restored after it, so that
+// restoring them computes the first result.
+void frmMain::RunStartup(const QString& folder, const platform::SavedChoices& saved) {
+    savedAtStartup_ = saved;
+    emit gameUnloading();
+    {
+        const BusyScope busy(*this);
+        ClearForStartup();
+        ApplySavedChoicesEarly(saved);
+        FillStartDateLists(saved);
+        ReadGameFolder(folder);
+        FillMonthList(saved);
+        FillDifficulties();
+        ShowCountryCaption();
+        ReadResearchConstants();
+        RestoreDifficulty(saved);
+        PrepareTechBrowser();
+        FillCountries(saved);
+        ReadResearchWord();
+        modifiers_->AddTechEntries(researchWord_);
+        LoadMostRecentStartDate();
+        modifiers_->AddMinisterEntries(researchWord_);
+        FillResearchEntries(saved);
+    }
+    {
+        const UserChange restoring(*this);
+        RestoreCategory(saved);
+        RefillTeamList();
+        RestoreTeam(saved);
+        RestoreTech(saved);
+    }
+    TellFileProblems();
+    emit gameLoaded();
+}
+
 void frmMain::ClearForStartup() {
-    CurrentTechIndex = 0;
-    LastResultDays = 0;
+    currentTechIndex_ = 0;
+    lastResultDays_ = 0;
     lastResult_ = vra::RecalcResult{};
     startDate_->ClearLists();
     modifiers_->ClearLists();
@@ -148,29 +245,35 @@ void frmMain::ClearForStartup() {
     team_->ClearLists();
     detail_->Clear();
     SetCommandButtonsEnabled(false);
+    emit teamListChanged();
 }
 
-void frmMain::RunStartup(const QString& folder, const platform::SavedChoices& saved) {
-    savedAtStartup_ = saved;
-    emit gameUnloading();
-    Busy = true;                                                       // 1
-    ClearForStartup();
-    ApplySavedChoicesEarly(saved);                                     // 2
-    startDate_->FillHourAndDayLists();                                 // 3, 4
+void frmMain::FillStartDateLists(const platform::SavedChoices& saved) {
+    startDate_->FillHourAndDayLists();
     startDate_->cmbHour->setCurrentIndex(vra::Clamp(saved.Number("Hour"), 0, 23));
     startDate_->cmbDay->setCurrentIndex(vra::Clamp(saved.Number("Day"), 0, 29));
+}
 
-    // 5 to 7 and the files of 11: settings.cfg, the localisation and the
-    // catalogue, read ahead while the window was being built when the folder
-    // was known then, read here otherwise.
+// settings.cfg, the localisation and the catalogue: read ahead while the
+// window was being built when the folder was known then, read here otherwise.
+void frmMain::ReadGameFolder(const QString& folder) {
     std::optional<vra::Catalogue> readAhead = readAhead_ ? readAhead_(folder) : std::nullopt;
     catalogue_ = readAhead ? std::move(*readAhead) : vra::LoadCatalogue(platform::GameFolderOf(folder));
-    startDate_->FillMonthList();                                                     // 8
-    startDate_->cmbMonth->setCurrentIndex(vra::Clamp(saved.Number("Month"), 0, 11));
-    modifiers_->FillDifficulties();                                                  // 9
-    team_->lblCountry->setText(FromGame(catalogue_.Localise("EYR_COUNTRY", true)) + QLatin1Char(':'));  // 10
+}
 
-    // 11: db\misc.txt, which keeps the values shown where it has none.
+void frmMain::FillMonthList(const platform::SavedChoices& saved) {
+    startDate_->FillMonthList();
+    startDate_->cmbMonth->setCurrentIndex(vra::Clamp(saved.Number("Month"), 0, 11));
+}
+
+void frmMain::FillDifficulties() { modifiers_->FillDifficulties(); }
+
+void frmMain::ShowCountryCaption() {
+    team_->lblCountry->setText(FromGame(catalogue_.Localise("EYR_COUNTRY", true)) + QLatin1Char(':'));
+}
+
+// db\misc.txt, which keeps the values shown where it has none.
+void frmMain::ReadResearchConstants() {
     vra::MiscResearch misc;
     misc.BlueprintBonus = ToGame(modifiers_->txtBlueprintBonus->text());
     misc.EarlyResearchPenalty = ToGame(modifiers_->txtEarlyResearchPenalty->text());
@@ -185,34 +288,52 @@ void frmMain::RunStartup(const QString& folder, const platform::SavedChoices& sa
     }
     modifiers_->txtBlueprintBonus->setText(FromGame(catalogue_.Misc.BlueprintBonus));
     modifiers_->txtEarlyResearchPenalty->setText(FromGame(catalogue_.Misc.EarlyResearchPenalty));
+}
 
-    modifiers_->cmbDifficulty->setCurrentIndex(vra::Clamp(saved.Number("Difficulty"), 0, 4));  // 12
-    browser_->PrepareTechBrowser();                                                           // 13
+void frmMain::RestoreDifficulty(const platform::SavedChoices& saved) {
+    modifiers_->cmbDifficulty->setCurrentIndex(vra::Clamp(saved.Number("Difficulty"), 0, 4));
+}
+
+void frmMain::PrepareTechBrowser() {
+    browser_->PrepareTechBrowser();
     AssignLocalisedAccessKeys(*this);
-    team_->FillCountries(saved.Get("Country"));                                               // 14
-    ResearchWord = catalogue_.Localise("RESEARCH_IRO", false);                                // 15
-    modifiers_->AddTechEntries();                                                             // 16
-    startDate_->ScenarioListStale = true;                                                     // 17
-    if (startDate_->chkLoadRecent->isChecked()) {
-        startDate_->FillStartList();
-        if (!startDate_->SavedGames.empty()) {
-            startDate_->cmbScenarioStart->setCurrentIndex(static_cast<int>(catalogue_.Scenarios.size()));
-        }
-    }
-    modifiers_->AddMinisterEntries();                                                         // 18
-    modifiers_->SelectResearchEntries(saved.ResearchSelection(modifiers_->lstTechResearchMod->count()));  // 19
-    Busy = false;                                                                             // 20
+}
 
-    browser_->cmbCategory->setCurrentIndex(vra::Clamp(saved.Number("Category"), 0, 8));       // 21
-    RefillTeamList();                                                                         // 22
-    const int savedTeam = saved.Number("TechTeam");                                           // 23
-    if (savedTeam > 0) {
-        const int row = team_->RowOfTeamId(savedTeam);
-        if (row >= 0) team_->SelectTeamRow(row);
+void frmMain::FillCountries(const platform::SavedChoices& saved) { team_->FillCountries(saved.Get("Country")); }
+
+void frmMain::ReadResearchWord() { researchWord_ = catalogue_.Localise("RESEARCH_IRO", false); }
+
+void frmMain::LoadMostRecentStartDate() {
+    startDate_->ScenarioListStale = true;
+    if (!startDate_->chkLoadRecent->isChecked()) return;
+    startDate_->FillStartList();
+    if (!startDate_->SavedGames.empty()) {
+        startDate_->cmbScenarioStart->setCurrentIndex(static_cast<int>(catalogue_.Scenarios.size()));
     }
-    browser_->RestoreSavedTech(saved.Number("Tech"));                                         // 24
-    TellFileProblems();
-    emit gameLoaded();
+}
+
+void frmMain::FillResearchEntries(const platform::SavedChoices& saved) {
+    modifiers_->SelectResearchEntries(saved.ResearchSelection(modifiers_->lstTechResearchMod->count()));
+}
+
+void frmMain::RestoreCategory(const platform::SavedChoices& saved) {
+    browser_->cmbCategory->setCurrentIndex(vra::Clamp(saved.Number("Category"), 0, 8));
+}
+
+void frmMain::RestoreTeam(const platform::SavedChoices& saved) {
+    const int savedTeam = saved.Number("TechTeam");
+    if (savedTeam > 0) SelectTeamById(savedTeam);
+}
+
+// The saved technology, or the first of the category when none was saved.
+void frmMain::RestoreTech(const platform::SavedChoices& saved) {
+    const int row = browser_->RowOfSavedTech(saved.Number("Tech"));
+    if (row < 0) return;
+    // Set first: in tree mode the list's handler does not show it.
+    currentTechIndex_ = browser_->TechIndexAtRow(row);
+    browser_->SelectTechRow(row);
+    browser_->SelectNodeOf(currentTechIndex_);
+    if (browser_->TreeShown()) ShowTechDetail();
 }
 
 void frmMain::ApplySavedChoicesEarly(const platform::SavedChoices& saved) {
@@ -232,8 +353,8 @@ platform::SavedChoices frmMain::CurrentChoices() const {
     const int team = team_->SelectedTeamPosition();
     c.Set("TechTeam", team > 0 ? QString::number(catalogue_.TeamAt(team).Id) : QStringLiteral("-1"));
     c.Set("Category", QString::number(browser_->cmbCategory->currentIndex()));
-    c.Set("Tech", CurrentTechIndex > 0 ? QString::number(catalogue_.TechAt(CurrentTechIndex).Id)
-                                       : QStringLiteral("0"));
+    c.Set("Tech", currentTechIndex_ > 0 ? QString::number(catalogue_.TechAt(currentTechIndex_).Id)
+                                        : QStringLiteral("0"));
     c.Set("RocketTest", modifiers_->txtRocketSite->text());
     c.Set("NuclearReactor", modifiers_->txtNuclearReactor->text());
     c.Set("Difficulty", QString::number(modifiers_->cmbDifficulty->currentIndex()));
@@ -306,7 +427,7 @@ std::array<std::string, 12> frmMain::MonthNamesShown() const {
 
 vra::RecalcInputs frmMain::CurrentInputs() const {
     vra::RecalcInputs in;
-    in.techPosition = CurrentTechIndex;
+    in.techPosition = currentTechIndex_;
     const int team = team_->SelectedTeamPosition();
     if (team > 0) in.teamPosition = team;
     in.modifiers.blueprint = modifiers_->chkBlueprint->isChecked();
@@ -323,10 +444,129 @@ vra::RecalcInputs frmMain::CurrentInputs() const {
     return in;
 }
 
+QString frmMain::SelectedTeamName() const {
+    const QListWidgetItem* item = team_->lstTechTeams->currentItem();
+    return item ? item->text() : QString();
+}
+
+QString frmMain::TechShownName() const { return detail_->lblTech->text(); }
+
+QString frmMain::StartDateText() const {
+    return QStringLiteral("%1 %2, %3")
+        .arg(startDate_->cmbMonth->currentText(), startDate_->cmbDay->currentText(), startDate_->YearText());
+}
+
+QString frmMain::SelectedCountryTag() const { return team_->SelectedCountryTag(); }
+
+int frmMain::SelectedTeamRow() const { return team_->lstTechTeams->currentRow(); }
+
+int frmMain::SelectedTeamPosition() const { return team_->SelectedTeamPosition(); }
+
+std::vector<int> frmMain::ListedTeamPositions() const { return team_->ListedTeamPositions(); }
+
+QStringList frmMain::CategoryNames() const {
+    QStringList names;
+    for (int i = 0; i < browser_->cmbCategory->count(); ++i) names << browser_->cmbCategory->itemText(i);
+    return names;
+}
+
+QString frmMain::DateFilterCaption() const { return DisplayedCaption(team_->chkTechTeamDate->text()); }
+
+// --- what the panels report ---
+
+void frmMain::OnCountryChosen() {
+    const UserChange change(*this);
+    emit countryChanged();
+    RefillTeamList();
+}
+
+void frmMain::OnTeamChosen() {
+    const UserChange change(*this);
+    if (team_->ShowTeam(currentTechIndex_)) Recalculate();
+}
+
+void frmMain::OnDateFilterClicked() {
+    const UserChange change(*this);
+    if (team_->HasCountries()) RefillTeamList();
+}
+
+void frmMain::OnDateChanged() {
+    const UserChange change(*this);
+    Recalculate();
+}
+
+// The year recalculates first, then refreshes the team list when it is
+// filtered by date; the refill's selection asks for the recalculation again,
+// which runs once, after both.
+void frmMain::OnYearChanged() {
+    const UserChange change(*this);
+    Recalculate();
+    if (team_->HasCountries() && team_->FilteredByDate()) RefillTeamList();
+}
+
+void frmMain::OnStartEntryChosen(int position) {
+    const UserChange change(*this);
+    startDate_->ChooseStartEntry(position);
+}
+
+void frmMain::OnModifierChanged() {
+    const UserChange change(*this);
+    Recalculate();
+}
+
+void frmMain::OnCategoryChosen() {
+    if (busy_) return;
+    const UserChange change(*this);
+    browser_->FillTechBrowser();
+}
+
+void frmMain::OnTechChosen(int techIndex) {
+    const UserChange change(*this);
+    currentTechIndex_ = techIndex;
+    ShowTechDetail();
+}
+
+// --- the window's own procedures ---
+
+void frmMain::RefillTeamList() {
+    if (busy_) return;
+    const int previous = team_->SelectedTeamPosition();
+    team_->ClearTeamList();
+    detail_->SetResultText(QString());
+    const int year = vra::ReadWholeNumber(ToGame(startDate_->YearText()));
+    const bool listed = team_->ListTeams(previous, year);
+    // No team listed, no result: the days go with the label, so that nothing
+    // goes on using a result that is no longer shown.
+    if (!listed) Recalculate();
+    // Enabled whenever a team is listed, even when its recalculation gave no
+    // result: the searches and the match check their own conditions.
+    SetCommandButtonsAfterRefill(listed);
+    emit teamListChanged();
+}
+
+// Shows the technology at CurrentTechIndex; then, when a team is selected,
+// marks the specialties it needs and recalculates.
+void frmMain::ShowTechDetail() {
+    if (!detail_->ShowTech(currentTechIndex_)) return;
+    if (team_->SelectedTeamPosition() <= 0) return;
+    team_->RefreshSpecialties(currentTechIndex_);
+    Recalculate();
+}
+
 void frmMain::Recalculate() {
-    if (Busy) return;
+    if (busy_) return;
+    if (changeDepth_ > 0) {
+        recalculationDue_ = true;
+        buttonsAfterRecalculation_.reset();
+        return;
+    }
+    RunModel();
+}
+
+void frmMain::RunModel() {
+    ++modelRuns_;
     const vra::RecalcResult r = vra::ComputeFinish(catalogue_, CurrentInputs(), MonthNamesShown());
-    LastResultDays = r.lastResultDays;
+    lastResultDays_ = r.lastResultDays;
     lastResult_ = r;
     detail_->SetResultText(FromGame(r.label));
     SetCommandButtonsEnabled(r.buttonsEnabled);
@@ -340,18 +580,36 @@ void frmMain::SetCommandButtonsEnabled(bool enabled) {
     cmdThirdFastestTechTeam->setEnabled(enabled);
 }
 
-void frmMain::RefillTeamList() { team_->RefillTeamList(); }
+void frmMain::SetCommandButtonsAfterRefill(bool enabled) {
+    SetCommandButtonsEnabled(enabled);
+    if (recalculationDue_) buttonsAfterRecalculation_ = enabled;
+}
 
-void frmMain::ShowTechDetail() { detail_->ShowTechDetail(); }
+void frmMain::SelectTeamRow(int row) { team_->SelectTeamRow(row); }
 
-void frmMain::RefreshSpecialties() { team_->RefreshSpecialties(); }
+bool frmMain::SelectTeamById(int teamId) {
+    const int row = team_->RowOfTeamId(teamId);
+    if (row < 0) return false;
+    team_->SelectTeamRow(row);
+    return true;
+}
 
-std::vector<int> frmMain::ListedTeamPositions() const {
-    std::vector<int> positions;
-    QListWidget* list = team_->lstTechTeams;
-    positions.reserve(static_cast<size_t>(list->count()));
-    for (int row = 0; row < list->count(); ++row) positions.push_back(list->item(row)->data(Qt::UserRole).toInt());
-    return positions;
+void frmMain::ShowTechnology(int techPosition) {
+    if (techPosition < 1 || techPosition > static_cast<int>(catalogue_.Techs.size())) return;
+    const int category = browser_->CategoryPosition(catalogue_.TechAt(techPosition).Category);
+    if (category >= 0 && browser_->cmbCategory->currentIndex() != category) {
+        browser_->cmbCategory->setCurrentIndex(category);
+    }
+    browser_->SelectTech(techPosition);
+    // A tree node selected already is shown by clicking it.
+    if (browser_->TreeShown() && currentTechIndex_ != techPosition) browser_->ClickNode(techPosition);
+}
+
+bool frmMain::ShowTeamAndTechnology(int teamId, int techPosition) {
+    const UserChange change(*this);
+    const bool listed = SelectTeamById(teamId);
+    ShowTechnology(techPosition);
+    return listed;
 }
 
 void frmMain::FindFastestTeam(int rank) {
@@ -372,7 +630,7 @@ void frmMain::FindFastestTeam(int rank) {
                                           : QStringLiteral("third fastest");
         const QString what = QStringLiteral("the %1 tech team (%2 days)")
                                  .arg(which)
-                                 .arg(search.outcome.rankDays.value_or(LastResultDays));
+                                 .arg(search.outcome.rankDays.value_or(lastResultDays_));
         ShowStatus(alreadySelected ? QStringLiteral("%1 is already selected: %2.").arg(item->text(), what)
                                    : QStringLiteral("Selected %1: %2.").arg(item->text(), what));
     }
@@ -382,15 +640,28 @@ void frmMain::FindFastestTeam(int rank) {
     }
 }
 
+void frmMain::AddToPlan() {
+    // What is added, read before the start date moves on.
+    const QString teamName = SelectedTeamName();
+    const QString techName = TechShownName();
+    if (!commands_->planWindow()->AddCurrentStep()) {
+        ShowStatus(QStringLiteral("Nothing was added to the plan."));
+        return;
+    }
+    ShowStatus(QStringLiteral("Added %1 by %2 to the plan. The start date moved to %3, where the plan ends.")
+                   .arg(techName, teamName, StartDateText()));
+}
+
 void frmMain::MatchFinishDate() {
-    Busy = true;
-    const vra::MatchedStart m = vra::MatchFinishDate(startDate_->cmbDay->currentIndex(),
-                                                     startDate_->cmbMonth->currentIndex(),
-                                                     ToGame(startDate_->YearText()), LastResultDays);
-    startDate_->cmbDay->setCurrentIndex(m.dayPosition);
-    startDate_->cmbMonth->setCurrentIndex(m.monthPosition);
-    startDate_->SetYearText(FromGame(m.yearText));
-    Busy = false;
+    {
+        const BusyScope busy(*this);
+        const vra::MatchedStart m = vra::MatchFinishDate(startDate_->cmbDay->currentIndex(),
+                                                         startDate_->cmbMonth->currentIndex(),
+                                                         ToGame(startDate_->YearText()), lastResultDays_);
+        startDate_->cmbDay->setCurrentIndex(m.dayPosition);
+        startDate_->cmbMonth->setCurrentIndex(m.monthPosition);
+        startDate_->SetYearText(FromGame(m.yearText));
+    }
     Recalculate();
 }
 

@@ -14,11 +14,7 @@
 #include "platform/gamefolderlocator.h"
 #include "platform/recentfolders.h"
 #include "platform/settingsstore.h"
-#include "ui/detailpanel.h"
-#include "ui/frmMain.h"
 #include "ui/planwindow.h"
-#include "ui/startdatepanel.h"
-#include "ui/teampanel.h"
 
 namespace vra::ui {
 
@@ -33,9 +29,12 @@ QString WithoutSeparator(QString folder) {
 
 }  // namespace
 
-MenuCommands::MenuCommands(frmMain& main, platform::SettingsStore& store) : QObject(&main), main_(main), store_(store) {
+MenuCommands::MenuCommands(const Catalogue& catalogue, platform::SettingsStore& store, QWidget* window,
+                           QMenu* fileMenu, QMenu* planMenu, std::function<PlanWindow*()> createPlanWindow)
+    : QObject(window), catalogue_(catalogue), store_(store), window_(window),
+      createPlanWindow_(std::move(createPlanWindow)) {
     // Before the File menu's own commands ("Quit"), then a separator.
-    QMenu* file = main.fileMenu();
+    QMenu* file = fileMenu;
     QAction* first = file->actions().isEmpty() ? nullptr : file->actions().first();
     actOpenGameFolder = new QAction(QStringLiteral("&Open Game Folder..."), this);
     actOpenGameFolder->setShortcut(QKeySequence::Open);
@@ -44,7 +43,7 @@ MenuCommands::MenuCommands(frmMain& main, platform::SettingsStore& store) : QObj
     file->insertMenu(first, mnuRecentFolders);
     if (first) file->insertSeparator(first);
 
-    QMenu* plan = main.planMenu();
+    QMenu* plan = planMenu;
     actAddToPlan = plan->addAction(QStringLiteral("&Add to Plan"));
     actAddToPlan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     actAddToPlan->setEnabled(false);
@@ -57,23 +56,19 @@ MenuCommands::MenuCommands(frmMain& main, platform::SettingsStore& store) : QObj
         const QString folder = browseForFolder ? browseForFolder() : QString();
         if (!folder.isEmpty()) OpenGameFolder(folder);
     });
-    connect(actAddToPlan, &QAction::triggered, this, [this] { AddToPlan(); });
+    connect(actAddToPlan, &QAction::triggered, this, &MenuCommands::addToPlanChosen);
     connect(actShowPlan, &QAction::triggered, this, [this] { ShowPlan(); });
-    // "Add to Plan" needs a result, like "Match Research Finished Date".
-    for (auto signal : {&frmMain::resultRecalculated, &frmMain::gameLoaded}) {
-        connect(&main_, signal, this, [this] { actAddToPlan->setEnabled(main_.LastResultDays > 0); });
-    }
 
     browseForFolder = [this] {
-        return platform::BrowseForFolder(&main_, QStringLiteral("Select the Valdmark II folder:"));
+        return platform::BrowseForFolder(window_, QStringLiteral("Select the Valdmark II folder:"));
     };
     showWarning = [this](const QString& text) {
-        QMessageBox::warning(&main_, QStringLiteral("Valdmark II Research Assistant"), text);
+        QMessageBox::warning(window_, QStringLiteral("Valdmark II Research Assistant"), text);
     };
 }
 
 QString MenuCommands::CurrentFolder() const {
-    const std::string& root = main_.catalogue().Folder.Root();
+    const std::string& root = catalogue_.Folder.Root();
     return root.empty() ? QString() : WithoutSeparator(platform::PathFromBytes(QByteArray::fromStdString(root)));
 }
 
@@ -106,7 +101,7 @@ bool MenuCommands::OpenGameFolder(const QString& chosen) {
     // The folder left stays one click away.
     const QString previous = CurrentFolder();
     if (!previous.isEmpty()) platform::RememberRecentFolder(store_, previous);
-    main_.SwitchGameFolder(platform::WithSeparator(folder));
+    emit gameFolderChosen(platform::WithSeparator(folder));
     if (platform::IsTextPath(folder)) store_.WriteGamePath(folder);
     platform::RememberRecentFolder(store_, folder);
     store_.Flush();
@@ -114,23 +109,10 @@ bool MenuCommands::OpenGameFolder(const QString& chosen) {
     return true;
 }
 
-void MenuCommands::AddToPlan() {
-    // What is added, read before the start date moves on.
-    const QListWidgetItem* team = main_.teamPanel()->lstTechTeams->currentItem();
-    const QString teamName = team ? team->text() : QString();
-    const QString techName = main_.detailPanel()->lblTech->text();
-    if (!planWindow()->AddCurrentStep()) {
-        main_.ShowStatus(QStringLiteral("Nothing was added to the plan."));
-        return;
-    }
-    const StartDatePanel& date = *main_.startDatePanel();
-    main_.ShowStatus(QStringLiteral("Added %1 by %2 to the plan. The start date moved to %3 %4, %5, where the plan ends.")
-                         .arg(techName, teamName, date.cmbMonth->currentText(), date.cmbDay->currentText(),
-                              date.YearText()));
-}
+void MenuCommands::SetResultShown(bool shown) { actAddToPlan->setEnabled(shown); }
 
 PlanWindow* MenuCommands::planWindow() {
-    if (!plan_) plan_ = new PlanWindow(main_, store_);
+    if (!plan_) plan_ = createPlanWindow_();
     return plan_;
 }
 

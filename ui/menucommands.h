@@ -7,8 +7,11 @@
 #include <QString>
 #include <functional>
 
+#include "gamedata/catalogue.h"
+
 class QAction;
 class QMenu;
+class QWidget;
 
 namespace vra::platform {
 class SettingsStore;
@@ -16,14 +19,16 @@ class SettingsStore;
 
 namespace vra::ui {
 
-class frmMain;
 class PlanWindow;
 
 class MenuCommands : public QObject {
     Q_OBJECT
 
 public:
-    MenuCommands(frmMain& main, platform::SettingsStore& store);
+    // The commands go into the window's File menu (before the commands it
+    // has) and Plan menu; createPlanWindow makes the plan window on first use.
+    MenuCommands(const Catalogue& catalogue, platform::SettingsStore& store, QWidget* window, QMenu* fileMenu,
+                 QMenu* planMenu, std::function<PlanWindow*()> createPlanWindow);
 
     QAction* actOpenGameFolder;
     QMenu* mnuRecentFolders;
@@ -38,20 +43,29 @@ public:
     // The plan window, created on first use.
     PlanWindow* planWindow();
     void ShowPlan();
-    // "Add to Plan": adds the shown result and says so in the status bar.
-    void AddToPlan();
+    // "Add to Plan" is offered while a result is shown.
+    void SetResultShown(bool shown);
 
     // Asks for a folder; empty when cancelled (tests replace it).
     std::function<QString()> browseForFolder;
     // Shows a warning (tests replace it to capture the text).
     std::function<void(const QString&)> showWarning;
 
+signals:
+    // A folder with the game's files was chosen: the window reads it (the
+    // folder ends in a separator).
+    void gameFolderChosen(const QString& folder);
+    // "Add to Plan" was chosen.
+    void addToPlanChosen();
+
 private:
     void FillRecentFolders();
     QString CurrentFolder() const;
 
-    frmMain& main_;
+    const Catalogue& catalogue_;
     platform::SettingsStore& store_;
+    QWidget* window_;
+    std::function<PlanWindow*()> createPlanWindow_;
     PlanWindow* plan_ = nullptr;
 };
 

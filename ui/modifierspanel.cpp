@@ -8,9 +8,9 @@
 #include <QListWidget>
 
 #include "gamedata/numbers.h"
-#include "ui/frmMain.h"
 #include "ui/gametext.h"
 #include "ui/keyfilters.h"
+#include "ui/namedcontrols.h"
 
 namespace vra::ui {
 
@@ -44,7 +44,8 @@ QLineEdit* NumberBox(QWidget* parent, const char* text, KeyFilterKind kind) {
 
 }  // namespace
 
-ModifiersPanel::ModifiersPanel(frmMain& main, QWidget* client) : QObject(client), main_(main) {
+ModifiersPanel::ModifiersPanel(const Catalogue& catalogue, NamedControls& controls, QWidget* client)
+    : QObject(client), catalogue_(catalogue) {
     fraModifiers = new QGroupBox(QStringLiteral("Modifiers:"), client);
     QWidget* f = fraModifiers;
     chkBlueprint = new QCheckBox(QStringLiteral("Have &Blueprint"), f);
@@ -73,29 +74,29 @@ ModifiersPanel::ModifiersPanel(frmMain& main, QWidget* client) : QObject(client)
     QWidget::setTabOrder(txtNuclearReactor, txtResearchModifier);
     QWidget::setTabOrder(txtResearchModifier, lstTechResearchMod);
 
-    main.RegisterControl(QStringLiteral("fraModifiers"), fraModifiers);
-    main.RegisterControl(QStringLiteral("chkBlueprint"), chkBlueprint);
-    main.RegisterControl(QStringLiteral("lblBlueprintBonus"), lblBlueprintBonus);
-    main.RegisterControl(QStringLiteral("txtBlueprintBonus"), txtBlueprintBonus);
-    main.RegisterControl(QStringLiteral("lblDifficultyAdjustment"), lblDifficultyAdjustment);
-    main.RegisterControl(QStringLiteral("txtDifficultyAdjustment"), txtDifficultyAdjustment);
-    main.RegisterControl(QStringLiteral("cmbDifficulty"), cmbDifficulty);
-    main.RegisterControl(QStringLiteral("lblEarlyResearchPenalty"), lblEarlyResearchPenalty);
-    main.RegisterControl(QStringLiteral("txtEarlyResearchPenalty"), txtEarlyResearchPenalty);
-    main.RegisterControl(QStringLiteral("lblRocketSite"), lblRocketSite);
-    main.RegisterControl(QStringLiteral("txtRocketSite"), txtRocketSite);
-    main.RegisterControl(QStringLiteral("lblNuclearReactor"), lblNuclearReactor);
-    main.RegisterControl(QStringLiteral("txtNuclearReactor"), txtNuclearReactor);
-    main.RegisterControl(QStringLiteral("lblResearchModifier"), lblResearchModifier);
-    main.RegisterControl(QStringLiteral("txtResearchModifier"), txtResearchModifier);
-    main.RegisterControl(QStringLiteral("lstTechResearchMod"), lstTechResearchMod);
+    controls.Register(QStringLiteral("fraModifiers"), fraModifiers);
+    controls.Register(QStringLiteral("chkBlueprint"), chkBlueprint);
+    controls.Register(QStringLiteral("lblBlueprintBonus"), lblBlueprintBonus);
+    controls.Register(QStringLiteral("txtBlueprintBonus"), txtBlueprintBonus);
+    controls.Register(QStringLiteral("lblDifficultyAdjustment"), lblDifficultyAdjustment);
+    controls.Register(QStringLiteral("txtDifficultyAdjustment"), txtDifficultyAdjustment);
+    controls.Register(QStringLiteral("cmbDifficulty"), cmbDifficulty);
+    controls.Register(QStringLiteral("lblEarlyResearchPenalty"), lblEarlyResearchPenalty);
+    controls.Register(QStringLiteral("txtEarlyResearchPenalty"), txtEarlyResearchPenalty);
+    controls.Register(QStringLiteral("lblRocketSite"), lblRocketSite);
+    controls.Register(QStringLiteral("txtRocketSite"), txtRocketSite);
+    controls.Register(QStringLiteral("lblNuclearReactor"), lblNuclearReactor);
+    controls.Register(QStringLiteral("txtNuclearReactor"), txtNuclearReactor);
+    controls.Register(QStringLiteral("lblResearchModifier"), lblResearchModifier);
+    controls.Register(QStringLiteral("txtResearchModifier"), txtResearchModifier);
+    controls.Register(QStringLiteral("lstTechResearchMod"), lstTechResearchMod);
 
     connect(cmbDifficulty, &QComboBox::currentIndexChanged, this, [this](int) { OnDifficultyChosen(); });
     connect(lstTechResearchMod, &QListWidget::itemSelectionChanged, this, [this] { OnResearchListChanged(); });
-    connect(chkBlueprint, &QCheckBox::stateChanged, this, [this](int) { main_.Recalculate(); });
+    connect(chkBlueprint, &QCheckBox::stateChanged, this, [this](int) { emit modifierChanged(); });
     for (QLineEdit* box : {txtBlueprintBonus, txtDifficultyAdjustment, txtEarlyResearchPenalty, txtRocketSite,
                            txtNuclearReactor, txtResearchModifier}) {
-        connect(box, &QLineEdit::textChanged, this, [this](const QString&) { main_.Recalculate(); });
+        connect(box, &QLineEdit::textChanged, this, [this](const QString&) { emit modifierChanged(); });
     }
 }
 
@@ -111,7 +112,7 @@ void ModifiersPanel::ClearLists() {
 }
 
 void ModifiersPanel::FillDifficulties() {
-    const auto& cat = main_.catalogue();
+    const auto& cat = catalogue_;
     const QSignalBlocker block(cmbDifficulty);
     for (const char* key : {"FE_DIFFI5", "FE_DIFFI4", "FE_DIFFI3", "FE_DIFFI2", "FE_DIFFI1"}) {
         cmbDifficulty->addItem(FromGame(cat.Localise(key, true)));
@@ -122,13 +123,13 @@ void ModifiersPanel::FillDifficulties() {
 void ModifiersPanel::OnDifficultyChosen() {
     const int p = cmbDifficulty->currentIndex();
     if (p < 0 || p > 4) return;
-    const double value = main_.catalogue().DifficultyResearch[static_cast<size_t>(p)] / 100.0;
+    const double value = catalogue_.DifficultyResearch[static_cast<size_t>(p)] / 100.0;
     txtDifficultyAdjustment->setText(QString::fromStdString(vra::FormatFixed(value, 2)));
 }
 
-void ModifiersPanel::AddTechEntries() {
-    const auto& cat = main_.catalogue();
-    const QString word = FromGame(main_.ResearchWord);
+void ModifiersPanel::AddTechEntries(const std::string& researchWord) {
+    const auto& cat = catalogue_;
+    const QString word = FromGame(researchWord);
     const QSignalBlocker block(lstTechResearchMod);
     for (const auto& t : cat.Techs) {
         if (t.IsComponent || t.ResearchMod <= 0) continue;
@@ -139,9 +140,9 @@ void ModifiersPanel::AddTechEntries() {
     }
 }
 
-void ModifiersPanel::AddMinisterEntries() {
-    const auto& cat = main_.catalogue();
-    const QString word = FromGame(main_.ResearchWord);
+void ModifiersPanel::AddMinisterEntries(const std::string& researchWord) {
+    const auto& cat = catalogue_;
+    const QString word = FromGame(researchWord);
     const QSignalBlocker block(lstTechResearchMod);
     for (const auto& m : kMinisters) {
         QString text = FromGame(cat.Localise(m.personality, true)) + QLatin1Char(' ') +

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <string>
+
+#include "gamedata/catalogue.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,13 +19,13 @@ class QWidget;
 
 namespace vra::ui {
 
-class frmMain;
+class NamedControls;
 
 class ModifiersPanel : public QObject {
     Q_OBJECT
 
 public:
-    ModifiersPanel(frmMain& main, QWidget* client);
+    ModifiersPanel(const Catalogue& catalogue, NamedControls& controls, QWidget* client);
 
     QGroupBox* fraModifiers;
     QCheckBox* chkBlueprint;
@@ -47,19 +50,25 @@ public:
     void FillDifficulties();
     // Empties the lists the start-up fills (before reading another folder).
     void ClearLists();
-    // Technology entries: every technology with a research bonus.
-    void AddTechEntries();
+    // Technology entries: every technology with a research bonus; each entry
+    // ends in researchWord (the game's word for research).
+    void AddTechEntries(const std::string& researchWord);
     // The eight minister entries.
-    void AddMinisterEntries();
+    void AddMinisterEntries(const std::string& researchWord);
     // Selects the entries at these positions (each selection runs the list's handler).
     void SelectResearchEntries(const QList<int>& positions);
     QList<int> SelectedResearchEntries() const;
+
+signals:
+    // A value of the research formula changed: a box's text (also written
+    // from code) or the blueprint check box.
+    void modifierChanged();
 
 private:
     void OnDifficultyChosen();
     void OnResearchListChanged();
 
-    frmMain& main_;
+    const Catalogue& catalogue_;
 };
 
 }  // namespace vra::ui

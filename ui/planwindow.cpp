@@ -201,7 +201,7 @@ bool PlanWindow::AddCurrentStep() {
     // The result the main window shows, freshly computed.
     main_.Recalculate();
     const vra::RecalcInputs in = main_.CurrentInputs();
-    if (main_.LastResultDays <= 0 || !in.teamPosition || in.techPosition < 1) return false;
+    if (main_.LastResultDays() <= 0 || !in.teamPosition || in.techPosition < 1) return false;
     const auto& cat = main_.catalogue();
     const vra::PlanStep step{cat.TeamAt(*in.teamPosition).Id, cat.TechAt(in.techPosition).Id, in.modifiers};
     if (const auto existing = vra::StepOfTech(plan_, step.techId)) {

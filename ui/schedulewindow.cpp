@@ -39,9 +39,6 @@
 #include "ui/frmMain.h"
 #include "ui/gametext.h"
 #include "ui/schedulechart.h"
-#include "ui/startdatepanel.h"
-#include "ui/teampanel.h"
-#include "ui/techbrowser.h"
 
 namespace vra::ui {
 
@@ -72,9 +69,9 @@ bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(
 
 // The tech browser's category position of a technology (its colour in the chart), -1 when none.
 int CategoryPosition(const frmMain& main, const TechEntry& tech) {
-    const QComboBox* categories = main.techBrowser()->cmbCategory;
-    for (int i = 0; i < categories->count(); ++i)
-        if (EqualsNoCase(ToGame(categories->itemText(i)), tech.Category)) return i;
+    const QStringList categories = main.CategoryNames();
+    for (int i = 0; i < categories.size(); ++i)
+        if (EqualsNoCase(ToGame(categories[i]), tech.Category)) return i;
     return -1;
 }
 
@@ -118,7 +115,7 @@ ScheduleWindow::ScheduleWindow(frmMain& main, platform::SettingsStore& store)
     // The country, the start date and the modifiers: every change of them
     // recalculates the main window's result.
     connect(&main_, &frmMain::resultRecalculated, this, [this] { RequestCompute(); });
-    connect(main_.teamPanel()->cmbCountry, &QComboBox::currentIndexChanged, this, [this](int) { RequestCompute(); });
+    connect(&main_, &frmMain::countryChanged, this, [this] { RequestCompute(); });
 
     FillGoals();
     RequestCompute();
@@ -260,13 +257,13 @@ void ScheduleWindow::BuildControls() {
         if (!filling_) SetOnlyAvailable(on);
     });
     connect(cmdAddGoal, &QPushButton::clicked, this, [this] {
-        if (main_.CurrentTechIndex > 0) AddGoal(TechIdOfPosition(main_, main_.CurrentTechIndex));
+        if (main_.CurrentTechIndex() > 0) AddGoal(TechIdOfPosition(main_, main_.CurrentTechIndex()));
     });
     connect(cmdRemoveGoal, &QPushButton::clicked, this, [this] {
         if (QListWidgetItem* item = lstGoals->currentItem()) RemoveGoal(item->data(kIdRole).toInt());
     });
     connect(cmdMarkResearched, &QPushButton::clicked, this, [this] {
-        if (main_.CurrentTechIndex > 0) SetResearched(TechIdOfPosition(main_, main_.CurrentTechIndex), true);
+        if (main_.CurrentTechIndex() > 0) SetResearched(TechIdOfPosition(main_, main_.CurrentTechIndex()), true);
     });
     connect(cmdUnmarkResearched, &QPushButton::clicked, this, [this] {
         if (QListWidgetItem* item = lstResearched->currentItem()) SetResearched(item->data(kIdRole).toInt(), false);
@@ -319,7 +316,7 @@ void ScheduleWindow::RemoveGoal(int techId) {
 }
 
 const std::vector<int>& ScheduleWindow::researched() {
-    const QString tag = main_.teamPanel()->SelectedCountryTag();
+    const QString tag = main_.SelectedCountryTag();
     if (tag != researchedTag_) {
         researchedTag_ = tag;
         researched_ = platform::ReadResearched(store_, tag);
@@ -457,7 +454,7 @@ void ScheduleWindow::FillBlueprints() {
 ScheduleQuery ScheduleWindow::CurrentQuery() {
     ScheduleQuery q;
     const RecalcInputs in = main_.CurrentInputs();
-    q.countryTag = ToGame(main_.teamPanel()->SelectedCountryTag());
+    q.countryTag = ToGame(main_.SelectedCountryTag());
     q.modifiers = in.modifiers;
     q.modifiers.blueprint = false;
     q.dayPosition = in.dayPosition;
@@ -638,10 +635,7 @@ void ScheduleWindow::ShowAnswer() {
     std::array<QString, 12> months;
     const auto names = main_.MonthNamesShown();
     for (size_t i = 0; i < months.size(); ++i) months[i] = FromGame(names[i]);
-    QStringList categories;
-    const QComboBox* categoryList = main_.techBrowser()->cmbCategory;
-    for (int i = 0; i < categoryList->count(); ++i) categories << categoryList->itemText(i);
-    chart->SetCategoryNames(categories);
+    chart->SetCategoryNames(main_.CategoryNames());
     chart->SetChart(answer_.start, lastQuery_.slotCount, std::move(bars), months);
     if (count == 0) chart->SetMessage(lblSummary->text());
 
@@ -663,36 +657,12 @@ void ScheduleWindow::SelectStepInMain(int stepIndex) {
 
     // The team first, then the technology, as the user would click them; the
     // start date stays.
-    TeamPanel* team = main_.teamPanel();
-    const int row = team->RowOfTeamId(s.teamId);
-    if (row >= 0) {
-        team->SelectTeamRow(row);
+    if (main_.ShowTeamAndTechnology(s.teamId, TechPositionOfId(cat, s.techId))) {
         if (main_.findChild<QStatusBar*>()) main_.ShowStatus(QString());
     } else {
         main_.ShowStatus(QStringLiteral("%1 is not in the team list: it shows only the teams available in the "
                                         "start year. Clear \"%2\" to see every team.")
-                             .arg(TeamText(s.teamId), team->chkTechTeamDate->text().remove(QLatin1Char('&'))));
-    }
-
-    const int position = TechPositionOfId(cat, s.techId);
-    if (!position) return;
-    TechBrowser* browser = main_.techBrowser();
-    const int category = CategoryPosition(main_, cat.TechAt(position));
-    if (category >= 0 && browser->cmbCategory->currentIndex() != category) browser->cmbCategory->setCurrentIndex(category);
-    if (browser->TreeShown()) {
-        if (QTreeWidgetItem* node = browser->NodeOf(position)) {
-            if (browser->tvwTechs->currentItem() != node) {
-                browser->tvwTechs->setCurrentItem(node);
-            }
-            if (main_.CurrentTechIndex != position) emit browser->tvwTechs->itemClicked(node, 0);
-        }
-    } else {
-        for (int r = 0; r < browser->lstTechs->count(); ++r) {
-            if (browser->lstTechs->item(r)->data(Qt::UserRole).toInt() == position) {
-                browser->lstTechs->setCurrentRow(r);
-                break;
-            }
-        }
+                             .arg(TeamText(s.teamId), main_.DateFilterCaption()));
     }
 }
 
@@ -776,20 +746,6 @@ ScheduleWindow* ScheduleWindowOf(frmMain& main, platform::SettingsStore& store) 
     return window ? window : new ScheduleWindow(main, store);
 }
 
-namespace {
-
-// The technology position of the tech browser entry under a point of its list or tree, 0 for none.
-int BrowserPositionAt(TechBrowser* browser, QWidget* view, const QPoint& at) {
-    if (view == browser->lstTechs) {
-        QListWidgetItem* item = browser->lstTechs->itemAt(at);
-        return item ? item->data(Qt::UserRole).toInt() : 0;
-    }
-    QTreeWidgetItem* node = browser->tvwTechs->itemAt(at);
-    return node ? node->data(0, Qt::UserRole).toInt() : 0;
-}
-
-}  // namespace
-
 void InstallResearchSchedule(frmMain& main, platform::SettingsStore& store) {
     QMenu* plan = main.planMenu();
     plan->addSeparator();
@@ -800,7 +756,7 @@ void InstallResearchSchedule(frmMain& main, platform::SettingsStore& store) {
     open->setObjectName(QStringLiteral("actResearchSchedule"));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QObject::connect(addGoal, &QAction::triggered, &main, [&main, &store] {
-        if (main.CurrentTechIndex > 0) ScheduleWindowOf(main, store)->AddGoal(TechIdOfPosition(main, main.CurrentTechIndex));
+        if (main.CurrentTechIndex() > 0) ScheduleWindowOf(main, store)->AddGoal(TechIdOfPosition(main, main.CurrentTechIndex()));
     });
     QObject::connect(open, &QAction::triggered, &main, [&main, &store] {
         ScheduleWindow* w = ScheduleWindowOf(main, store);
@@ -809,35 +765,31 @@ void InstallResearchSchedule(frmMain& main, platform::SettingsStore& store) {
         w->activateWindow();
     });
     for (auto signal : {&frmMain::resultRecalculated, &frmMain::gameLoaded}) {
-        QObject::connect(&main, signal, addGoal, [&main, addGoal] { addGoal->setEnabled(main.CurrentTechIndex > 0); });
+        QObject::connect(&main, signal, addGoal, [&main, addGoal] { addGoal->setEnabled(main.CurrentTechIndex() > 0); });
     }
     addGoal->setEnabled(false);
 
-    // The context menu of the technology list and tree.
-    TechBrowser* browser = main.techBrowser();
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(browser->lstTechs),
-                                    static_cast<QAbstractItemView*>(browser->tvwTechs)}) {
-        view->setContextMenuPolicy(Qt::CustomContextMenu);
-        QObject::connect(view, &QWidget::customContextMenuRequested, &main, [&main, &store, browser, view](const QPoint& at) {
-            const int techId = TechIdOfPosition(main, BrowserPositionAt(browser, view, at));
-            if (techId == 0) return;
-            ScheduleWindow* existing = FindScheduleWindow(main);
-            QMenu menu(view);
-            QAction* goal = menu.addAction(QStringLiteral("Add &Goal"));
-            goal->setEnabled(!existing || !Contains(existing->choices().goals, techId));
-            if (existing && !goal->isEnabled()) goal->setText(QStringLiteral("Goal Added"));
-            QAction* researched = menu.addAction(QStringLiteral("Mark as &Researched"));
-            researched->setCheckable(true);
-            researched->setChecked(existing ? existing->IsResearched(techId)
-                                            : Contains(platform::ReadResearched(store, main.teamPanel()->SelectedCountryTag()), techId));
-            QAction* chosen = menu.exec(view->viewport()->mapToGlobal(at));
-            if (chosen == goal) {
-                ScheduleWindowOf(main, store)->AddGoal(techId);
-            } else if (chosen == researched) {
-                ScheduleWindowOf(main, store)->SetResearched(techId, researched->isChecked());
-            }
-        });
-    }
+    // The technology menu of the list and tree.
+    QObject::connect(&main, &frmMain::techMenuRequested, &main,
+                     [&main, &store](int techPosition, QWidget* view, const QPoint& globalAt) {
+        const int techId = TechIdOfPosition(main, techPosition);
+        if (techId == 0) return;
+        ScheduleWindow* existing = FindScheduleWindow(main);
+        QMenu menu(view);
+        QAction* goal = menu.addAction(QStringLiteral("Add &Goal"));
+        goal->setEnabled(!existing || !Contains(existing->choices().goals, techId));
+        if (existing && !goal->isEnabled()) goal->setText(QStringLiteral("Goal Added"));
+        QAction* researched = menu.addAction(QStringLiteral("Mark as &Researched"));
+        researched->setCheckable(true);
+        researched->setChecked(existing ? existing->IsResearched(techId)
+                                        : Contains(platform::ReadResearched(store, main.SelectedCountryTag()), techId));
+        QAction* chosen = menu.exec(globalAt);
+        if (chosen == goal) {
+            ScheduleWindowOf(main, store)->AddGoal(techId);
+        } else if (chosen == researched) {
+            ScheduleWindowOf(main, store)->SetResearched(techId, researched->isChecked());
+        }
+    });
 
     // Goals kept from an earlier run: the start-up computes their schedule.
     if (!platform::ReadScheduleChoices(store).goals.empty()) new ScheduleWindow(main, store);

@@ -11,10 +11,9 @@
 #include <QPushButton>
 
 #include "gamedata/readers.h"
-#include "ui/frmMain.h"
 #include "ui/gametext.h"
 #include "ui/keyfilters.h"
-#include "ui/teampanel.h"
+#include "ui/namedcontrols.h"
 
 namespace vra::ui {
 
@@ -23,7 +22,8 @@ void ScenarioComboBox::showPopup() {
     QComboBox::showPopup();
 }
 
-StartDatePanel::StartDatePanel(frmMain& main, QWidget* client) : QObject(client), main_(main) {
+StartDatePanel::StartDatePanel(const Catalogue& catalogue, NamedControls& controls, QWidget* client)
+    : QObject(client), catalogue_(catalogue) {
     fraStartDate = new QGroupBox(QStringLiteral("Start Date:"), client);
     QWidget* f = fraStartDate;
     lblHour = new QLabel(QStringLiteral("H&our:"), f);
@@ -44,33 +44,33 @@ StartDatePanel::StartDatePanel(frmMain& main, QWidget* client) : QObject(client)
     chkLoadRecent = new QCheckBox(QStringLiteral("Load date from most recent saved game at startup"), f);
     cmdMatchFinish = new QPushButton(QStringLiteral("Match Research Fi&nished Date"), f);
 
-    main.RegisterControl(QStringLiteral("fraStartDate"), fraStartDate);
-    main.RegisterControl(QStringLiteral("lblHour"), lblHour);
-    main.RegisterControl(QStringLiteral("cmbHour"), cmbHour);
-    main.RegisterControl(QStringLiteral("lblDay"), lblDay);
-    main.RegisterControl(QStringLiteral("cmbDay"), cmbDay);
-    main.RegisterControl(QStringLiteral("lblMonth"), lblMonth);
-    main.RegisterControl(QStringLiteral("cmbMonth"), cmbMonth);
-    main.RegisterControl(QStringLiteral("lblYear"), lblYear);
-    main.RegisterControl(QStringLiteral("cmbYear"), cmbYear);
-    main.RegisterControl(QStringLiteral("lblScenarioStart"), lblScenarioStart);
-    main.RegisterControl(QStringLiteral("cmbScenarioStart"), cmbScenarioStart);
-    main.RegisterControl(QStringLiteral("chkLoadRecent"), chkLoadRecent);
-    main.RegisterControl(QStringLiteral("cmdMatchFinish"), cmdMatchFinish);
+    controls.Register(QStringLiteral("fraStartDate"), fraStartDate);
+    controls.Register(QStringLiteral("lblHour"), lblHour);
+    controls.Register(QStringLiteral("cmbHour"), cmbHour);
+    controls.Register(QStringLiteral("lblDay"), lblDay);
+    controls.Register(QStringLiteral("cmbDay"), cmbDay);
+    controls.Register(QStringLiteral("lblMonth"), lblMonth);
+    controls.Register(QStringLiteral("cmbMonth"), cmbMonth);
+    controls.Register(QStringLiteral("lblYear"), lblYear);
+    controls.Register(QStringLiteral("cmbYear"), cmbYear);
+    controls.Register(QStringLiteral("lblScenarioStart"), lblScenarioStart);
+    controls.Register(QStringLiteral("cmbScenarioStart"), cmbScenarioStart);
+    controls.Register(QStringLiteral("chkLoadRecent"), chkLoadRecent);
+    controls.Register(QStringLiteral("cmdMatchFinish"), cmdMatchFinish);
 
     for (QComboBox* list : {cmbHour, cmbDay, cmbMonth}) {
-        connect(list, &QComboBox::currentIndexChanged, this, [this](int) { main_.Recalculate(); });
+        connect(list, &QComboBox::currentIndexChanged, this, [this](int) { emit dateChanged(); });
     }
-    connect(cmbYear, &QComboBox::editTextChanged, this, [this](const QString&) { OnYearChanged(); });
+    connect(cmbYear, &QComboBox::editTextChanged, this, [this](const QString&) { emit yearChanged(); });
 
     // The chooser's Click: a change of selection from code or by the user;
     // a user choosing the entry already chosen counts as well.
     connect(cmbScenarioStart, &QComboBox::currentIndexChanged, this, [this](int position) {
         chooserChanged_ = true;
-        ChooseStartEntry(position);
+        emit startEntryChosen(position);
     });
     connect(cmbScenarioStart, &QComboBox::activated, this, [this](int position) {
-        if (!chooserChanged_) ChooseStartEntry(position);
+        if (!chooserChanged_) emit startEntryChosen(position);
         chooserChanged_ = false;
     });
     connect(cmbScenarioStart, &ScenarioComboBox::aboutToDropDown, this, [this] {
@@ -81,7 +81,7 @@ StartDatePanel::StartDatePanel(frmMain& main, QWidget* client) : QObject(client)
         }
     });
     cmbScenarioStart->installEventFilter(this);
-    connect(cmdMatchFinish, &QPushButton::clicked, this, [this] { main_.MatchFinishDate(); });
+    connect(cmdMatchFinish, &QPushButton::clicked, this, [this] { emit matchFinishClicked(); });
 }
 
 bool StartDatePanel::eventFilter(QObject* watched, QEvent* event) {
@@ -115,18 +115,11 @@ void StartDatePanel::FillHourAndDayLists() {
 }
 
 void StartDatePanel::FillMonthList() {
-    for (const std::string& name : vra::MonthNames(main_.catalogue().Localisation)) cmbMonth->addItem(FromGame(name));
-}
-
-void StartDatePanel::OnYearChanged() {
-    main_.Recalculate();
-    if (main_.teamPanel()->cmbCountry->count() > 0 && main_.teamPanel()->chkTechTeamDate->isChecked()) {
-        main_.RefillTeamList();
-    }
+    for (const std::string& name : vra::MonthNames(catalogue_.Localisation)) cmbMonth->addItem(FromGame(name));
 }
 
 void StartDatePanel::FillStartList() {
-    const auto& cat = main_.catalogue();
+    const auto& cat = catalogue_;
     const int scenarioCount = static_cast<int>(cat.Scenarios.size());
     // The entry chosen before stays shown when it is listed again, without
     // its date being copied once more.
@@ -150,7 +143,7 @@ void StartDatePanel::FillStartList() {
 
 void StartDatePanel::ChooseStartEntry(int position) {
     if (position < 0) return;
-    const auto& cat = main_.catalogue();
+    const auto& cat = catalogue_;
     const int scenarioCount = static_cast<int>(cat.Scenarios.size());
     vra::ScenarioEntry s;
     if (position < scenarioCount) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "gamedata/catalogue.h"
 #include "gamedata/records.h"
 
 class QCheckBox;
@@ -17,7 +18,7 @@ class QWidget;
 
 namespace vra::ui {
 
-class frmMain;
+class NamedControls;
 
 // The scenario chooser tells when its list is about to open.
 class ScenarioComboBox : public QComboBox {
@@ -33,7 +34,7 @@ class StartDatePanel : public QObject {
     Q_OBJECT
 
 public:
-    StartDatePanel(frmMain& main, QWidget* client);
+    StartDatePanel(const Catalogue& catalogue, NamedControls& controls, QWidget* client);
 
     QGroupBox* fraStartDate;
     QLabel* lblHour;
@@ -63,13 +64,21 @@ public:
     // The chooser's Click: copies the chosen entry's date into the date controls.
     void ChooseStartEntry(int position);
 
+signals:
+    // The hour, the day or the month was chosen (also from code).
+    void dateChanged();
+    // The text of the year box changed (also from code).
+    void yearChanged();
+    // An entry of the scenario and saved-game chooser was clicked, or chosen
+    // from code; ChooseStartEntry copies its date.
+    void startEntryChosen(int position);
+    void matchFinishClicked();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void OnYearChanged();
-
-    frmMain& main_;
+    const Catalogue& catalogue_;
     bool chooserChanged_ = false;
 };
 

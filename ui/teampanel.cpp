@@ -12,11 +12,9 @@
 #include "research/model.h"
 #include "research/team_list.h"
 #include "ui/artwork.h"
-#include "ui/detailpanel.h"
-#include "ui/frmMain.h"
 #include "ui/gametext.h"
+#include "ui/namedcontrols.h"
 #include "ui/pictures.h"
-#include "ui/startdatepanel.h"
 
 namespace vra::ui {
 
@@ -31,7 +29,8 @@ QString SkillLine(const QString& pattern, int skill) {
 
 }  // namespace
 
-TeamPanel::TeamPanel(frmMain& main, QWidget* client, QWidget* startDateFrame) : QObject(client), main_(main) {
+TeamPanel::TeamPanel(const Catalogue& catalogue, NamedControls& controls, QWidget* client, QWidget* startDateFrame)
+    : QObject(client), catalogue_(catalogue) {
     imgTechTeamBackground = new QLabel(client);
     imgTechTeamBackground->setScaledContents(true);
     imgTechTeamBackground->setPixmap(TeamBackgroundPicture());
@@ -63,30 +62,30 @@ TeamPanel::TeamPanel(frmMain& main, QWidget* client, QWidget* startDateFrame) : 
     lstTechTeams->setSelectionMode(QAbstractItemView::SingleSelection);
     chkTechTeamDate = new QCheckBox(QStringLiteral("Only &list tech teams available at this time"), startDateFrame);
 
-    main.RegisterControl(QStringLiteral("imgTechTeamBackground"), imgTechTeamBackground);
-    main.RegisterControl(QStringLiteral("imgTechTeam"), imgTechTeam);
-    main.RegisterControl(QStringLiteral("lblTechTeam"), lblTechTeam);
-    main.RegisterControl(QStringLiteral("lblTechTeamSkill"), lblTechTeamSkill);
+    controls.Register(QStringLiteral("imgTechTeamBackground"), imgTechTeamBackground);
+    controls.Register(QStringLiteral("imgTechTeam"), imgTechTeam);
+    controls.Register(QStringLiteral("lblTechTeam"), lblTechTeam);
+    controls.Register(QStringLiteral("lblTechTeamSkill"), lblTechTeamSkill);
     for (int k = 0; k < 5; ++k) {
-        main.RegisterControl(QStringLiteral("imgSpecialties(%1)").arg(k + 1), imgSpecialties[k]);
-        main.RegisterControl(QStringLiteral("lblSpecialties(%1)").arg(k + 1), lblSpecialties[k]);
+        controls.Register(QStringLiteral("imgSpecialties(%1)").arg(k + 1), imgSpecialties[k]);
+        controls.Register(QStringLiteral("lblSpecialties(%1)").arg(k + 1), lblSpecialties[k]);
     }
-    main.RegisterControl(QStringLiteral("lblCountry"), lblCountry);
-    main.RegisterControl(QStringLiteral("cmbCountry"), cmbCountry);
-    main.RegisterControl(QStringLiteral("lblTechTeams"), lblTechTeams);
-    main.RegisterControl(QStringLiteral("lstTechTeams"), lstTechTeams);
-    main.RegisterControl(QStringLiteral("chkTechTeamDate"), chkTechTeamDate);
+    controls.Register(QStringLiteral("lblCountry"), lblCountry);
+    controls.Register(QStringLiteral("cmbCountry"), cmbCountry);
+    controls.Register(QStringLiteral("lblTechTeams"), lblTechTeams);
+    controls.Register(QStringLiteral("lstTechTeams"), lstTechTeams);
+    controls.Register(QStringLiteral("chkTechTeamDate"), chkTechTeamDate);
 
-    connect(cmbCountry, &QComboBox::currentIndexChanged, this, [this](int) { RefillTeamList(); });
-    connect(lstTechTeams, &QListWidget::currentRowChanged, this, [this](int) { ShowTeam(); });
-    connect(chkTechTeamDate, &QCheckBox::stateChanged, this, [this](int) { OnTechTeamDateClicked(); });
+    connect(cmbCountry, &QComboBox::currentIndexChanged, this, [this](int) { emit countryChosen(); });
+    connect(lstTechTeams, &QListWidget::currentRowChanged, this, [this](int) { emit teamChosen(); });
+    connect(chkTechTeamDate, &QCheckBox::stateChanged, this, [this](int) { emit dateFilterClicked(); });
 }
 
 void TeamPanel::FillCountries(const QString& savedTag) {
     // The handlers run (Busy keeps them quiet); the saved country is selected
     // right after its entry is added, the first entry when none matches.
     int match = -1;
-    for (const auto& c : main_.catalogue().Countries) {
+    for (const auto& c : catalogue_.Countries) {
         cmbCountry->addItem(FromGame(c.Name) + QStringLiteral(" (") + FromGame(c.Tag) + QStringLiteral(")"));
         if (FromGame(c.Tag).compare(savedTag, Qt::CaseInsensitive) == 0) {
             match = cmbCountry->count() - 1;
@@ -104,6 +103,10 @@ QString TeamPanel::SelectedCountryTag() const {
     return text.mid(open + 1, 3);
 }
 
+bool TeamPanel::HasCountries() const { return cmbCountry->count() > 0; }
+
+bool TeamPanel::FilteredByDate() const { return chkTechTeamDate->isChecked(); }
+
 int TeamPanel::SelectedTeamPosition() const {
     QListWidgetItem* item = lstTechTeams->currentItem();
     if (!item || lstTechTeams->currentRow() < 0) return 0;
@@ -111,7 +114,7 @@ int TeamPanel::SelectedTeamPosition() const {
 }
 
 int TeamPanel::RowOfTeamId(int id) const {
-    const auto& teams = main_.catalogue().TechTeams;
+    const auto& teams = catalogue_.TechTeams;
     for (int row = 0; row < lstTechTeams->count(); ++row) {
         const int pos = lstTechTeams->item(row)->data(Qt::UserRole).toInt();
         if (pos >= 1 && pos <= static_cast<int>(teams.size()) && teams[static_cast<size_t>(pos - 1)].Id == id) {
@@ -121,9 +124,18 @@ int TeamPanel::RowOfTeamId(int id) const {
     return -1;
 }
 
+std::vector<int> TeamPanel::ListedTeamPositions() const {
+    std::vector<int> positions;
+    positions.reserve(static_cast<size_t>(lstTechTeams->count()));
+    for (int row = 0; row < lstTechTeams->count(); ++row) {
+        positions.push_back(lstTechTeams->item(row)->data(Qt::UserRole).toInt());
+    }
+    return positions;
+}
+
 void TeamPanel::SelectTeamRow(int row) {
     if (row == lstTechTeams->currentRow()) {
-        ShowTeam();
+        emit teamChosen();
     } else {
         lstTechTeams->setCurrentRow(row);
     }
@@ -149,27 +161,19 @@ void TeamPanel::ClearLists() {
     ClearTeamDetails();
 }
 
-void TeamPanel::OnTechTeamDateClicked() {
-    if (cmbCountry->count() > 0) RefillTeamList();
-}
-
-void TeamPanel::RefillTeamList() {
-    if (main_.Busy) return;
-    const int previous = SelectedTeamPosition();
-
+void TeamPanel::ClearTeamList() {
     // Clearing the list runs no team handler: the list is about to be rebuilt.
     {
         const QSignalBlocker block(lstTechTeams);
         lstTechTeams->clear();
     }
     ClearTeamDetails();
-    main_.detailPanel()->SetResultText(QString());
+}
 
+bool TeamPanel::ListTeams(int previous, int year) {
     const std::string tag = ToGame(SelectedCountryTag());
-    const bool filtered = chkTechTeamDate->isChecked();
-    const int year = vra::ReadWholeNumber(ToGame(main_.startDatePanel()->YearText()));
-
-    const auto& teams = main_.catalogue().TechTeams;
+    const bool filtered = FilteredByDate();
+    const auto& teams = catalogue_.TechTeams;
     int previousRow = -1;
     {
         const QSignalBlocker block(lstTechTeams);
@@ -189,18 +193,17 @@ void TeamPanel::RefillTeamList() {
             lstTechTeams->setCurrentRow(-1);
         }
         lstTechTeams->setCurrentRow(previousRow >= 0 ? previousRow : 0);
-        main_.SetCommandButtonsEnabled(true);
-    } else {
-        imgTechTeam->clear();
-        main_.SetCommandButtonsEnabled(false);
+        return true;
     }
+    imgTechTeam->clear();
+    return false;
 }
 
-void TeamPanel::ShowTeam() {
+bool TeamPanel::ShowTeam(int techIndex) {
     const int pos = SelectedTeamPosition();
-    if (pos <= 0) return;
-    const auto& cat = main_.catalogue();
-    if (pos > static_cast<int>(cat.TechTeams.size())) return;
+    if (pos <= 0) return false;
+    const auto& cat = catalogue_;
+    if (pos > static_cast<int>(cat.TechTeams.size())) return false;
     const auto& team = cat.TeamAt(pos);
 
     // Picture, with the no-image fallback; a file that cannot be read keeps
@@ -210,17 +213,17 @@ void TeamPanel::ShowTeam() {
 
     lblTechTeam->setText(FromGame(team.Name));
     lblTechTeamSkill->setText(SkillLine(FromGame(cat.Localise("TECHSKILL", false)), team.Skill));
-    RefreshSpecialties();
-    main_.Recalculate();
+    RefreshSpecialties(techIndex);
+    return true;
 }
 
-void TeamPanel::RefreshSpecialties() {
+void TeamPanel::RefreshSpecialties(int techIndex) {
     const int pos = SelectedTeamPosition();
     if (pos <= 0) return;
-    const auto& cat = main_.catalogue();
+    const auto& cat = catalogue_;
     if (pos > static_cast<int>(cat.TechTeams.size())) return;
     const auto& team = cat.TeamAt(pos);
-    const auto components = vra::TechComponents(cat.Techs, main_.CurrentTechIndex);
+    const auto components = vra::TechComponents(cat.Techs, techIndex);
     for (int k = 0; k < 5; ++k) {
         const std::string& s = team.Specialties[static_cast<size_t>(k)];
         if (s.empty()) {

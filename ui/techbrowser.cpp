@@ -9,10 +9,10 @@
 
 #include "platform/safefile.h"
 #include "gamedata/techtree.h"
+#include "gamedata/gamefolder.h"
 #include "ui/artwork.h"
-#include "ui/detailpanel.h"
-#include "ui/frmMain.h"
 #include "ui/gametext.h"
+#include "ui/namedcontrols.h"
 
 namespace vra::ui {
 
@@ -39,7 +39,8 @@ constexpr int kIndexRole = Qt::UserRole;
 
 }  // namespace
 
-TechBrowser::TechBrowser(frmMain& main, QWidget* client) : QObject(client), main_(main) {
+TechBrowser::TechBrowser(const Catalogue& catalogue, NamedControls& controls, QWidget* client)
+    : QObject(client), catalogue_(catalogue) {
     lblCategory = new QLabel(QStringLiteral("Category:"), client);
     cmbCategory = new QComboBox(client);
     lblTechs = new QLabel(QStringLiteral("Techs:"), client);
@@ -52,26 +53,40 @@ TechBrowser::TechBrowser(frmMain& main, QWidget* client) : QObject(client), main
     tvwTechs->hide();
     chkTreeList = new QCheckBox(QStringLiteral("Display techs as tree list"), client);
 
-    main.RegisterControl(QStringLiteral("lblCategory"), lblCategory);
-    main.RegisterControl(QStringLiteral("cmbCategory"), cmbCategory);
-    main.RegisterControl(QStringLiteral("lblTechs"), lblTechs);
-    main.RegisterControl(QStringLiteral("lstTechs"), lstTechs);
-    main.RegisterControl(QStringLiteral("tvwTechs"), tvwTechs);
-    main.RegisterControl(QStringLiteral("chkTreeList"), chkTreeList);
+    controls.Register(QStringLiteral("lblCategory"), lblCategory);
+    controls.Register(QStringLiteral("cmbCategory"), cmbCategory);
+    controls.Register(QStringLiteral("lblTechs"), lblTechs);
+    controls.Register(QStringLiteral("lstTechs"), lstTechs);
+    controls.Register(QStringLiteral("tvwTechs"), tvwTechs);
+    controls.Register(QStringLiteral("chkTreeList"), chkTreeList);
 
-    connect(cmbCategory, &QComboBox::currentIndexChanged, this, [this](int) { FillTechBrowser(); });
+    connect(cmbCategory, &QComboBox::currentIndexChanged, this, [this](int) { emit categoryChosen(); });
     connect(chkTreeList, &QCheckBox::stateChanged, this, [this](int) { OnTreeListClicked(); });
     connect(lstTechs, &QListWidget::currentRowChanged, this, [this](int) { OnListSelection(); });
     connect(tvwTechs, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node, QTreeWidgetItem*) {
         if (!selectingNodeFromCode_) OnNodeClicked(node);
     });
     connect(tvwTechs, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node, int) { OnNodeClicked(node); });
+
+    // The technology menu of the list and the tree.
+    lstTechs->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstTechs, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QListWidgetItem* item = lstTechs->itemAt(at);
+        const int index = item ? item->data(kIndexRole).toInt() : 0;
+        emit techMenuRequested(index, lstTechs, lstTechs->viewport()->mapToGlobal(at));
+    });
+    tvwTechs->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tvwTechs, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QTreeWidgetItem* node = tvwTechs->itemAt(at);
+        const int index = node ? node->data(0, kIndexRole).toInt() : 0;
+        emit techMenuRequested(index, tvwTechs, tvwTechs->viewport()->mapToGlobal(at));
+    });
 }
 
 bool TechBrowser::TreeShown() const { return chkTreeList->isChecked(); }
 
 void TechBrowser::PrepareTechBrowser() {
-    const auto& cat = main_.catalogue();
+    const auto& cat = catalogue_;
     lblCategory->setText(FromGame(cat.Localise("EYR_R_CATEGORY", true)) + QLatin1Char(':'));
     // The design caption stays in the first language; it comes back when
     // another folder in the first language is read after one in another.
@@ -105,7 +120,6 @@ void TechBrowser::ClearLists() {
 }
 
 void TechBrowser::FillTechBrowser() {
-    if (main_.Busy) return;
     {
         const QSignalBlocker blockList(lstTechs);
         const QSignalBlocker blockTree(tvwTechs);
@@ -115,10 +129,10 @@ void TechBrowser::FillTechBrowser() {
     }
     const int position = cmbCategory->currentIndex();
     if (position < 0) return;
-    main_.detailPanel()->SetCategoryBackground(
-        position < static_cast<int>(imlImages.size()) ? imlImages[static_cast<size_t>(position)] : QPixmap());
+    emit categoryBackgroundChosen(position < static_cast<int>(imlImages.size()) ? imlImages[static_cast<size_t>(position)]
+                                                                           : QPixmap());
 
-    const auto& cat = main_.catalogue();
+    const auto& cat = catalogue_;
     const std::string category = ToGame(cmbCategory->currentText());
     QTreeWidgetItem* root = nullptr;
     {
@@ -164,46 +178,64 @@ void TechBrowser::OnListSelection() {
     if (chkTreeList->isChecked()) return;
     QListWidgetItem* item = lstTechs->currentItem();
     if (!item || lstTechs->currentRow() < 0) return;
-    main_.CurrentTechIndex = item->data(kIndexRole).toInt();
-    SelectNodeQuietly(NodeOf(main_.CurrentTechIndex));
-    main_.ShowTechDetail();
+    const int index = item->data(kIndexRole).toInt();
+    SelectNodeQuietly(NodeOf(index));
+    emit techChosen(index);
 }
 
 void TechBrowser::OnNodeClicked(QTreeWidgetItem* node) {
     if (!chkTreeList->isChecked() || !node) return;
-    main_.CurrentTechIndex = node->data(0, kIndexRole).toInt();
-    main_.ShowTechDetail();
+    const int index = node->data(0, kIndexRole).toInt();
+    emit techChosen(index);
     for (int row = 0; row < lstTechs->count(); ++row) {
-        if (lstTechs->item(row)->data(kIndexRole).toInt() == main_.CurrentTechIndex) {
+        if (lstTechs->item(row)->data(kIndexRole).toInt() == index) {
             lstTechs->setCurrentRow(row);  // its handler does nothing while the tree is shown
             break;
         }
     }
 }
 
-void TechBrowser::RestoreSavedTech(int savedId) {
-    const auto& cat = main_.catalogue();
-    int target = -1;
-    if (savedId < 1) {
-        if (lstTechs->count() > 0) target = 0;
-    } else {
-        for (int row = 0; row < lstTechs->count(); ++row) {
-            const int index = lstTechs->item(row)->data(kIndexRole).toInt();
-            if (cat.TechAt(index).Id == savedId) {
-                target = row;
-                break;
-            }
-        }
+int TechBrowser::RowOfSavedTech(int savedId) const {
+    if (savedId < 1) return lstTechs->count() > 0 ? 0 : -1;
+    for (int row = 0; row < lstTechs->count(); ++row) {
+        if (catalogue_.TechAt(TechIndexAtRow(row)).Id == savedId) return row;
     }
-    if (target < 0) return;
-    main_.CurrentTechIndex = lstTechs->item(target)->data(kIndexRole).toInt();
-    if (lstTechs->currentRow() == target) {
+    return -1;
+}
+
+int TechBrowser::TechIndexAtRow(int row) const { return lstTechs->item(row)->data(kIndexRole).toInt(); }
+
+void TechBrowser::SelectTechRow(int row) {
+    if (lstTechs->currentRow() == row) {
         OnListSelection();  // selecting the selected row runs its handler as well
     } else {
-        lstTechs->setCurrentRow(target);
+        lstTechs->setCurrentRow(row);
     }
-    SelectNodeQuietly(NodeOf(main_.CurrentTechIndex));
-    if (chkTreeList->isChecked()) main_.ShowTechDetail();
+}
+
+void TechBrowser::SelectNodeOf(int techIndex) { SelectNodeQuietly(NodeOf(techIndex)); }
+
+void TechBrowser::SelectTech(int techIndex) {
+    if (TreeShown()) {
+        QTreeWidgetItem* node = NodeOf(techIndex);
+        if (node && tvwTechs->currentItem() != node) tvwTechs->setCurrentItem(node);
+        return;
+    }
+    for (int row = 0; row < lstTechs->count(); ++row) {
+        if (TechIndexAtRow(row) == techIndex) {
+            lstTechs->setCurrentRow(row);
+            return;
+        }
+    }
+}
+
+void TechBrowser::ClickNode(int techIndex) { OnNodeClicked(NodeOf(techIndex)); }
+
+int TechBrowser::CategoryPosition(const std::string& category) const {
+    for (int i = 0; i < cmbCategory->count(); ++i) {
+        if (vra::EqualsNoCase(ToGame(cmbCategory->itemText(i)), category)) return i;
+    }
+    return -1;
 }
 
 }  // namespace vra::ui

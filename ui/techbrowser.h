@@ -8,6 +8,8 @@
 #include <QString>
 #include <array>
 
+#include "gamedata/catalogue.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -18,13 +20,13 @@ class QWidget;
 
 namespace vra::ui {
 
-class frmMain;
+class NamedControls;
 
 class TechBrowser : public QObject {
     Q_OBJECT
 
 public:
-    TechBrowser(frmMain& main, QWidget* client);
+    TechBrowser(const Catalogue& catalogue, NamedControls& controls, QWidget* client);
 
     QLabel* lblCategory;
     QComboBox* cmbCategory;
@@ -40,12 +42,39 @@ public:
     void ClearLists();
     // Lists the technologies of the chosen category (the category handler).
     void FillTechBrowser();
-    // Makes the saved technology current at the end of start-up.
-    void RestoreSavedTech(int savedId);
+    // List row of the saved technology: of this id, or the first row when
+    // none was saved; -1 when it is not listed.
+    int RowOfSavedTech(int savedId) const;
+    // Techs position of a list row's technology.
+    int TechIndexAtRow(int row) const;
+    // Selects a list row as a user's click would (its handler runs even when
+    // the row was selected already).
+    void SelectTechRow(int row);
+    // Selects the tree node of the technology without running its handler.
+    void SelectNodeOf(int techIndex);
+    // Selects the technology's entry in the list or the tree shown (its
+    // handler runs when the selection changes); the category must be chosen
+    // already.
+    void SelectTech(int techIndex);
+    // A click on the technology's tree node (its handler runs).
+    void ClickNode(int techIndex);
+    // Category position of a category name (letter case ignored), -1 when none.
+    int CategoryPosition(const std::string& category) const;
     bool TreeShown() const;
 
     // The tree node of a Techs position, or nullptr.
     QTreeWidgetItem* NodeOf(int techIndex) const { return nodes_.value(techIndex, nullptr); }
+
+signals:
+    // Another category was chosen (also from code).
+    void categoryChosen();
+    // The background of the category being listed.
+    void categoryBackgroundChosen(const QPixmap& picture);
+    // A technology was clicked in the list or the tree shown, or selected
+    // from code: techIndex is its position in Techs.
+    void techChosen(int techIndex);
+    // The technology menu was asked for over an entry of the list or the tree.
+    void techMenuRequested(int techIndex, QWidget* view, const QPoint& globalAt);
 
 private:
     void OnTreeListClicked();
@@ -53,7 +82,7 @@ private:
     void OnNodeClicked(QTreeWidgetItem* node);
     void SelectNodeQuietly(QTreeWidgetItem* node);
 
-    frmMain& main_;
+    const Catalogue& catalogue_;
     QHash<int, QTreeWidgetItem*> nodes_;  // key "index<i>" of the game's tree, by i
     bool selectingNodeFromCode_ = false;
 };

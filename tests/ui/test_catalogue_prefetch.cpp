@@ -64,7 +64,7 @@ void CataloguePrefetchTest::windowComesUpAsWhenReadingItself() {
     const OpenWindow readAhead = OpenOn(kSample, &choices, &prefetch);
     QVERIFY(readAhead.loaded);
     QVERIFY(!prefetch.Take(kSample));  // the start-up took it
-    QCOMPARE(readAhead.window->LastResultDays, 188);
+    QCOMPARE(readAhead.window->LastResultDays(), 188);
     QCOMPARE(StateOf(readAhead), StateOf(reading));
 }
 

@@ -63,7 +63,7 @@ private:
         main_ = std::move(opened.window);
         QVERIFY(opened.loaded);
         main_->showInformation = [this](const QString& text) { messages_ << text; };
-        QCOMPARE(main_->catalogue().TechAt(main_->CurrentTechIndex).Id, 5030);
+        QCOMPARE(main_->catalogue().TechAt(main_->CurrentTechIndex()).Id, 5030);
         QCOMPARE(team()->lstTechTeams->currentItem()->text(), kKessler);
         // Made when first opened.
         QVERIFY(!main_->findChild<CompareWindow*>());
@@ -357,11 +357,15 @@ private slots:
         QVERIFY(teams()->rowCount() > 0);
         QVERIFY(!compare_->lblCompareNote->isVisible());
 
+        // With every team listed, a year before 1850 is the reason (with the
+        // list filtered by that year no team would be listed).
+        team()->chkTechTeamDate->setChecked(false);
         main_->startDatePanel()->SetYearText(QStringLiteral("1849"));
         QCOMPARE(teams()->rowCount(), 0);
         QCOMPARE(breakdown()->rowCount(), 0);
         QVERIFY(compare_->lblCompareNote->isVisible());
         QVERIFY(compare_->lblCompareNote->text().contains(QStringLiteral("1850")));
+        team()->chkTechTeamDate->setChecked(true);
 
         // With the list filtered by the year no team is listed, which is told
         // first; with every team listed the year is the reason.

@@ -58,7 +58,7 @@ private slots:
         QVERIFY(!d->timgTechDetailBackground->pixmap().isNull());
         // The worked example: 188 days from 1 January 1938.
         QCOMPARE(d->lblResearchFinished->text(), QStringLiteral("Finished on July 9, 1938 (188 days)"));
-        QCOMPARE(W().LastResultDays, 188);
+        QCOMPARE(W().LastResultDays(), 188);
     }
 
     void resultWithdrawnWithoutFinishing() {
@@ -67,11 +67,11 @@ private slots:
         QVERIFY(W().cmdFastestTechTeam->isEnabled());
         W().modifiersPanel()->txtResearchModifier->setText(QStringLiteral("0.0001"));
         QCOMPARE(W().detailPanel()->lblResearchFinished->text(), QString());
-        QCOMPARE(W().LastResultDays, 0);
+        QCOMPARE(W().LastResultDays(), 0);
         QVERIFY(!W().cmdFastestTechTeam->isEnabled());
         QVERIFY(!W().startDatePanel()->cmdMatchFinish->isEnabled());
         W().modifiersPanel()->txtResearchModifier->setText(QStringLiteral("1.00"));
-        QCOMPARE(W().LastResultDays, 188);
+        QCOMPARE(W().LastResultDays(), 188);
         QVERIFY(W().cmdThirdFastestTechTeam->isEnabled());
     }
 
@@ -93,12 +93,12 @@ private slots:
                 seen9998 = true;
                 QVERIFY(W().detailPanel()->lblResearchFinished->text().endsWith(QStringLiteral("(9998 days)")));
                 QVERIFY(W().cmdFastestTechTeam->isEnabled());
-                QCOMPARE(W().LastResultDays, 9998);
+                QCOMPARE(W().LastResultDays(), 9998);
             } else if (days == 9999) {
                 seen9999 = true;
                 QCOMPARE(W().detailPanel()->lblResearchFinished->text(), QString());
                 QVERIFY(!W().cmdFastestTechTeam->isEnabled());
-                QCOMPARE(W().LastResultDays, 0);
+                QCOMPARE(W().LastResultDays(), 0);
             }
             if (days >= 9999) lo = mid;
             else hi = mid;

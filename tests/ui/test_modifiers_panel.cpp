@@ -32,7 +32,7 @@ private slots:
         QCOMPARE(m->txtDifficultyAdjustment->text(), QStringLiteral("-0.10"));
         m->cmbDifficulty->setCurrentIndex(4);
         QCOMPARE(m->txtDifficultyAdjustment->text(), QStringLiteral("0.10"));
-        QVERIFY(W().LastResultDays < 188);  // recalculated, faster
+        QVERIFY(W().LastResultDays() < 188);  // recalculated, faster
     }
 
     void researchModifierFromTheList() {

@@ -183,7 +183,7 @@ private slots:
         }
         // The year typed is the one the result is computed for.
         ClickAndTypeOver(year, "1938");
-        QCOMPARE(W().LastResultDays, 188);
+        QCOMPARE(W().LastResultDays(), 188);
         // Backspace deletes as usual.
         QTest::keyClick(Focus(), Qt::Key_Backspace);
         QCOMPARE(year->currentText(), QStringLiteral("193"));
@@ -361,7 +361,7 @@ private slots:
         QVERIFY(W().menuCommands()->OpenGameFolder(SampleGame()));
         QCOMPARE(captions(), (QStringList{"Country:", "Category:", "Techs:"}));
         QCOMPARE(team->lstTechTeams->currentItem()->text(), QStringLiteral("Brandt & Söhne"));
-        QVERIFY(W().LastResultDays > 0);
+        QVERIFY(W().LastResultDays() > 0);
         // The access keys are given again, not doubled.
         QCOMPARE(team->lblCountry->text().count(QLatin1Char('&')), 1);
     }
@@ -523,11 +523,11 @@ private slots:
         Click(W().cmdFastestTechTeam);
         QCOMPARE(W().StatusText(), QStringLiteral("%1 is already selected: the fastest tech team (%2 days).")
                                        .arg(kessler)
-                                       .arg(W().LastResultDays));
+                                       .arg(W().LastResultDays()));
 
         // Add to Plan: what was added, and where the start date went.
         SelectTeam(W(), QStringLiteral("Kessler Geschützbau"));
-        QCOMPARE(W().LastResultDays, 188);
+        QCOMPARE(W().LastResultDays(), 188);
         W().menuCommands()->actAddToPlan->trigger();
         QCOMPARE(W().StatusText(), QStringLiteral("Added Field Gun by Kessler Geschützbau to the plan. The start date "
                                                   "moved to July 9, 1938, where the plan ends."));

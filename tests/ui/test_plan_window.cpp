@@ -18,6 +18,7 @@
 #include "platform/planstore.h"
 #include "research/calendar.h"
 #include "support/program_runner.h"
+#include "research/plan.h"
 #include "support/windowfixture.h"
 #include "ui/menucommands.h"
 #include "ui/planwindow.h"
@@ -88,7 +89,7 @@ void PlanWindowTest::init() {
 
 void PlanWindowTest::AddThreeSteps(ui::frmMain& w) {
     ui::PlanWindow* plan = w.menuCommands()->planWindow();
-    QCOMPARE(w.LastResultDays, 188);
+    QCOMPARE(w.LastResultDays(), 188);
     QVERIFY(w.menuCommands()->actAddToPlan->isEnabled());
     w.menuCommands()->actAddToPlan->trigger();
     QCOMPARE(plan->plan().steps.size(), size_t(1));
@@ -97,11 +98,11 @@ void PlanWindowTest::AddThreeSteps(ui::frmMain& w) {
     QCOMPARE(w.startDatePanel()->cmbDay->currentIndex(), 8);
     QCOMPARE(w.startDatePanel()->cmbMonth->currentIndex(), 6);
 
-    w.techBrowser()->RestoreSavedTech(5020);
+    w.ShowTechnology(TechPositionOfId(w.catalogue(), 5020));
     QVERIFY(plan->AddCurrentStep());
     QCOMPARE(ShownStart(w), plan->schedule().back().finish);
     w.teamPanel()->SelectTeamRow(w.teamPanel()->RowOfTeamId(103));
-    w.techBrowser()->RestoreSavedTech(5010);
+    w.ShowTechnology(TechPositionOfId(w.catalogue(), 5010));
     QVERIFY(plan->AddCurrentStep());
     QCOMPARE(ShownStart(w), plan->schedule().back().finish);
 }
@@ -262,7 +263,7 @@ void PlanWindowTest::stepsKeepTheirModifiers() {
     blueprint->setChecked(true);  // a blueprint for Field Gun only
     QVERIFY(plan.AddCurrentStep());
     blueprint->setChecked(false);
-    w.techBrowser()->RestoreSavedTech(5020);
+    w.ShowTechnology(TechPositionOfId(w.catalogue(), 5020));
     QVERIFY(plan.AddCurrentStep());
     QVERIFY(plan.plan().steps[0].modifiers.blueprint);
     QVERIFY(!plan.plan().steps[1].modifiers.blueprint);
@@ -307,13 +308,13 @@ void PlanWindowTest::addingATechnologyTwiceAsksFirst() {
     };
     w.menuCommands()->actAddToPlan->trigger();
     QVERIFY(asked.isEmpty());
-    w.techBrowser()->RestoreSavedTech(5020);
+    w.ShowTechnology(TechPositionOfId(w.catalogue(), 5020));
     w.menuCommands()->actAddToPlan->trigger();
     QVERIFY(asked.isEmpty());
     QCOMPARE(plan.plan().steps.size(), size_t(2));
 
     // Field Gun again: asked, and "No" changes nothing (nor the start date).
-    w.techBrowser()->RestoreSavedTech(5030);
+    w.ShowTechnology(TechPositionOfId(w.catalogue(), 5030));
     const GameDate start = ShownStart(w);
     w.menuCommands()->actAddToPlan->trigger();
     QCOMPARE(asked, QStringList{QStringLiteral("Field Gun is already step 1 of the research plan. Add it again?")});

@@ -187,13 +187,13 @@ void ScheduleWindowTest::barClickSelectsTeamAndTechnology() {
         const ui::ScheduleStepView& s = steps[static_cast<size_t>(i)];
         QTest::mouseClick(w->chart, Qt::LeftButton, {}, w->chart->BarRect(i).center().toPoint());
         QCOMPARE(SelectedTeamId(main), s.teamId);
-        QCOMPARE(main.CurrentTechIndex, s.techPosition);
+        QCOMPARE(main.CurrentTechIndex(), s.techPosition);
         QCOMPARE(main.techBrowser()->lstTechs->currentItem()->data(Qt::UserRole).toInt(), s.techPosition);
         QCOMPARE(w->tblSchedule->currentRow() >= 0 ? w->tblSchedule->selectedRanges().first().topRow() : -1, i);
         // The start date stays; the main window shows that team's result.
         QCOMPARE(main.startDatePanel()->YearText(), startYear);
         QCOMPARE(main.startDatePanel()->cmbDay->currentIndex(), day);
-        QVERIFY(main.LastResultDays > 0);
+        QVERIFY(main.LastResultDays() > 0);
     }
 }
 
@@ -227,7 +227,7 @@ void ScheduleWindowTest::teamOutsideTheDateFilterIsToldInTheStatusBar() {
     const int teamBefore = SelectedTeamId(main);
     ShowAndWait(w);
     QTest::mouseClick(w->chart, Qt::LeftButton, {}, w->chart->BarRect(0).center().toPoint());
-    QCOMPARE(main.CurrentTechIndex, TechPositionOfId(main.catalogue(), 5040));
+    QCOMPARE(main.CurrentTechIndex(), TechPositionOfId(main.catalogue(), 5040));
     QCOMPARE(SelectedTeamId(main), teamBefore);
     QVERIFY(main.statusBar()->currentMessage().contains(QStringLiteral("not in the team list")));
 }
@@ -407,7 +407,7 @@ void ScheduleWindowTest::damagedValuesReadAsDefaults() {
     // The start goes on with what could be read.
     auto started = StartWindow(*home_, SampleGame());
     QVERIFY(started);
-    QCOMPARE((*started)->CurrentTechIndex > 0, true);
+    QCOMPARE((*started)->CurrentTechIndex() > 0, true);
     if (ui::ScheduleWindow* w = ui::FindScheduleWindow(**started)) {
         QVERIFY(w->WaitUntilIdle());
         QCOMPARE(w->spnSlots->value(), c.slotCount);

@@ -129,7 +129,7 @@ private slots:
             if (!filtered) QVERIFY(label->text().endsWith(QStringLiteral(", 999999 (188 days)")));
             typeYear("1000000");
             QCOMPARE(label->text(), QString());
-            QCOMPARE(W().LastResultDays, 0);
+            QCOMPARE(W().LastResultDays(), 0);
             for (QPushButton* b : buttons) QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
             typeYear("99999999999999");
             QCOMPARE(label->text(), QString());

@@ -67,7 +67,7 @@ private slots:
         // The first team of Germany and the first technology of the category.
         QCOMPARE((*w)->teamPanel()->lstTechTeams->currentRow(), 0);
         QCOMPARE((*w)->techBrowser()->lstTechs->currentRow(), 0);
-        QVERIFY((*w)->CurrentTechIndex > 0);
+        QVERIFY((*w)->CurrentTechIndex() > 0);
         QVERIFY((*w)->detailPanel()->lblResearchFinished->text().startsWith(QStringLiteral("Finished on ")));
         QVERIFY((*w)->cmdFastestTechTeam->isEnabled());
         QCOMPARE(ui::DisplayedCaption((*w)->teamPanel()->lblCountry->text()), QStringLiteral("Country:"));
@@ -101,7 +101,7 @@ private slots:
         QCOMPARE((*w)->startDatePanel()->YearText(), QStringLiteral("0"));
         // A year below 1850 gives no result.
         QCOMPARE((*w)->detailPanel()->lblResearchFinished->text(), QString());
-        QCOMPARE((*w)->LastResultDays, 0);
+        QCOMPARE((*w)->LastResultDays(), 0);
     }
 
     void savedTeamAndTechnologyAreSelected() {
@@ -111,7 +111,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(SelectedTeamName(*w), QStringLiteral("Französische Forschungsgruppe"));
         QCOMPARE((*w)->techBrowser()->lstTechs->currentItem()->text(), QStringLiteral("Field Gun"));
-        QCOMPARE((*w)->catalogue().TechAt((*w)->CurrentTechIndex).Id, 5030);
+        QCOMPARE((*w)->catalogue().TechAt((*w)->CurrentTechIndex()).Id, 5030);
         QCOMPARE((*w)->detailPanel()->lblTech->text(), QStringLiteral("Field Gun"));
     }
 
@@ -121,7 +121,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE((*w)->teamPanel()->lstTechTeams->currentRow(), 0);
         QCOMPARE((*w)->techBrowser()->lstTechs->currentRow(), 0);
-        QVERIFY((*w)->CurrentTechIndex > 0);
+        QVERIFY((*w)->CurrentTechIndex() > 0);
     }
 
     void treeModeWithUnknownTechnologyHasNoCurrentTechnology() {
@@ -130,7 +130,7 @@ private slots:
         QVERIFY(w);
         QVERIFY((*w)->techBrowser()->tvwTechs->isVisibleTo((*w)->clientArea()));
         QVERIFY(!(*w)->techBrowser()->lstTechs->isVisibleTo((*w)->clientArea()));
-        QCOMPARE((*w)->CurrentTechIndex, 0);
+        QCOMPARE((*w)->CurrentTechIndex(), 0);
         QCOMPARE((*w)->detailPanel()->lblResearchFinished->text(), QString());
     }
 
@@ -138,7 +138,7 @@ private slots:
         home_.PrepareStore({{"TechTreeList", "1"}, {"Category", "4"}, {"Tech", "5030"}, {"Year", "1938"}});
         auto w = StartWindow(home_, SampleGame());
         QVERIFY(w);
-        QCOMPARE((*w)->catalogue().TechAt((*w)->CurrentTechIndex).Id, 5030);
+        QCOMPARE((*w)->catalogue().TechAt((*w)->CurrentTechIndex()).Id, 5030);
         QCOMPARE((*w)->techBrowser()->tvwTechs->currentItem()->text(0), QStringLiteral("Field Gun"));
         QVERIFY((*w)->detailPanel()->lblResearchFinished->text().startsWith(QStringLiteral("Finished on ")));
     }

@@ -41,7 +41,7 @@ int TeamId(const ui::frmMain& w) {
 }
 
 int TechId(const ui::frmMain& w) {
-    return w.CurrentTechIndex > 0 ? w.catalogue().TechAt(w.CurrentTechIndex).Id : 0;
+    return w.CurrentTechIndex() > 0 ? w.catalogue().TechAt(w.CurrentTechIndex()).Id : 0;
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void SwitchGameFolderTest::switchesKeepingChoicesThatStillExist() {
     QVERIFY(w.modifiersPanel()->chkBlueprint->isChecked());
     QCOMPARE(w.modifiersPanel()->SelectedResearchEntries(), QList<int>{0});
     QCOMPARE(w.startDatePanel()->YearText(), QStringLiteral("1938"));
-    QVERIFY(w.LastResultDays > 0);
+    QVERIFY(w.LastResultDays() > 0);
 
     // Remembered as the saved path and the first recent folder.
     QCOMPARE(o.store->ReadGamePath(), modded_);
@@ -128,7 +128,7 @@ void SwitchGameFolderTest::switchesKeepingChoicesThatStillExist() {
     QCOMPARE(TeamId(w), 102);
     QCOMPARE(TechId(w), 5030);
     QVERIFY(w.teamPanel()->RowOfTeamId(101) >= 0);
-    QVERIFY(w.LastResultDays > 0);
+    QVERIFY(w.LastResultDays() > 0);
     QCOMPARE(o.store->ReadGamePath(), kSample);
     QCOMPARE(platform::ReadRecentFolders(*o.store), (QStringList{kSample, modded_}));
     QCOMPARE(w.teamPanel()->cmbCountry->count(), countries);
@@ -147,7 +147,7 @@ void SwitchGameFolderTest::folderWithoutGameFilesChangesNothing() {
     QVERIFY(!menu.OpenGameFolder(empty));
     QCOMPARE(shown, platform::GameFolderProblem(empty));
     QCOMPARE(QString::fromStdString(o.window->catalogue().Folder.Root()), kSample + QLatin1Char('/'));
-    QCOMPARE(o.window->LastResultDays, 188);
+    QCOMPARE(o.window->LastResultDays(), 188);
     QVERIFY(o.store->ReadGamePath().isEmpty());
     QVERIFY(platform::ReadRecentFolders(*o.store).isEmpty());
     // A cancelled picker does nothing at all.
@@ -155,7 +155,7 @@ void SwitchGameFolderTest::folderWithoutGameFilesChangesNothing() {
     menu.browseForFolder = [] { return QString(); };
     menu.actOpenGameFolder->trigger();
     QVERIFY(shown.isEmpty());
-    QCOMPARE(o.window->LastResultDays, 188);
+    QCOMPARE(o.window->LastResultDays(), 188);
 }
 
 QTEST_MAIN(SwitchGameFolderTest)

@@ -62,19 +62,19 @@ private slots:
 
     void switchingListAndTreeKeepsTheTechnology() {
         SelectTech(W(), 4, QStringLiteral("Field Gun"));
-        const int current = W().CurrentTechIndex;
+        const int current = W().CurrentTechIndex();
         const QString label = W().detailPanel()->lblResearchFinished->text();
         W().techBrowser()->chkTreeList->setChecked(true);
-        QCOMPARE(W().CurrentTechIndex, current);
+        QCOMPARE(W().CurrentTechIndex(), current);
         QCOMPARE(W().techBrowser()->tvwTechs->currentItem()->text(0), QStringLiteral("Field Gun"));
         W().techBrowser()->chkTreeList->setChecked(false);
-        QCOMPARE(W().CurrentTechIndex, current);
+        QCOMPARE(W().CurrentTechIndex(), current);
         QCOMPARE(W().detailPanel()->lblResearchFinished->text(), label);
 
         // In tree mode a category change highlights the first node and keeps the technology.
         W().techBrowser()->chkTreeList->setChecked(true);
         W().techBrowser()->cmbCategory->setCurrentIndex(0);
-        QCOMPARE(W().CurrentTechIndex, current);
+        QCOMPARE(W().CurrentTechIndex(), current);
         QCOMPARE(W().detailPanel()->lblTech->text(), QStringLiteral("Field Gun"));
         // A click on a node makes it current and keeps the list in step.
         QTreeWidgetItem* node = W().techBrowser()->tvwTechs->topLevelItem(0);

@@ -1,0 +1,234 @@
+// One change by the user runs the research model at most once, and the window
+// ends showing the result of what its controls hold: each change is made as a
+// person makes it (a click on the control, keys to the widget with the focus).
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+#include "research/finish_date.h"
+#include "support/windowfixture.h"
+#include "ui/gametext.h"
+#include "ui/menucommands.h"
+
+using namespace vra;
+using namespace vra::test;
+
+namespace {
+
+QWidget* Focus() { return QApplication::focusWidget(); }
+
+template <typename T>
+T* Control(ui::frmMain& w, const char* name) {
+    T* control = qobject_cast<T*>(w.control(QLatin1String(name)));
+    if (!control) qFatal("no control %s", name);
+    return control;
+}
+
+// A left click on the widget under that point of the control.
+void Click(QWidget* control, QPoint at = QPoint(-1, -1)) {
+    if (at.x() < 0) at = QPoint(control->width() / 3, control->height() / 2);
+    QWidget* target = control->childAt(at);
+    if (!target) target = control;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(control, at));
+}
+
+// A click on a list's entry.
+void ClickRow(QListWidget* list, int row) {
+    Click(list, list->viewport()->mapTo(list, list->visualItemRect(list->item(row)).center()));
+}
+
+// Gives a combo box the focus as a click does (the click opens its list,
+// Escape closes it again).
+void FocusChooser(QComboBox* box) {
+    Click(box);
+    QTest::keyClick(Focus(), Qt::Key_Escape);
+}
+
+// Puts the text cursor of the year box before its last digit, with that digit
+// selected, so that one typed key replaces it.
+void SelectLastYearDigit(ui::frmMain& w) {
+    Click(Control<QComboBox>(w, "cmbYear"));
+    QTest::keyClick(Focus(), Qt::Key_End);
+    QTest::keyClick(Focus(), Qt::Key_Left, Qt::ShiftModifier);
+}
+
+// Clicks a modifier box and types over what it holds.
+void TypeOver(ui::frmMain& w, const char* box, char key) {
+    Click(Control<QLineEdit>(w, box));
+    QTest::keyClick(Focus(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Focus(), key);
+}
+
+struct Event {
+    const char* name;
+    bool filteredByDate;                        // chkTechTeamDate checked before the change
+    std::function<void(ui::frmMain&)> prepare;  // not counted
+    std::function<void(ui::frmMain&)> change;   // the one change that is counted
+    const char* result;                         // lblResearchFinished afterwards
+    int days;                                   // LastResultDays afterwards
+    bool buttons;                               // the four command buttons enabled afterwards
+};
+
+void TypeNine(ui::frmMain&) { QTest::keyClick(Focus(), '9'); }
+void PressDown(ui::frmMain&) { QTest::keyClick(Focus(), Qt::Key_Down); }
+
+}  // namespace
+
+class RecalculationCountTest : public QObject {
+    Q_OBJECT
+
+private:
+    TempHome home_;
+
+private slots:
+    void oneUserChangeRunsTheModelAtMostOnce() {
+        // Started on the worked example: Germany, team 101, Field Gun,
+        // 1 January 1938, 188 days.
+        const Event events[] = {
+            {"a key in the year box, teams listed by date", true, SelectLastYearDigit, TypeNine,
+             "Finished on July 9, 1939 (188 days)", 188, true},
+            {"a key in the year box, all teams listed", false, SelectLastYearDigit, TypeNine,
+             "Finished on July 9, 1939 (188 days)", 188, true},
+            // No team of 1930: the list empties, and no result is left
+            // standing behind the empty label.
+            {"a key that empties the team list", true, SelectLastYearDigit,
+             [](ui::frmMain&) { QTest::keyClick(Focus(), '0'); }, "", 0, false},
+            {"a team clicked", true, nullptr,
+             [](ui::frmMain& w) { ClickRow(Control<QListWidget>(w, "lstTechTeams"), 1); },
+             "Finished on June 18, 1938 (167 days)", 167, true},
+            {"another country", true, [](ui::frmMain& w) { FocusChooser(Control<QComboBox>(w, "cmbCountry")); },
+             PressDown, "Finished on July 26, 1938 (205 days)", 205, true},
+            // A country without teams: the list empties, and no result is
+            // left standing behind the empty label.
+            {"a country without teams", true,
+             [](ui::frmMain& w) {
+                 QComboBox* countries = Control<QComboBox>(w, "cmbCountry");
+                 FocusChooser(countries);
+                 const int usa = countries->findText(QStringLiteral("(USA)"), Qt::MatchEndsWith);
+                 if (usa < 1) qFatal("the sample game lists USA first or not at all");
+                 while (countries->currentIndex() < usa - 1) QTest::keyClick(Focus(), Qt::Key_Down);
+                 while (countries->currentIndex() > usa - 1) QTest::keyClick(Focus(), Qt::Key_Up);
+             },
+             PressDown, "", 0, false},
+            // Without a result the refill still enables the buttons when it
+            // lists teams: they check their own conditions.
+            {"another country without a result", true,
+             [](ui::frmMain& w) {
+                 TypeOver(w, "txtResearchModifier", '0');
+                 FocusChooser(Control<QComboBox>(w, "cmbCountry"));
+             },
+             PressDown, "", 0, true},
+            {"a key in the year box without a result", true,
+             [](ui::frmMain& w) {
+                 TypeOver(w, "txtResearchModifier", '0');
+                 SelectLastYearDigit(w);
+             },
+             TypeNine, "", 0, true},
+            {"a key in a modifier box", true, nullptr,
+             [](ui::frmMain& w) { TypeOver(w, "txtRocketSite", '3'); }, "Finished on July 9, 1938 (188 days)", 188,
+             true},
+            {"another category", true, [](ui::frmMain& w) { FocusChooser(Control<QComboBox>(w, "cmbCategory")); },
+             PressDown, "Finished on June 1, 1938 (150 days)", 150, true},
+            {"another difficulty", true,
+             [](ui::frmMain& w) { FocusChooser(Control<QComboBox>(w, "cmbDifficulty")); }, PressDown,
+             "Finished on June 30, 1938 (179 days)", 179, true},
+            {"a research entry clicked", true, nullptr,
+             [](ui::frmMain& w) { ClickRow(Control<QListWidget>(w, "lstTechResearchMod"), 0); },
+             "Finished on June 30, 1938 (179 days)", 179, true},
+            // Hour, day, month and year copied from a scenario of 1938.
+            {"a start date chosen", true, nullptr,
+             [](ui::frmMain& w) {
+                 Click(Control<QComboBox>(w, "cmbScenarioStart"));
+                 QTest::keyClick(Focus(), Qt::Key_Down);
+                 QTest::keyClick(Focus(), Qt::Key_Return);
+             },
+             "Finished on September 23, 1938 (188 days)", 188, true},
+        };
+        for (const Event& e : events) {
+            home_.ResetStore();
+            home_.PrepareStore({{"Country", "GER"}, {"Year", "1938"}, {"TechTeam", "101"}, {"Category", "4"},
+                                {"Tech", "5030"}, {"TechTeamDate", e.filteredByDate ? "1" : "0"}});
+            const std::unique_ptr<StartedWindow> started = StartWindow(home_, SampleGame());
+            QVERIFY(started);
+            ui::frmMain& w = **started;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            if (e.prepare) e.prepare(w);
+
+            const int before = w.ModelRuns();
+            e.change(w);
+            const QByteArray what = QByteArray(e.name) + ": ";
+            QVERIFY2(w.ModelRuns() - before == 1, what + QByteArray::number(w.ModelRuns() - before) + " model runs");
+            QVERIFY2(Control<QLabel>(w, "lblResearchFinished")->text() == QString::fromUtf8(e.result),
+                     what + Control<QLabel>(w, "lblResearchFinished")->text().toUtf8());
+            QVERIFY2(w.LastResultDays() == e.days, what + QByteArray::number(w.LastResultDays()) + " days");
+            for (const char* button :
+                 {"cmdMatchFinish", "cmdFastestTechTeam", "cmdSecondFastestTechTeam", "cmdThirdFastestTechTeam"}) {
+                QVERIFY2(Control<QPushButton>(w, button)->isEnabled() == e.buttons, what + button);
+            }
+            // "Add to Plan" needs a result, as the match does.
+            QVERIFY2(w.menuCommands()->actAddToPlan->isEnabled() == (e.days > 0), what + "Add to Plan");
+            // The result shown is the one of the inputs the controls hold now.
+            const RecalcResult fresh = ComputeFinish(w.catalogue(), w.CurrentInputs(), w.MonthNamesShown());
+            QVERIFY2(fresh.lastResultDays == w.LastResultDays(), what + "result of other inputs");
+        }
+    }
+
+    // A step of the research schedule chooses a team and a technology of
+    // another category: one change, one run.
+    void teamAndTechnologyChosenTogetherRunTheModelOnce() {
+        home_.ResetStore();
+        home_.PrepareStore({{"Country", "GER"}, {"Year", "1938"}, {"TechTeam", "101"}, {"Category", "4"},
+                            {"Tech", "5030"}, {"TechTeamDate", "0"}});
+        const std::unique_ptr<StartedWindow> started = StartWindow(home_, SampleGame());
+        QVERIFY(started);
+        ui::frmMain& w = **started;
+        const Catalogue& cat = w.catalogue();
+        int other = 0;
+        for (size_t i = 0; i < cat.Techs.size() && !other; ++i) {
+            const TechEntry& t = cat.Techs[i];
+            if (!t.IsComponent && t.Category != cat.TechAt(w.CurrentTechIndex()).Category) other = int(i) + 1;
+        }
+        QVERIFY(other > 0);
+        const int before = w.ModelRuns();
+        QVERIFY(w.ShowTeamAndTechnology(103, other));
+        QCOMPARE(w.ModelRuns() - before, 1);
+        QCOMPARE(cat.TeamAt(w.SelectedTeamPosition()).Id, 103);
+        QCOMPARE(w.CurrentTechIndex(), other);
+        QCOMPARE(Control<QLabel>(w, "lblTech")->text(), ui::FromGame(cat.TechAt(other).Name));
+        const RecalcResult fresh = ComputeFinish(cat, w.CurrentInputs(), w.MonthNamesShown());
+        QCOMPARE(w.LastResultDays(), fresh.lastResultDays);
+        QVERIFY(w.LastResultDays() > 0);
+    }
+
+    // While the finish-date match moves the start date, the year's handler
+    // neither recalculates nor refills the team list; the match computes once.
+    void matchingTheFinishDateRunsTheModelOnce() {
+        home_.ResetStore();
+        home_.PrepareStore({{"Country", "GER"}, {"Year", "1938"}, {"TechTeam", "101"}, {"Category", "4"},
+                            {"Tech", "5030"}, {"TechTeamDate", "1"}});
+        const std::unique_ptr<StartedWindow> started = StartWindow(home_, SampleGame());
+        QVERIFY(started);
+        ui::frmMain& w = **started;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const int before = w.ModelRuns();
+        Click(Control<QPushButton>(w, "cmdMatchFinish"));
+        QCOMPARE(w.ModelRuns() - before, 1);
+        QVERIFY(!w.Busy());
+        QCOMPARE(Control<QComboBox>(w, "cmbYear")->currentText(), QStringLiteral("1938"));
+        QCOMPARE(Control<QLabel>(w, "lblResearchFinished")->text(),
+                 QStringLiteral("Finished on January 17, 1939 (188 days)"));
+    }
+};
+
+QTEST_MAIN(RecalculationCountTest)
+#include "test_recalculation_count.moc"
