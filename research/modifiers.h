@@ -4,18 +4,21 @@
 
 #include <string>
 
+#include "gamedata/records.h"
 #include "research/model.h"
 
 namespace vra {
 
 struct Catalogue;
 
+// A default-made ModifierTexts holds the texts the panel shows before a game
+// is read; FreshStartModifierTexts those of a fresh start on a game.
 struct ModifierTexts {
     bool blueprint = false;  // chkBlueprint checked
-    std::string blueprintBonus = "2.0";
+    std::string blueprintBonus{kFreshBlueprintBonusText};
     std::string researchModifier = "1.00";
     std::string difficultyAdjustment = "0.00";
-    std::string earlyResearchPenalty = "0.0015";
+    std::string earlyResearchPenalty{kFreshEarlyResearchPenaltyText};
     std::string rocketSite = "0";
     std::string nuclearReactor = "0";
     bool operator==(const ModifierTexts&) const = default;

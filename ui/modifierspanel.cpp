@@ -8,6 +8,7 @@
 #include <QListWidget>
 
 #include "gamedata/numbers.h"
+#include "research/modifiers.h"
 #include "ui/frmMain.h"
 #include "ui/gametext.h"
 #include "ui/keyfilters.h"
@@ -36,8 +37,8 @@ constexpr MinisterRow kMinisters[] = {
     {"NPERSONALITY_SCHOOL_OF_FIRE_SUPPORT", "VLKG_CHIEF_OF_STAFF", " (+5% ", "TECH_ARMOR_NAME"},
 };
 
-QLineEdit* NumberBox(QWidget* parent, const char* text, KeyFilterKind kind) {
-    auto* box = new QLineEdit(QString::fromLatin1(text), parent);
+QLineEdit* NumberBox(QWidget* parent, const std::string& text, KeyFilterKind kind) {
+    auto* box = new QLineEdit(FromGame(text), parent);
     InstallKeyFilter(box, kind);
     return box;
 }
@@ -45,22 +46,23 @@ QLineEdit* NumberBox(QWidget* parent, const char* text, KeyFilterKind kind) {
 }  // namespace
 
 ModifiersPanel::ModifiersPanel(frmMain& main, QWidget* client) : QObject(client), main_(main) {
+    const vra::ModifierTexts fresh;  // the texts shown until a game is read
     fraModifiers = new QGroupBox(QStringLiteral("Modifiers:"), client);
     QWidget* f = fraModifiers;
     chkBlueprint = new QCheckBox(QStringLiteral("Have &Blueprint"), f);
     lblBlueprintBonus = new QLabel(QStringLiteral("Blueprint Bon&us:"), f);
-    txtBlueprintBonus = NumberBox(f, "2.0", KeyFilterKind::Decimal);
+    txtBlueprintBonus = NumberBox(f, fresh.blueprintBonus, KeyFilterKind::Decimal);
     lblDifficultyAdjustment = new QLabel(QStringLiteral("Difficulty Ad&justment:"), f);
-    txtDifficultyAdjustment = NumberBox(f, "0.00", KeyFilterKind::Decimal);
+    txtDifficultyAdjustment = NumberBox(f, fresh.difficultyAdjustment, KeyFilterKind::Decimal);
     cmbDifficulty = new QComboBox(f);
     lblEarlyResearchPenalty = new QLabel(QStringLiteral("&Early Research Penalty:"), f);
-    txtEarlyResearchPenalty = NumberBox(f, "0.0015", KeyFilterKind::Decimal);
+    txtEarlyResearchPenalty = NumberBox(f, fresh.earlyResearchPenalty, KeyFilterKind::Decimal);
     lblRocketSite = new QLabel(QStringLiteral("Roc&ket Test Site Size:"), f);
-    txtRocketSite = NumberBox(f, "0", KeyFilterKind::Digits);
+    txtRocketSite = NumberBox(f, fresh.rocketSite, KeyFilterKind::Digits);
     lblNuclearReactor = new QLabel(QStringLiteral("Nuclear Reactor Si&ze:"), f);
-    txtNuclearReactor = NumberBox(f, "0", KeyFilterKind::Digits);
+    txtNuclearReactor = NumberBox(f, fresh.nuclearReactor, KeyFilterKind::Digits);
     lblResearchModifier = new QLabel(QStringLiteral("Research Mod&ifier:"), f);
-    txtResearchModifier = NumberBox(f, "1.00", KeyFilterKind::Decimal);
+    txtResearchModifier = NumberBox(f, fresh.researchModifier, KeyFilterKind::Decimal);
     lstTechResearchMod = new QListWidget(f);
     lstTechResearchMod->setSelectionMode(QAbstractItemView::MultiSelection);
 
@@ -107,7 +109,7 @@ void ModifiersPanel::ClearLists() {
         lstTechResearchMod->clear();
     }
     LastSelectionCount = 0;
-    txtResearchModifier->setText(QStringLiteral("1.00"));
+    txtResearchModifier->setText(FromGame(vra::ModifierTexts().researchModifier));
 }
 
 void ModifiersPanel::FillDifficulties() {
@@ -122,8 +124,8 @@ void ModifiersPanel::FillDifficulties() {
 void ModifiersPanel::OnDifficultyChosen() {
     const int p = cmbDifficulty->currentIndex();
     if (p < 0 || p > 4) return;
-    const double value = main_.catalogue().DifficultyResearch[static_cast<size_t>(p)] / 100.0;
-    txtDifficultyAdjustment->setText(QString::fromStdString(vra::FormatFixed(value, 2)));
+    const double percent = main_.catalogue().DifficultyResearch[static_cast<size_t>(p)];
+    txtDifficultyAdjustment->setText(FromGame(vra::DifficultyAdjustmentText(percent)));
 }
 
 void ModifiersPanel::AddTechEntries() {
