@@ -1,6 +1,7 @@
-// What the Compare Teams window shows, as plain data: one entry per listed
-// team (rank, skill, specialist count, days, finish date) and the texts of the
-// selected team's per-component breakdown. Texts are the game's bytes.
+// What the Compare Teams window and the tool's breakdown show, as plain data:
+// one entry per listed team (rank, skill, specialist count, days, finish
+// date) and the rows of one run's per-component breakdown. Texts are the
+// game's bytes.
 #pragma once
 
 #include <span>
@@ -10,10 +11,8 @@
 #include "research/finish_date.h"
 
 namespace vra {
-struct Catalogue;
-}
 
-namespace vra::ui {
+struct Catalogue;
 
 struct TeamComparison {
     int listRow = 0;         // row in lstTechTeams
@@ -30,7 +29,8 @@ struct TeamComparison {
 
 // Every listed team (TechTeams positions in list order) under the inputs'
 // technology, modifiers and start date: the model runs once per team. The
-// entries are in list order; selectedListRow marks one (-1 = none).
+// entries are in list order; a position that names no team is left out;
+// selectedListRow marks one (-1 = none).
 std::vector<TeamComparison> CompareListedTeams(const Catalogue& catalogue, const RecalcInputs& inputs,
                                                std::span<const int> listedTeamPositions, int selectedListRow,
                                                const MonthNameList& monthNames);
@@ -38,7 +38,28 @@ std::vector<TeamComparison> CompareListedTeams(const Catalogue& catalogue, const
 // True when the team needs fewer days than the day limit.
 bool Finishes(int days);
 
-// One line of the breakdown table, as texts.
+// One row of a run's breakdown: a component, in component order, or the
+// total that follows them. The window and the tool each write the rows in
+// their own words.
+struct BreakdownRow {
+    bool total = false;
+    std::string name;           // the component's name; empty for the total
+    std::string type;           // the component type key ("artillery"); empty for the total
+    int difficulty = 0;
+    int points = 0;
+    bool specialist = false;
+    double siteBonus = 0.0;     // skill added by a rocket test site or a nuclear reactor
+    double rate = 0.0;          // points a day before the modifiers
+    int days = 0;               // the component's days; the total: their sum (the run's result)
+    bool finished = false;      // the component's points were reached; the total: every
+                                // component's were, within the day limit
+};
+
+// The rows of a run's breakdown: its components, then the total. Empty
+// without components.
+std::vector<BreakdownRow> BreakdownRows(const ResearchBreakdown& breakdown);
+
+// One line of the window's breakdown table, as texts.
 struct BreakdownLine {
     std::string name;
     std::string type;        // the component type key ("artillery")
@@ -50,19 +71,20 @@ struct BreakdownLine {
     std::string days;
 };
 
-// The lines of a run's breakdown in component order, then a "Total" line whose
-// days are the sum of the components' days (the run's result). A component the
-// run did not finish shows its days followed by " (unfinished)"; the total of a
-// run that does not finish reads "does not finish". Empty without components.
+// BreakdownRows as the window writes them: the total is named "Total" and
+// shows only its days. A component the run did not finish shows its days
+// followed by " (unfinished)"; the total of a run that does not finish reads
+// "does not finish". Empty without components.
 std::vector<BreakdownLine> BreakdownLines(const ResearchBreakdown& breakdown);
 
 // A daily rate as text: rounded to four decimals, trailing zeros dropped.
 std::string RateText(double rate);
 
 // Why there is nothing to compare, for the window's explanatory line; empty
-// when the comparison can be made (listedCount teams, and the latest
-// recalculation ran the model: hasResult).
+// when the comparison can be made. listedCount: the teams listed; result: the
+// latest recalculation of the same inputs (ComputeFinish), whose withdrawal
+// is told when it has no result.
 std::string CompareUnavailableReason(const Catalogue& catalogue, const RecalcInputs& inputs, int listedCount,
-                                     bool hasResult);
+                                     const RecalcResult& result);
 
-}  // namespace vra::ui
+}  // namespace vra

@@ -94,8 +94,9 @@ void TechDetailPanel::SetCategoryBackground(const QPixmap& picture) {
 void TechDetailPanel::ShowTechDetail() {
     const auto& cat = main_.catalogue();
     const int index = main_.CurrentTechIndex;
-    if (index < 1 || index > static_cast<int>(cat.Techs.size())) return;
-    const TechEntry& tech = cat.TechAt(index);
+    const TechEntry* found = cat.FindTechAt(index);
+    if (!found) return;
+    const TechEntry& tech = *found;
 
     lblTech->setText(FromGame(tech.Name));
     QString year = FromGame(cat.Localise("PRIMARYYEAR", false));

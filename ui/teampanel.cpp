@@ -200,8 +200,9 @@ void TeamPanel::ShowTeam() {
     const int pos = SelectedTeamPosition();
     if (pos <= 0) return;
     const auto& cat = main_.catalogue();
-    if (pos > static_cast<int>(cat.TechTeams.size())) return;
-    const auto& team = cat.TeamAt(pos);
+    const TechTeam* found = cat.FindTeamAt(pos);
+    if (!found) return;
+    const auto& team = *found;
 
     // Picture, with the no-image fallback; a file that cannot be read keeps
     // the picture shown.
@@ -218,8 +219,9 @@ void TeamPanel::RefreshSpecialties() {
     const int pos = SelectedTeamPosition();
     if (pos <= 0) return;
     const auto& cat = main_.catalogue();
-    if (pos > static_cast<int>(cat.TechTeams.size())) return;
-    const auto& team = cat.TeamAt(pos);
+    const TechTeam* found = cat.FindTeamAt(pos);
+    if (!found) return;
+    const auto& team = *found;
     const auto components = vra::TechComponents(cat.Techs, main_.CurrentTechIndex);
     for (int k = 0; k < 5; ++k) {
         const std::string& s = team.Specialties[static_cast<size_t>(k)];
