@@ -31,8 +31,10 @@ ResearchModifiers ReadModifiers(const ModifierTexts& texts);
 // db\difficulty.csv: the percentage / 100 with two decimals (-10 -> "-0.10").
 std::string DifficultyAdjustmentText(double researchPercent);
 
-// The difficulty position the modifiers panel starts with when nothing was saved.
+// The difficulty position the modifiers panel starts with when nothing was
+// saved (0 to 4: one digit in the settings).
 constexpr int kDefaultDifficultyPosition = 2;
+static_assert(kDefaultDifficultyPosition >= 0 && kDefaultDifficultyPosition <= 4);
 
 // The texts the modifiers panel shows on a fresh start: blueprint unchecked,
 // the blueprint bonus and early-research penalty of db\misc.txt, the
