@@ -7,6 +7,7 @@
 
 #include "gamedata/catalogue.h"
 #include "research/finish_date.h"
+#include "research/plan.h"
 #include "research_fixture.h"
 
 namespace vra {
@@ -119,6 +120,34 @@ TEST(Positions, WithdrawalWhenAPositionNamesNothing) {
         } else {
             EXPECT_EQ(r.withdrawal, Withdrawal::YearBelowLowest) << what;
         }
+    }
+}
+
+// A plan step whose position names no row (a plan kept from another game
+// folder) is told as gone, never read past the catalogue.
+TEST(Positions, PlanStepsNamingNoRow) {
+    const Catalogue c = TwoTechsTwoTeams();
+    struct Case {
+        int position;
+        const char* team;
+        const char* tech;
+    };
+    const Case cases[] = {
+        {1, "Team A", "Field Gun"},
+        {2, "Team B", "artillery component"},
+        {0, "team 7 no longer exists", "technology 9 no longer exists"},
+        {3, "team 7 no longer exists", "mechanics component"},
+        {8, "team 7 no longer exists", "technology 9 no longer exists"},
+        {-1, "team 7 no longer exists", "technology 9 no longer exists"},
+    };
+    for (const Case& k : cases) {
+        ScheduledStep step;
+        step.step.teamId = 7;
+        step.step.techId = 9;
+        step.teamPosition = k.position;
+        step.techPosition = k.position;
+        EXPECT_EQ(StepTeamText(c, step), k.team) << k.position;
+        EXPECT_EQ(StepTechText(c, step), k.tech) << k.position;
     }
 }
 
