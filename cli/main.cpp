@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -84,19 +83,18 @@ int UsageError(std::string_view message) {
     return vra::cli::kExitUsage;
 }
 
-// A game folder exists and holds db or config (any letter case).
-bool CheckGameFolder(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(path, ec)) {
+// The game folder can be read (vra::CheckGameFolder); otherwise says why.
+bool GameFolderUsable(const std::string& path) {
+    switch (vra::CheckGameFolder(path)) {
+    case vra::GameFolderCheck::Usable: return true;
+    case vra::GameFolderCheck::NotAFolder:
         std::cerr << kProgram << ": game folder not found: " << vra::OneLine(path) << "\n";
         return false;
-    }
-    vra::GameFolder folder(path);
-    if (!folder.FolderExists("db") && !folder.FolderExists("config")) {
+    case vra::GameFolderCheck::NoGameFiles:
         std::cerr << kProgram << ": not a game folder (it has neither db nor config): " << vra::OneLine(path) << "\n";
         return false;
     }
-    return true;
+    return false;
 }
 
 // The output written, and written out: a full disk or a closed pipe (when
@@ -187,7 +185,7 @@ int Run(int argc, char** argv) {
         return vra::cli::kExitOk;
     }
     if (!haveFolder || gameFolder.empty()) return UsageError("--game-folder DIR is required");
-    if (!CheckGameFolder(gameFolder)) return vra::cli::kExitUsage;
+    if (!GameFolderUsable(gameFolder)) return vra::cli::kExitUsage;
     options.folder = vra::GameFolder(gameFolder);
     return FinishOutput(command->run(options));
 }

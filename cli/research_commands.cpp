@@ -19,6 +19,7 @@
 #include "research/finish_date.h"
 #include "research/modifiers.h"
 #include "research/ranking.h"
+#include "research/team_comparison.h"
 #include "research/team_list.h"
 
 namespace vra::cli {
@@ -109,38 +110,41 @@ RecalcInputs CommonInputs(const Catalogue& catalogue, const CommonArguments& a, 
 
 std::string Utf8(const std::string& bytes) { return Cp1252ToUtf8(bytes); }
 
+// The breakdown's rows as the tool's table: a heading, one line per
+// component (number, type, figures, days, name) and the total of the days.
 void PrintBreakdown(std::ostream& out, const ResearchBreakdown& b) {
     char line[256];
     std::snprintf(line, sizeof line, "%-4s %-24s %5s %6s %10s %10s %8s %6s\n", "#", "type", "diff", "points",
                   "specialist", "site bonus", "rate", "days");
     out << line;
-    int total = 0;
-    for (int i = 0; i < b.count; ++i) {
-        const ComponentResult& c = b.components[static_cast<size_t>(i)];
-        const std::string type = Utf8(std::string(c.type));
-        std::snprintf(line, sizeof line, "%-4d %-24s %5d %6d %10s %10s %8s %6d  ", i + 1, type.c_str(),
-                      c.difficulty, c.points, c.specialist ? "yes" : "no", FormatFixed(c.siteBonus, 1).c_str(),
-                      FormatFixed(c.rate, 4).c_str(), c.days);
-        out << line << Utf8(std::string(c.name)) << "\n";
-        total += c.days;
+    int number = 0;
+    for (const BreakdownRow& row : BreakdownRows(b)) {
+        if (row.total) {
+            std::snprintf(line, sizeof line, "%-4s %-24s %5s %6s %10s %10s %8s %6d\n", "", "total", "", "", "", "",
+                          "", row.days);
+            out << line;
+            continue;
+        }
+        const std::string type = Utf8(row.type);
+        std::snprintf(line, sizeof line, "%-4d %-24s %5d %6d %10s %10s %8s %6d  ", ++number, type.c_str(),
+                      row.difficulty, row.points, row.specialist ? "yes" : "no",
+                      FormatFixed(row.siteBonus, 1).c_str(), FormatFixed(row.rate, 4).c_str(), row.days);
+        out << line << Utf8(row.name) << "\n";
     }
-    std::snprintf(line, sizeof line, "%-4s %-24s %5s %6s %10s %10s %8s %6d\n", "", "total", "", "", "", "", "",
-                  total);
-    out << line;
 }
 
 Json BreakdownJson(const ResearchBreakdown& b) {
     Json components = Json::array();
-    for (int i = 0; i < b.count; ++i) {
-        const ComponentResult& c = b.components[static_cast<size_t>(i)];
-        components.push_back({{"name", Utf8(std::string(c.name))},
-                              {"type", Utf8(std::string(c.type))},
-                              {"difficulty", c.difficulty},
-                              {"points", c.points},
-                              {"specialist", c.specialist},
-                              {"siteBonus", c.siteBonus},
-                              {"rate", c.rate},
-                              {"days", c.days}});
+    for (const BreakdownRow& row : BreakdownRows(b)) {
+        if (row.total) continue;
+        components.push_back({{"name", Utf8(row.name)},
+                              {"type", Utf8(row.type)},
+                              {"difficulty", row.difficulty},
+                              {"points", row.points},
+                              {"specialist", row.specialist},
+                              {"siteBonus", row.siteBonus},
+                              {"rate", row.rate},
+                              {"days", row.days}});
     }
     return components;
 }

@@ -14,6 +14,14 @@
 
 namespace vra {
 
+// The row at a 1-based position of a catalogue list (position p is element
+// p - 1); null when the position is below 1 or past the end.
+template <class Row>
+const Row* RowAt(const std::vector<Row>& rows, int position) {
+    if (position < 1 || static_cast<size_t>(position) > rows.size()) return nullptr;
+    return &rows[static_cast<size_t>(position - 1)];
+}
+
 struct Catalogue {
     GameFolder Folder;
     LocalisationTable Localisation;  // holds LanguageIndex as well
@@ -33,6 +41,10 @@ struct Catalogue {
     // 1-based position access (position p is element p - 1); no bounds check.
     const TechEntry& TechAt(int position) const { return Techs[static_cast<size_t>(position - 1)]; }
     const TechTeam& TeamAt(int position) const { return TechTeams[static_cast<size_t>(position - 1)]; }
+    // The same, checked: null when the position names no row (below 1 or
+    // past the end).
+    const TechEntry* FindTechAt(int position) const { return RowAt(Techs, position); }
+    const TechTeam* FindTeamAt(int position) const { return RowAt(TechTeams, position); }
 };
 
 // Loads the whole catalogue in the start-up order. Never fails; what cannot

@@ -103,6 +103,14 @@ bool GameFolder::FolderExists(std::string_view relative) const {
     return fs::is_directory(Resolve(relative), ec);
 }
 
+GameFolderCheck CheckGameFolder(const std::string& path) {
+    std::error_code ec;
+    if (path.empty() || !fs::is_directory(path, ec)) return GameFolderCheck::NotAFolder;
+    const GameFolder folder(path);
+    if (folder.FolderExists("db") || folder.FolderExists("config")) return GameFolderCheck::Usable;
+    return GameFolderCheck::NoGameFiles;
+}
+
 std::vector<std::string> GameFolder::List(std::string_view relativeFolder, std::string_view extension) const {
     std::vector<std::string> names;
     std::string folder = Resolve(relativeFolder);

@@ -43,6 +43,16 @@ private:
     std::string root_;
 };
 
+// Whether a folder can be read as the game's: it must exist and hold a "db"
+// or a "config" folder (letter case ignored). Each caller tells the user in
+// its own words.
+enum class GameFolderCheck {
+    Usable,
+    NotAFolder,   // missing, or not a folder
+    NoGameFiles,  // a folder, but neither db nor config in it
+};
+GameFolderCheck CheckGameFolder(const std::string& path);
+
 // Case-insensitive comparisons used for keys, tags, types, specialties,
 // names and file-format words throughout the program: the letters of
 // Windows-1252 (a/A, é/É, š/Š, ÿ/Ÿ ...) count as equal to their capitals, and

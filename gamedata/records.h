@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vra {
@@ -57,10 +58,15 @@ struct SavedGameEntry {
     long long Modified = 0;    // last-modified time, nanoseconds since the epoch
 };
 
+// The blueprint bonus and early-research penalty the modifiers panel shows
+// before a game is read, and keeps where db\misc.txt gives none.
+inline constexpr std::string_view kFreshBlueprintBonusText = "2.0";
+inline constexpr std::string_view kFreshEarlyResearchPenaltyText = "0.0015";
+
 // Texts the modifiers panel shows at start-up; db\misc.txt may replace them.
 struct MiscResearch {
-    std::string BlueprintBonus = "2.0";
-    std::string EarlyResearchPenalty = "0.0015";
+    std::string BlueprintBonus{kFreshBlueprintBonusText};
+    std::string EarlyResearchPenalty{kFreshEarlyResearchPenaltyText};
 };
 
 }  // namespace vra

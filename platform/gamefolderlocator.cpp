@@ -17,11 +17,6 @@ namespace {
 
 const QString kPickerTitle = QStringLiteral("Select the Valdmark II folder:");
 
-bool IsFolder(const QString& path) {
-    struct stat st {};
-    return ::stat(PathBytes(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // A saved path may end in the Windows separator "\"; the folder is the same.
 bool Exists(const QString& path) {
     struct stat st {};
@@ -41,11 +36,12 @@ GameFolder GameFolderOf(const QString& folder) { return GameFolder(PathBytes(fol
 
 QString GameFolderProblem(const QString& path) {
     const QString folder = WithSeparator(path);
-    if (!IsFolder(folder)) {
+    switch (CheckGameFolder(PathBytes(folder).toStdString())) {
+    case GameFolderCheck::Usable: return QString();
+    case GameFolderCheck::NotAFolder:
         return QStringLiteral("The folder \"%1\" does not exist.").arg(OneLine(QDir::toNativeSeparators(folder)));
+    case GameFolderCheck::NoGameFiles: break;
     }
-    const GameFolder game = GameFolderOf(folder);
-    if (game.FolderExists("db") || game.FolderExists("config")) return QString();
     return QStringLiteral("The folder \"%1\" does not hold the Valdmark II game files: "
                           "it has no \"db\" folder and no \"config\" folder.")
         .arg(OneLine(QDir::toNativeSeparators(folder)));

@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 
+#include "research/modifiers.h"
+
 namespace vra::platform {
 
 class SettingsStore;
@@ -15,6 +17,10 @@ struct SavedChoice {
     const char* defaultText;
 };
 
+// The difficulty of a fresh start, the one the command-line tool also takes
+// when none is given, as a saved text.
+inline constexpr char kDefaultDifficultyText[] = {static_cast<char>('0' + vra::kDefaultDifficultyPosition), '\0'};
+
 inline constexpr std::array<SavedChoice, 16> kSavedChoices{{
     {"Country", "GER"},
     {"TechTeam", "0"},
@@ -22,7 +28,7 @@ inline constexpr std::array<SavedChoice, 16> kSavedChoices{{
     {"Tech", "0"},
     {"RocketTest", "0"},
     {"NuclearReactor", "0"},
-    {"Difficulty", "2"},
+    {"Difficulty", kDefaultDifficultyText},
     {"Research", "0"},
     {"Hour", "0"},
     {"Day", "0"},

@@ -26,6 +26,9 @@ bool YearAccepted(std::string_view yearText) {
 
 const char* WithdrawalText(Withdrawal why) {
     switch (why) {
+    case Withdrawal::NoTechnology: return "no technology is chosen";
+    case Withdrawal::NoTeam: return "no team is selected";
+    case Withdrawal::DateOutsideCalendar: return "the start day or month is outside the calendar";
     case Withdrawal::NoListedTeam: return "the country has no listed team";
     case Withdrawal::BlueprintBonusZero: return "the blueprint bonus is 0";
     case Withdrawal::ResearchModifierZero: return "the research modifier is 0";
@@ -48,13 +51,21 @@ std::optional<Withdrawal> InputWithdrawal(const ResearchModifiers& modifiers, st
     return std::nullopt;
 }
 
+const TechEntry* TechnologyAt(const Catalogue& catalogue, int position) {
+    const TechEntry* tech = catalogue.FindTechAt(position);
+    return tech && !tech->IsComponent ? tech : nullptr;
+}
+
 bool HasTechAndTeam(const Catalogue& catalogue, const RecalcInputs& inputs) {
-    const int tech = inputs.techPosition;
-    if (tech < 1 || static_cast<size_t>(tech) > catalogue.Techs.size()) return false;
-    if (catalogue.TechAt(tech).IsComponent) return false;
-    if (!inputs.teamPosition) return false;
-    const int team = *inputs.teamPosition;
-    return team >= 1 && static_cast<size_t>(team) <= catalogue.TechTeams.size();
+    return TechnologyAt(catalogue, inputs.techPosition) && inputs.teamPosition &&
+           catalogue.FindTeamAt(*inputs.teamPosition);
+}
+
+std::optional<Withdrawal> SelectionWithdrawal(const Catalogue& catalogue, const RecalcInputs& inputs) {
+    if (!TechnologyAt(catalogue, inputs.techPosition)) return Withdrawal::NoTechnology;
+    if (!inputs.teamPosition || !catalogue.FindTeamAt(*inputs.teamPosition)) return Withdrawal::NoTeam;
+    if (!DatePositionsValid(inputs)) return Withdrawal::DateOutsideCalendar;
+    return std::nullopt;
 }
 
 int TeamDays(const Catalogue& catalogue, const RecalcInputs& inputs, int teamPosition,
@@ -80,8 +91,9 @@ RecalcResult ComputeFinish(const Catalogue& catalogue, const RecalcInputs& input
                            const MonthNameList& monthNames) {
     RecalcResult result;
     const ResearchModifiers modifiers = ReadModifiers(inputs.modifiers);
-    if (!HasTechAndTeam(catalogue, inputs) || !DatePositionsValid(inputs)) return result;
-    result.withdrawal = InputWithdrawal(modifiers, inputs.yearText, /*blueprintBonusCounts=*/true);
+    result.withdrawal = SelectionWithdrawal(catalogue, inputs);
+    if (!result.withdrawal)
+        result.withdrawal = InputWithdrawal(modifiers, inputs.yearText, /*blueprintBonusCounts=*/true);
     if (result.withdrawal) return result;
 
     const GameDate start = StartDate(inputs);

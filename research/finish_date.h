@@ -25,6 +25,9 @@ constexpr double kHighestYear = 999999.0;
 // Why the inputs give no result: the rules that withdraw it, in the order they
 // are told to the player (the first that applies is the one told).
 enum class Withdrawal {
+    NoTechnology,             // "no technology is chosen"
+    NoTeam,                   // "no team is selected"
+    DateOutsideCalendar,      // "the start day or month is outside the calendar"
     NoListedTeam,             // "the country has no listed team" (searches over the team list)
     BlueprintBonusZero,       // "the blueprint bonus is 0"
     ResearchModifierZero,     // "the research modifier is 0"
@@ -36,6 +39,10 @@ enum class Withdrawal {
 
 // The words of a withdrawal, as the command-line tool prints them.
 const char* WithdrawalText(Withdrawal why);
+
+// The technology row at a 1-based position of Techs; null when the position
+// names no row or a component row.
+const TechEntry* TechnologyAt(const Catalogue& catalogue, int position);
 
 // Which of the rules on the modifiers and the year withdraws the result, the
 // first in Withdrawal's order; none when the inputs allow one. The blueprint
@@ -64,8 +71,8 @@ struct RecalcResult {
     std::optional<GameDate> finish;     // the finish date whenever the label shows a result
     ResearchBreakdown breakdown;        // the account of the same run, whenever the model ran
                                         // (count 0 when it did not)
-    std::optional<Withdrawal> withdrawal;  // why there is no result, when a rule of the
-                                           // modifiers, the year or the day limit took it away
+    std::optional<Withdrawal> withdrawal;  // why there is no result (SelectionWithdrawal, then
+                                           // InputWithdrawal, then the day limit); none with one
 };
 
 // A start date from the selectors: day and month list positions, the year box's
@@ -82,6 +89,11 @@ bool YearAccepted(std::string_view yearText);
 // The day and month positions lie inside their lists (0..29, 0..11).
 bool DatePositionsValid(const RecalcInputs& inputs);
 
+// What the inputs lack before anything is computed, the first that applies:
+// a technology row at the technology position, a team at the team position,
+// day and month positions inside their lists; none when they have all.
+std::optional<Withdrawal> SelectionWithdrawal(const Catalogue& catalogue, const RecalcInputs& inputs);
+
 // The technology position names a technology row of the catalogue and the team
 // position a team of it.
 bool HasTechAndTeam(const Catalogue& catalogue, const RecalcInputs& inputs);
@@ -93,10 +105,10 @@ int TeamDays(const Catalogue& catalogue, const RecalcInputs& inputs, int teamPos
              ResearchBreakdown* breakdown = nullptr);
 
 // The recalculation: preconditions, the model, the label and the buttons.
-// A result needs a technology and a team, a blueprint bonus and a research
-// modifier other than 0, a year of 1850 to 999999, a difficulty adjustment
-// other than -1, day and month positions inside their lists, and fewer than
-// 9999 days.
+// A result needs a technology and a team, day and month positions inside
+// their lists, a blueprint bonus and a research modifier other than 0, a year
+// of 1850 to 999999, a difficulty adjustment other than -1, and fewer than
+// 9999 days; without one, `withdrawal` says which of these failed first.
 RecalcResult ComputeFinish(const Catalogue& catalogue, const RecalcInputs& inputs,
                            const MonthNameList& monthNames);
 

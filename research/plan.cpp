@@ -107,12 +107,12 @@ std::optional<std::size_t> StepOfTech(const ResearchPlan& plan, int techId) {
 }
 
 std::string StepTeamText(const Catalogue& catalogue, const ScheduledStep& step) {
-    if (step.teamPosition > 0) return catalogue.TeamAt(step.teamPosition).Name;
+    if (const TechTeam* team = catalogue.FindTeamAt(step.teamPosition)) return team->Name;
     return "team " + IntText(step.step.teamId) + " no longer exists";
 }
 
 std::string StepTechText(const Catalogue& catalogue, const ScheduledStep& step) {
-    if (step.techPosition > 0) return catalogue.TechAt(step.techPosition).Name;
+    if (const TechEntry* tech = catalogue.FindTechAt(step.techPosition)) return tech->Name;
     return "technology " + IntText(step.step.techId) + " no longer exists";
 }
 

@@ -76,7 +76,7 @@ std::optional<Withdrawal> SearchWithdrawal(const RecalcInputs& inputs, int liste
 }
 
 bool FastestSearchPossible(const Catalogue& catalogue, const RecalcInputs& inputs, int listedCount) {
-    return HasTechAndTeam(catalogue, inputs) && DatePositionsValid(inputs) && !SearchWithdrawal(inputs, listedCount);
+    return !SearchWithdrawal(inputs, listedCount) && !SelectionWithdrawal(catalogue, inputs);
 }
 
 std::vector<int> ListedTeamDays(const Catalogue& catalogue, const RecalcInputs& inputs,
@@ -99,8 +99,8 @@ FastestTeamSearch SearchFastestTeam(const Catalogue& catalogue, const RecalcInpu
     std::vector<std::string> names;
     names.reserve(listedTeamPositions.size());
     for (int team : listedTeamPositions) {
-        const bool known = team >= 1 && static_cast<size_t>(team) <= catalogue.TechTeams.size();
-        names.push_back(known ? catalogue.TeamAt(team).Name : std::string());
+        const TechTeam* known = catalogue.FindTeamAt(team);
+        names.push_back(known ? known->Name : std::string());
     }
     search.outcome = FindFastestTeam(search.days, names, rank, catalogue.TechAt(inputs.techPosition).Name,
                                      StartDate(inputs), monthNames);

@@ -58,7 +58,7 @@ std::string TiedTeamsText(std::span<const std::string> names, std::span<const in
 std::optional<Withdrawal> SearchWithdrawal(const RecalcInputs& inputs, int listedCount);
 
 // The search runs only with a technology, a selected team, valid date
-// positions and no SearchWithdrawal.
+// positions (no SelectionWithdrawal) and no SearchWithdrawal.
 bool FastestSearchPossible(const Catalogue& catalogue, const RecalcInputs& inputs, int listedCount);
 
 // The days of each listed team (TechTeams positions, in list order) under the

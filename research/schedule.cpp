@@ -171,10 +171,14 @@ std::optional<int> FirstUnknownTechId(const Catalogue& catalogue, const Schedule
     return std::nullopt;
 }
 
+GameDate ScheduleStart(const ScheduleProblem& problem) {
+    return StartDateFromSelectors(problem.day - 1, problem.month - 1, problem.yearText, 0);
+}
+
 ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem& problem,
                                const std::atomic<bool>* cancel) {
     ScheduleResult r;
-    r.start = StartDateFromSelectors(problem.day - 1, problem.month - 1, problem.yearText, 0);
+    r.start = ScheduleStart(problem);
     auto noSchedule = [&](std::string why) {
         r.reason = std::move(why);
         return r;

@@ -71,7 +71,13 @@ struct ScheduleProblem {
     bool onlyAvailable = false;      // a step's team must be available in its start year
     long long budget = kDefaultScheduleBudget;  // search steps, 1..kMaxScheduleBudget
     ScheduleMethod method = ScheduleMethod::Auto;
+    // The same problem: the same schedule (ComputeSchedule is a pure function).
+    bool operator==(const ScheduleProblem&) const = default;
 };
+
+// The plan's start: day, month and the year text (rounded, halves to even) of
+// the problem, hour 0; also when they are outside the calendar.
+GameDate ScheduleStart(const ScheduleProblem& problem);
 
 struct ScheduleStep {
     int techId = 0;

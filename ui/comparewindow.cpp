@@ -17,10 +17,10 @@
 #include "gamedata/gamefolder.h"
 #include "research/finish_date.h"
 #include "research/model.h"
+#include "research/team_comparison.h"
 #include "ui/artwork.h"
 #include "ui/frmMain.h"
 #include "ui/gametext.h"
-#include "ui/teamcomparison.h"
 
 namespace vra::ui {
 
@@ -221,17 +221,16 @@ void CompareWindow::FillTeams() {
     tblTeams->clearContents();
     tblTeams->setRowCount(0);
 
-    const int tech = inputs.techPosition;
-    const bool hasTech = tech >= 1 && static_cast<size_t>(tech) <= cat.Techs.size() && !cat.TechAt(tech).IsComponent;
-    if (hasTech && DatePositionsValid(inputs) && YearAccepted(inputs.yearText)) {
-        lblCompareTitle->setText(FromGame(cat.TechAt(tech).Name) + QStringLiteral(", research starting ") +
+    const TechEntry* tech = TechnologyAt(cat, inputs.techPosition);
+    if (tech && DatePositionsValid(inputs) && YearAccepted(inputs.yearText)) {
+        lblCompareTitle->setText(FromGame(tech->Name) + QStringLiteral(", research starting ") +
                                  FromGame(FinishDateText(StartDate(inputs), 0, months)));
     } else {
-        lblCompareTitle->setText(hasTech ? FromGame(cat.TechAt(tech).Name) : QStringLiteral("No technology"));
+        lblCompareTitle->setText(tech ? FromGame(tech->Name) : QStringLiteral("No technology"));
     }
 
-    const std::string reason = CompareUnavailableReason(cat, inputs, static_cast<int>(listed.size()),
-                                                        main_.LastResult().modelDays.has_value());
+    const std::string reason =
+        CompareUnavailableReason(cat, inputs, static_cast<int>(listed.size()), main_.LastResult());
     lblCompareNote->setText(FromGame(reason));
     lblCompareNote->setVisible(!reason.empty());
     comparable_ = reason.empty();

@@ -93,8 +93,9 @@ void TechDetailPanel::SetCategoryBackground(const QPixmap& picture) {
 
 bool TechDetailPanel::ShowTech(int index) {
     const auto& cat = catalogue_;
-    if (index < 1 || index > static_cast<int>(cat.Techs.size())) return false;
-    const TechEntry& tech = cat.TechAt(index);
+    const TechEntry* found = cat.FindTechAt(index);
+    if (!found) return false;
+    const TechEntry& tech = *found;
 
     lblTech->setText(FromGame(tech.Name));
     QString year = FromGame(cat.Localise("PRIMARYYEAR", false));

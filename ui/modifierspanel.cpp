@@ -8,6 +8,7 @@
 #include <QListWidget>
 
 #include "gamedata/numbers.h"
+#include "research/modifiers.h"
 #include "ui/gametext.h"
 #include "ui/keyfilters.h"
 #include "ui/namedcontrols.h"
@@ -36,8 +37,8 @@ constexpr MinisterRow kMinisters[] = {
     {"NPERSONALITY_SCHOOL_OF_FIRE_SUPPORT", "VLKG_CHIEF_OF_STAFF", " (+5% ", "TECH_ARMOR_NAME"},
 };
 
-QLineEdit* NumberBox(QWidget* parent, const char* text, KeyFilterKind kind) {
-    auto* box = new QLineEdit(QString::fromLatin1(text), parent);
+QLineEdit* NumberBox(QWidget* parent, const std::string& text, KeyFilterKind kind) {
+    auto* box = new QLineEdit(FromGame(text), parent);
     InstallKeyFilter(box, kind);
     return box;
 }
@@ -46,22 +47,23 @@ QLineEdit* NumberBox(QWidget* parent, const char* text, KeyFilterKind kind) {
 
 ModifiersPanel::ModifiersPanel(const Catalogue& catalogue, NamedControls& controls, QWidget* client)
     : QObject(client), catalogue_(catalogue) {
+    const vra::ModifierTexts fresh;  // the texts shown until a game is read
     fraModifiers = new QGroupBox(QStringLiteral("Modifiers:"), client);
     QWidget* f = fraModifiers;
     chkBlueprint = new QCheckBox(QStringLiteral("Have &Blueprint"), f);
     lblBlueprintBonus = new QLabel(QStringLiteral("Blueprint Bon&us:"), f);
-    txtBlueprintBonus = NumberBox(f, "2.0", KeyFilterKind::Decimal);
+    txtBlueprintBonus = NumberBox(f, fresh.blueprintBonus, KeyFilterKind::Decimal);
     lblDifficultyAdjustment = new QLabel(QStringLiteral("Difficulty Ad&justment:"), f);
-    txtDifficultyAdjustment = NumberBox(f, "0.00", KeyFilterKind::Decimal);
+    txtDifficultyAdjustment = NumberBox(f, fresh.difficultyAdjustment, KeyFilterKind::Decimal);
     cmbDifficulty = new QComboBox(f);
     lblEarlyResearchPenalty = new QLabel(QStringLiteral("&Early Research Penalty:"), f);
-    txtEarlyResearchPenalty = NumberBox(f, "0.0015", KeyFilterKind::Decimal);
+    txtEarlyResearchPenalty = NumberBox(f, fresh.earlyResearchPenalty, KeyFilterKind::Decimal);
     lblRocketSite = new QLabel(QStringLiteral("Roc&ket Test Site Size:"), f);
-    txtRocketSite = NumberBox(f, "0", KeyFilterKind::Digits);
+    txtRocketSite = NumberBox(f, fresh.rocketSite, KeyFilterKind::Digits);
     lblNuclearReactor = new QLabel(QStringLiteral("Nuclear Reactor Si&ze:"), f);
-    txtNuclearReactor = NumberBox(f, "0", KeyFilterKind::Digits);
+    txtNuclearReactor = NumberBox(f, fresh.nuclearReactor, KeyFilterKind::Digits);
     lblResearchModifier = new QLabel(QStringLiteral("Research Mod&ifier:"), f);
-    txtResearchModifier = NumberBox(f, "1.00", KeyFilterKind::Decimal);
+    txtResearchModifier = NumberBox(f, fresh.researchModifier, KeyFilterKind::Decimal);
     lstTechResearchMod = new QListWidget(f);
     lstTechResearchMod->setSelectionMode(QAbstractItemView::MultiSelection);
 
@@ -108,7 +110,7 @@ void ModifiersPanel::ClearLists() {
         lstTechResearchMod->clear();
     }
     LastSelectionCount = 0;
-    txtResearchModifier->setText(QStringLiteral("1.00"));
+    txtResearchModifier->setText(FromGame(vra::ModifierTexts().researchModifier));
 }
 
 void ModifiersPanel::FillDifficulties() {
@@ -123,8 +125,8 @@ void ModifiersPanel::FillDifficulties() {
 void ModifiersPanel::OnDifficultyChosen() {
     const int p = cmbDifficulty->currentIndex();
     if (p < 0 || p > 4) return;
-    const double value = catalogue_.DifficultyResearch[static_cast<size_t>(p)] / 100.0;
-    txtDifficultyAdjustment->setText(QString::fromStdString(vra::FormatFixed(value, 2)));
+    const double percent = catalogue_.DifficultyResearch[static_cast<size_t>(p)];
+    txtDifficultyAdjustment->setText(FromGame(vra::DifficultyAdjustmentText(percent)));
 }
 
 void ModifiersPanel::AddTechEntries(const std::string& researchWord) {

@@ -6,21 +6,7 @@
 
 namespace vra::ui {
 
-bool ScheduleQuery::operator==(const ScheduleQuery& o) const {
-    const ModifierTexts& a = modifiers;
-    const ModifierTexts& b = o.modifiers;
-    return countryTag == o.countryTag && a.blueprint == b.blueprint && a.blueprintBonus == b.blueprintBonus &&
-           a.researchModifier == b.researchModifier && a.difficultyAdjustment == b.difficultyAdjustment &&
-           a.earlyResearchPenalty == b.earlyResearchPenalty && a.rocketSite == b.rocketSite &&
-           a.nuclearReactor == b.nuclearReactor && dayPosition == o.dayPosition && monthPosition == o.monthPosition &&
-           yearText == o.yearText && slotCount == o.slotCount && goals == o.goals &&
-           researched == o.researched && blueprints == o.blueprints && onlyAvailable == o.onlyAvailable;
-}
-
-ScheduleAnswer ComputeScheduleAnswer(const Catalogue& catalogue, const ScheduleQuery& query,
-                                     const std::atomic<bool>* cancel) {
-    // The problem exactly as the command line builds it from its options, with
-    // the default search budget: the same inputs give the same schedule.
+ScheduleProblem ScheduleProblemOf(const ScheduleQuery& query) {
     ScheduleProblem problem;
     problem.countryTag = query.countryTag;
     problem.yearText = query.yearText;
@@ -33,7 +19,18 @@ ScheduleAnswer ComputeScheduleAnswer(const Catalogue& catalogue, const ScheduleQ
     problem.goalIds = query.goals;
     problem.knownIds = query.researched;
     problem.onlyAvailable = query.onlyAvailable;
+    return problem;
+}
 
+GameDate ScheduleStartOf(const ScheduleQuery& query) { return ScheduleStart(ScheduleProblemOf(query)); }
+
+bool ScheduleQuery::operator==(const ScheduleQuery& other) const {
+    return ScheduleProblemOf(*this) == ScheduleProblemOf(other);
+}
+
+ScheduleAnswer ComputeScheduleAnswer(const Catalogue& catalogue, const ScheduleQuery& query,
+                                     const std::atomic<bool>* cancel) {
+    const ScheduleProblem problem = ScheduleProblemOf(query);
     const ScheduleResult r = ComputeSchedule(catalogue, problem, cancel);
     ScheduleAnswer a;
     a.cancelled = r.cancelled;

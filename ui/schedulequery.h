@@ -14,6 +14,7 @@
 
 namespace vra {
 struct Catalogue;
+struct ScheduleProblem;  // research/schedule.h, whose member `slots` Qt's keyword macro hides
 }
 
 namespace vra::ui {
@@ -30,6 +31,7 @@ struct ScheduleQuery {
     std::vector<int> blueprints;  // technology ids with a blueprint
     bool onlyAvailable = false;
     MonthNameList monthNames;     // for the text form (not an input of the schedule)
+    // The same schedule problem (ScheduleProblemOf); the month names do not count.
     bool operator==(const ScheduleQuery& other) const;
 };
 
@@ -57,6 +59,14 @@ struct ScheduleAnswer {
     std::string json;                     // the object `research-assistant-cli schedule --json` prints
     std::string text;                     // the lines `research-assistant-cli schedule` prints (cp1252)
 };
+
+// The core's problem of the query, exactly as the command line builds it from
+// its options, with the default search budget: the same inputs give the same
+// schedule. The blueprint check box does not apply.
+ScheduleProblem ScheduleProblemOf(const ScheduleQuery& query);
+
+// The schedule's start for the query (ScheduleStart of its problem).
+GameDate ScheduleStartOf(const ScheduleQuery& query);
 
 // Runs the schedule for the query; `cancel` is polled by the search, which
 // then gives up soon (the answer is marked cancelled).

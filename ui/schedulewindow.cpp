@@ -500,7 +500,7 @@ void ScheduleWindow::StartCompute() {
     if (query.goals.empty()) {
         // Nothing to compute: an empty answer at once.
         ScheduleAnswer none;
-        none.start = StartDateFromSelectors(query.dayPosition, query.monthPosition, query.yearText, 0);
+        none.start = ScheduleStartOf(query);
         OnAnswer(generation, std::move(none));
         return;
     }

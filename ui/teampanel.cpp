@@ -203,8 +203,9 @@ bool TeamPanel::ShowTeam(int techIndex) {
     const int pos = SelectedTeamPosition();
     if (pos <= 0) return false;
     const auto& cat = catalogue_;
-    if (pos > static_cast<int>(cat.TechTeams.size())) return false;
-    const auto& team = cat.TeamAt(pos);
+    const TechTeam* found = cat.FindTeamAt(pos);
+    if (!found) return false;
+    const auto& team = *found;
 
     // Picture, with the no-image fallback; a file that cannot be read keeps
     // the picture shown.
@@ -221,8 +222,9 @@ void TeamPanel::RefreshSpecialties(int techIndex) {
     const int pos = SelectedTeamPosition();
     if (pos <= 0) return;
     const auto& cat = catalogue_;
-    if (pos > static_cast<int>(cat.TechTeams.size())) return;
-    const auto& team = cat.TeamAt(pos);
+    const TechTeam* found = cat.FindTeamAt(pos);
+    if (!found) return;
+    const auto& team = *found;
     const auto components = vra::TechComponents(cat.Techs, techIndex);
     for (int k = 0; k < 5; ++k) {
         const std::string& s = team.Specialties[static_cast<size_t>(k)];

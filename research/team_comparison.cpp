@@ -1,14 +1,13 @@
-#include "ui/teamcomparison.h"
+#include "research/team_comparison.h"
 
 #include <cmath>
 
 #include "gamedata/catalogue.h"
 #include "gamedata/numbers.h"
 #include "research/model.h"
-#include "research/modifiers.h"
 #include "research/ranking.h"
 
-namespace vra::ui {
+namespace vra {
 
 bool Finishes(int days) { return days < kDayLimit; }
 
@@ -23,15 +22,15 @@ std::vector<TeamComparison> CompareListedTeams(const Catalogue& catalogue, const
     rows.reserve(listedTeamPositions.size());
     for (size_t i = 0; i < listedTeamPositions.size(); ++i) {
         const int position = listedTeamPositions[i];
-        if (position < 1 || static_cast<size_t>(position) > catalogue.TechTeams.size()) continue;
-        const TechTeam& team = catalogue.TeamAt(position);
+        const TechTeam* team = catalogue.FindTeamAt(position);
+        if (!team) continue;
         TeamComparison row;
         row.listRow = static_cast<int>(i);
         row.teamPosition = position;
         row.rank = ranks[i];
-        row.name = team.Name;
-        row.skill = team.Skill;
-        row.specialists = SpecialistComponentCount(components, team);
+        row.name = team->Name;
+        row.skill = team->Skill;
+        row.specialists = SpecialistComponentCount(components, *team);
         row.days = days[i];
         row.finishes = Finishes(row.days);
         if (row.finishes) row.finishDate = FinishDateText(start, row.days, monthNames);
@@ -41,33 +40,55 @@ std::vector<TeamComparison> CompareListedTeams(const Catalogue& catalogue, const
     return rows;
 }
 
+std::vector<BreakdownRow> BreakdownRows(const ResearchBreakdown& breakdown) {
+    std::vector<BreakdownRow> rows;
+    if (breakdown.count <= 0) return rows;
+    BreakdownRow total;
+    total.total = true;
+    total.finished = true;
+    for (int k = 0; k < breakdown.count && k < kMaxComponents; ++k) {
+        const ComponentResult& c = breakdown.components[static_cast<size_t>(k)];
+        BreakdownRow row;
+        row.name = std::string(c.name);
+        row.type = std::string(c.type);
+        row.difficulty = c.difficulty;
+        row.points = c.points;
+        row.specialist = c.specialist;
+        row.siteBonus = c.siteBonus;
+        row.rate = c.rate;
+        row.days = c.days;
+        row.finished = c.finished;
+        total.days += c.days;
+        total.finished = total.finished && c.finished;
+        rows.push_back(std::move(row));
+    }
+    total.finished = total.finished && Finishes(total.days);
+    rows.push_back(std::move(total));
+    return rows;
+}
+
 std::string RateText(double rate) { return ShortestDecimal(std::round(rate * 10000.0) / 10000.0); }
 
 std::vector<BreakdownLine> BreakdownLines(const ResearchBreakdown& breakdown) {
     std::vector<BreakdownLine> lines;
-    if (breakdown.count <= 0) return lines;
-    int total = 0;
-    bool allFinished = true;
-    for (int k = 0; k < breakdown.count && k < kMaxComponents; ++k) {
-        const ComponentResult& c = breakdown.components[static_cast<size_t>(k)];
+    for (const BreakdownRow& row : BreakdownRows(breakdown)) {
         BreakdownLine line;
-        line.name = std::string(c.name);
-        line.type = std::string(c.type);
-        line.difficulty = IntText(c.difficulty);
-        line.points = IntText(c.points);
-        line.specialist = c.specialist ? "yes" : "no";
-        line.siteBonus = ShortestDecimal(c.siteBonus);
-        line.rate = RateText(c.rate);
-        line.days = IntText(c.days);
-        if (!c.finished) line.days += " (unfinished)";
-        total += c.days;
-        allFinished = allFinished && c.finished;
+        if (row.total) {
+            line.name = "Total";
+            line.days = row.finished ? IntText(row.days) : "does not finish";
+        } else {
+            line.name = row.name;
+            line.type = row.type;
+            line.difficulty = IntText(row.difficulty);
+            line.points = IntText(row.points);
+            line.specialist = row.specialist ? "yes" : "no";
+            line.siteBonus = ShortestDecimal(row.siteBonus);
+            line.rate = RateText(row.rate);
+            line.days = IntText(row.days);
+            if (!row.finished) line.days += " (unfinished)";
+        }
         lines.push_back(std::move(line));
     }
-    BreakdownLine sum;
-    sum.name = "Total";
-    sum.days = allFinished && Finishes(total) ? IntText(total) : "does not finish";
-    lines.push_back(std::move(sum));
     return lines;
 }
 
@@ -76,6 +97,9 @@ namespace {
 // The window's wording of a withdrawal.
 std::string CompareWithdrawalText(Withdrawal why) {
     switch (why) {
+    case Withdrawal::NoTechnology: return "Choose a technology to compare the teams that research it.";
+    case Withdrawal::NoTeam: return "Select a tech team.";
+    case Withdrawal::DateOutsideCalendar: return "Choose the start day and month.";
     case Withdrawal::NoListedTeam: return "The chosen country has no tech team listed.";
     case Withdrawal::BlueprintBonusZero: return "The blueprint bonus must not be 0.";
     case Withdrawal::ResearchModifierZero: return "The research modifier is 0: no team makes any progress.";
@@ -90,20 +114,14 @@ std::string CompareWithdrawalText(Withdrawal why) {
 }  // namespace
 
 std::string CompareUnavailableReason(const Catalogue& catalogue, const RecalcInputs& inputs, int listedCount,
-                                     bool hasResult) {
-    const int tech = inputs.techPosition;
-    if (tech < 1 || static_cast<size_t>(tech) > catalogue.Techs.size() || catalogue.TechAt(tech).IsComponent)
-        return "Choose a technology to compare the teams that research it.";
+                                     const RecalcResult& result) {
+    if (!TechnologyAt(catalogue, inputs.techPosition)) return CompareWithdrawalText(Withdrawal::NoTechnology);
     // The reasons of the fastest-team search first (no listed team, the year,
-    // the difficulty), then those of the selected team's result.
+    // the difficulty), then why the selected team's result was withdrawn.
     if (const auto why = SearchWithdrawal(inputs, listedCount)) return CompareWithdrawalText(*why);
-    if (!inputs.teamPosition) return "Select a tech team.";
-    if (hasResult) return {};
-    if (!DatePositionsValid(inputs)) return "Choose the start day and month.";
-    if (const auto why = InputWithdrawal(ReadModifiers(inputs.modifiers), inputs.yearText,
-                                         /*blueprintBonusCounts=*/true))
-        return CompareWithdrawalText(*why);
+    if (result.modelDays) return {};
+    if (result.withdrawal) return CompareWithdrawalText(*result.withdrawal);
     return "No result can be computed with these inputs.";
 }
 
-}  // namespace vra::ui
+}  // namespace vra
