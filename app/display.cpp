@@ -1,8 +1,5 @@
 #include "app/display.h"
 
-#include <QDir>
-#include <QLibraryInfo>
-
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
@@ -10,6 +7,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QLibraryInfo>
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
@@ -46,7 +45,8 @@ bool ConnectLocal(const std::string& path, bool abstract) {
     const size_t offset = abstract ? 1 : 0;
     if (path.empty() || path.size() + offset >= sizeof address.sun_path) return false;
     std::memcpy(address.sun_path + offset, path.data(), path.size());
-    const socklen_t length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
+    const socklen_t length =
+        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
     return ConnectOnce(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), length);
 }
 
@@ -56,7 +56,8 @@ bool ConnectTcp(const std::string& host, int port) {
     addrinfo* found = nullptr;
     if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return false;
     bool connected = false;
-    for (addrinfo* a = found; a && !connected; a = a->ai_next) connected = ConnectOnce(a->ai_family, a->ai_addr, a->ai_addrlen);
+    for (addrinfo* a = found; a && !connected; a = a->ai_next)
+        connected = ConnectOnce(a->ai_family, a->ai_addr, a->ai_addrlen);
     ::freeaddrinfo(found);
     return connected;
 }

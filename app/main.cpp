@@ -1,14 +1,12 @@
 // The Valdmark II Research Assistant: start-up, command line, and the window.
-#include <QApplication>
-#include <QCommandLineParser>
-#include <QDir>
-#include <QTextStream>
-
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
 #include <QSocketNotifier>
-
+#include <QTextStream>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -20,10 +18,10 @@
 #include "app/catalogueprefetch.h"
 #include "app/desktopidentity.h"
 #include "app/display.h"
-#include "ui/folderpicker.h"
 #include "platform/gamefolderlocator.h"
 #include "platform/safefile.h"
 #include "platform/settingsstore.h"
+#include "ui/folderpicker.h"
 #include "ui/frmMain.h"
 #include "ui/pngwriter.h"
 #include "ui/schedulewindow.h"
@@ -47,7 +45,6 @@ void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext& context, c
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
     }
 }
-
 
 // The value of --game-folder as the raw bytes given (the decoded arguments
 // lose bytes that are not UTF-8); empty when the option is not given.
@@ -126,9 +123,10 @@ int Run(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_TEXT));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Valdmark II Research Assistant: when does a research team finish a technology?\n"
-        "Settings are kept in %1").arg(vra::platform::SettingsFilePath()));
+    parser.setApplicationDescription(
+        QStringLiteral("Valdmark II Research Assistant: when does a research team finish a technology?\n"
+                       "Settings are kept in %1")
+            .arg(vra::platform::SettingsFilePath()));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption folderOption(

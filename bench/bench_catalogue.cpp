@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
+#include "game_folder_generator.h"
 #include "gamedata/catalogue.h"
 #include "gamedata/readers.h"
-#include "game_folder_generator.h"
 
 namespace {
 

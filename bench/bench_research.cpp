@@ -91,9 +91,7 @@ void RunModel(benchmark::State& state, const ResearchModifiers& m, GameDate star
     if (days != expectedDays) state.SkipWithError("unexpected number of days");
 }
 
-void BM_ResearchDaysTypical(benchmark::State& state) {
-    RunModel(state, Typical(), GameDate{1938, 1, 1, 0}, 188);
-}
+void BM_ResearchDaysTypical(benchmark::State& state) { RunModel(state, Typical(), GameDate{1938, 1, 1, 0}, 188); }
 BENCHMARK(BM_ResearchDaysTypical);
 
 // Early research all the way to the limit: the early-research term is worked

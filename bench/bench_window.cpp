@@ -9,9 +9,9 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 
+#include "game_folder_generator.h"
 #include "platform/gamefolderlocator.h"
 #include "platform/settingsstore.h"
-#include "game_folder_generator.h"
 #include "ui/frmMain.h"
 #include "ui/teampanel.h"
 #include "ui/techbrowser.h"

@@ -12,11 +12,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kSpecialties[] = {"aeronautics", "mechanics", "electronics", "chemistry", "metallurgy",
-                                    "ballistics", "piloting", "training", "nuclear_physics", "rocketry",
-                                    "medicine", "management"};
-const char* const kMonths[] = {"JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE",
-                               "JULY", "AUGUST", "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+const char* const kSpecialties[] = {"aeronautics",     "mechanics",  "electronics", "chemistry",
+                                    "metallurgy",      "ballistics", "piloting",    "training",
+                                    "nuclear_physics", "rocketry",   "medicine",    "management"};
+const char* const kMonths[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
+                               "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
 
 // Writes lines with CR LF ends (the game's files are Windows text files).
 class Writer {
@@ -62,9 +62,9 @@ int TechId(int category, int tech) { return 1000 * (category + 1) + 10 * tech; }
 // The game's nine category keys, so that the window's category list finds the
 // technologies; further categories (a larger folder) get keys of their own.
 std::string CategoryKey(int c) {
-    static const char* const keys[] = {"TECH_AD_NAME",   "TECH_AIRCRAFT_NAME", "TECH_ARMOR_NAME",
+    static const char* const keys[] = {"TECH_AD_NAME",       "TECH_AIRCRAFT_NAME", "TECH_ARMOR_NAME",
                                        "TECH_INDUSTRY_NAME", "TECH_INFANTRY_NAME", "TECH_LD_NAME",
-                                       "TECH_NAVAL_NAME", "TECH_ND_NAME",       "TECH_SW_NAME"};
+                                       "TECH_NAVAL_NAME",    "TECH_ND_NAME",       "TECH_SW_NAME"};
     return c < 9 ? std::string(keys[c]) : Format("TECH_CAT_%lld", c);
 }
 
@@ -83,12 +83,12 @@ void WriteLocalisation(const fs::path& root, const GameFolderSize& size, Writer&
             }
         }
     }
-    for (int s = 0; s < size.scenarios; ++s) lines.push_back(TextLine(Format("SCEN_%lld", s), Format("Scenario %lld", s)));
+    for (int s = 0; s < size.scenarios; ++s)
+        lines.push_back(TextLine(Format("SCEN_%lld", s), Format("Scenario %lld", s)));
     // The rest: event and interface texts the catalogue never asks for.
     const char* const prefixes[] = {"EVT_", "MSG_", "EYR_", "WAR_", "UI_", "AI_", "PROV_", "1_", "_X", "ZZ"};
     for (int i = 0; static_cast<int>(lines.size()) < size.localisationLines; ++i) {
-        lines.push_back(TextLine(std::string(prefixes[i % 10]) + Format("%05lld_DESC", i),
-                                 Format("Text %lld", i)));
+        lines.push_back(TextLine(std::string(prefixes[i % 10]) + Format("%05lld_DESC", i), Format("Text %lld", i)));
     }
     for (int f = 0; f < size.localisationFiles; ++f) {
         w.Line("#key;english;german;french;spanish;");
@@ -146,7 +146,8 @@ void WriteCountriesAndTeams(const fs::path& root, const GameFolderSize& size, Wr
             for (int t = 0; t < size.teamsPerCountry; ++t, ++id) {
                 std::string line = Format("%lld;Team %lld M\xFCller;pic_%lld;", id, id, id) +
                                    Format("%lld;%lld;%lld;", 1 + id % 9, 1930 + id % 10, 1945 + id % 5);
-                for (int k = 0; k < 5; ++k) line += (k < 2 + id % 4 ? kSpecialties[(id + 3 * k) % 12] : "") + std::string(";");
+                for (int k = 0; k < 5; ++k)
+                    line += (k < 2 + id % 4 ? kSpecialties[(id + 3 * k) % 12] : "") + std::string(";");
                 w.Line(line);
             }
         }
@@ -188,7 +189,8 @@ void WriteConstantsAndScenarios(const fs::path& root, const GameFolderSize& size
         w.Save(path);
     };
     for (int s = 0; s < size.scenarios; ++s) writeEug(root / "scenarios" / Format("scenario%lld.eug", s), s);
-    for (int s = 0; s < size.savedGames; ++s) writeEug(root / "scenarios" / "save games" / Format("save%lld.eug", s), s);
+    for (int s = 0; s < size.savedGames; ++s)
+        writeEug(root / "scenarios" / "save games" / Format("save%lld.eug", s), s);
 }
 
 }  // namespace

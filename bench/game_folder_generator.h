@@ -9,8 +9,8 @@ namespace vra::bench {
 struct GameFolderSize {
     int localisationLines = 60000;  // over localisationFiles config\*.csv files
     int localisationFiles = 6;
-    int categories = 9;             // db\tech\*.txt files
-    int techsPerCategory = 50;      // each with five components
+    int categories = 9;         // db\tech\*.txt files
+    int techsPerCategory = 50;  // each with five components
     int countries = 100;
     int teamsPerCountry = 15;
     int teamFiles = 10;

@@ -92,8 +92,7 @@ void PrintOptionLine(std::ostream& out, std::string_view name, std::string_view 
     out << line << "\n";
 }
 
-void PrintCommandHelp(std::ostream& out, std::string_view program, std::string_view command,
-                      const CommandHelp& help) {
+void PrintCommandHelp(std::ostream& out, std::string_view program, std::string_view command, const CommandHelp& help) {
     // The usage line, wrapped under its first argument.
     std::string line = "Usage: " + std::string(program) + " --game-folder DIR " + std::string(command);
     std::string_view rest = help.arguments;

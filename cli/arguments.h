@@ -16,10 +16,10 @@ namespace vra::cli {
 
 // One option of a command.
 struct OptionSpec {
-    std::string_view name;   // "--year"
-    std::string_view value;  // the placeholder of its value ("TEXT"); empty for a flag
-    std::string_view help;   // what it means, its range and its default
-    bool repeatable = false; // given once per value ("--goal 1 --goal 2"), every value kept
+    std::string_view name;    // "--year"
+    std::string_view value;   // the placeholder of its value ("TEXT"); empty for a flag
+    std::string_view help;    // what it means, its range and its default
+    bool repeatable = false;  // given once per value ("--goal 1 --goal 2"), every value kept
 };
 
 // What `COMMAND --help` prints: the arguments after the command's name, a
@@ -66,7 +66,6 @@ std::optional<long long> StrictInteger(const std::string& text);
 void PrintOptionLine(std::ostream& out, std::string_view name, std::string_view value, std::string_view help);
 
 // The options of a command's table, then its --help line.
-void PrintCommandHelp(std::ostream& out, std::string_view program, std::string_view command,
-                      const CommandHelp& help);
+void PrintCommandHelp(std::ostream& out, std::string_view program, std::string_view command, const CommandHelp& help);
 
 }  // namespace vra::cli

@@ -1,10 +1,9 @@
 // The catalogue command: everything read from the game folder, as one JSON
 // object, texts decoded from the game's Windows-1252 to UTF-8.
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
 #include "gamedata/catalogue.h"
@@ -67,7 +66,8 @@ Json CatalogueJson(const Catalogue& catalogue, const std::vector<SavedGameEntry>
     out["languageIndex"] = catalogue.LanguageIndex();
 
     Json countries = Json::array();
-    for (const Country& c : catalogue.Countries) countries.push_back(Json{{"tag", Text(c.Tag)}, {"name", Text(c.Name)}});
+    for (const Country& c : catalogue.Countries)
+        countries.push_back(Json{{"tag", Text(c.Tag)}, {"name", Text(c.Name)}});
     out["countries"] = std::move(countries);
 
     Json techs = Json::array();
@@ -87,7 +87,8 @@ Json CatalogueJson(const Catalogue& catalogue, const std::vector<SavedGameEntry>
 
     Json scenarios = Json::array();
     for (const ScenarioEntry& s : catalogue.Scenarios) {
-        scenarios.push_back(Json{{"name", Text(s.Name)}, {"year", s.Year}, {"month", s.Month}, {"day", s.Day}, {"hour", s.Hour}});
+        scenarios.push_back(
+            Json{{"name", Text(s.Name)}, {"year", s.Year}, {"month", s.Month}, {"day", s.Day}, {"hour", s.Hour}});
     }
     out["scenarios"] = std::move(scenarios);
 
@@ -111,13 +112,12 @@ int RunCatalogue(const Options& options) {
     return std::cout ? kExitOk : kExitFailure;
 }
 
-const CommandHelp kCatalogueHelp{
-    "",
-    "Prints everything read from the game folder as one JSON object: the language,\n"
-    "the countries, technologies and teams, the research constants, the difficulty\n"
-    "table, the scenarios and the saved games. Texts are converted from the game's\n"
-    "Windows-1252 to UTF-8.",
-    {}};
+const CommandHelp kCatalogueHelp{"",
+                                 "Prints everything read from the game folder as one JSON object: the language,\n"
+                                 "the countries, technologies and teams, the research constants, the difficulty\n"
+                                 "table, the scenarios and the saved games. Texts are converted from the game's\n"
+                                 "Windows-1252 to UTF-8.",
+                                 {}};
 
 int RunCountries(const Options& options) {
     if (!options.args.empty()) {
@@ -132,10 +132,9 @@ int RunCountries(const Options& options) {
     return std::cout ? kExitOk : kExitFailure;
 }
 
-const CommandHelp kCountriesHelp{
-    "",
-    "Prints the tag of every country of db/country.csv, one a line, in\n"
-    "alphabetical order: the values --country takes.",
-    {}};
+const CommandHelp kCountriesHelp{"",
+                                 "Prints the tag of every country of db/country.csv, one a line, in\n"
+                                 "alphabetical order: the values --country takes.",
+                                 {}};
 
 }  // namespace vra::cli

@@ -86,13 +86,15 @@ int UsageError(std::string_view message) {
 // The game folder can be read (vra::CheckGameFolder); otherwise says why.
 bool GameFolderUsable(const std::string& path) {
     switch (vra::CheckGameFolder(path)) {
-    case vra::GameFolderCheck::Usable: return true;
-    case vra::GameFolderCheck::NotAFolder:
-        std::cerr << kProgram << ": game folder not found: " << vra::OneLine(path) << "\n";
-        return false;
-    case vra::GameFolderCheck::NoGameFiles:
-        std::cerr << kProgram << ": not a game folder (it has neither db nor config): " << vra::OneLine(path) << "\n";
-        return false;
+        case vra::GameFolderCheck::Usable:
+            return true;
+        case vra::GameFolderCheck::NotAFolder:
+            std::cerr << kProgram << ": game folder not found: " << vra::OneLine(path) << "\n";
+            return false;
+        case vra::GameFolderCheck::NoGameFiles:
+            std::cerr << kProgram << ": not a game folder (it has neither db nor config): " << vra::OneLine(path)
+                      << "\n";
+            return false;
     }
     return false;
 }

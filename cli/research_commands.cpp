@@ -3,12 +3,11 @@
 #include <array>
 #include <cstdio>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "cli/command_options.h"
 #include "cli/commands.h"
@@ -40,15 +39,19 @@ constexpr OptionSpec kDateOptions[] = {
 };
 constexpr OptionSpec kModifierOptions[] = {
     {"--blueprint", "", "the country holds a blueprint of the technology (default: none)"},
-    kModifierTextOptions[0], kModifierTextOptions[1], kModifierTextOptions[2],
-    kModifierTextOptions[3], kModifierTextOptions[4], kModifierTextOptions[5],
+    kModifierTextOptions[0],
+    kModifierTextOptions[1],
+    kModifierTextOptions[2],
+    kModifierTextOptions[3],
+    kModifierTextOptions[4],
+    kModifierTextOptions[5],
 };
 constexpr OptionSpec kJsonOption{"--json", "", "print one JSON object instead of text"};
 
 // The options of one command: its own, in help order, around the common ones.
 template <size_t Own, size_t More>
-constexpr std::array<OptionSpec, 2 + Own + std::size(kDateOptions) + std::size(kModifierOptions) + More>
-CommandOptions(const OptionSpec (&own)[Own], const OptionSpec (&more)[More]) {
+constexpr std::array<OptionSpec, 2 + Own + std::size(kDateOptions) + std::size(kModifierOptions) + More> CommandOptions(
+    const OptionSpec (&own)[Own], const OptionSpec (&more)[More]) {
     std::array<OptionSpec, 2 + Own + std::size(kDateOptions) + std::size(kModifierOptions) + More> all{};
     size_t i = 0;
     all[i++] = kCountryOption;
@@ -120,15 +123,15 @@ void PrintBreakdown(std::ostream& out, const ResearchBreakdown& b) {
     int number = 0;
     for (const BreakdownRow& row : BreakdownRows(b)) {
         if (row.total) {
-            std::snprintf(line, sizeof line, "%-4s %-24s %5s %6s %10s %10s %8s %6d\n", "", "total", "", "", "", "",
-                          "", row.days);
+            std::snprintf(line, sizeof line, "%-4s %-24s %5s %6s %10s %10s %8s %6d\n", "", "total", "", "", "", "", "",
+                          row.days);
             out << line;
             continue;
         }
         const std::string type = Utf8(row.type);
         std::snprintf(line, sizeof line, "%-4d %-24s %5d %6d %10s %10s %8s %6d  ", ++number, type.c_str(),
-                      row.difficulty, row.points, row.specialist ? "yes" : "no",
-                      FormatFixed(row.siteBonus, 1).c_str(), FormatFixed(row.rate, 4).c_str(), row.days);
+                      row.difficulty, row.points, row.specialist ? "yes" : "no", FormatFixed(row.siteBonus, 1).c_str(),
+                      FormatFixed(row.rate, 4).c_str(), row.days);
         out << line << Utf8(row.name) << "\n";
     }
 }
@@ -214,8 +217,8 @@ int Rank(const Options& command) {
 
     // The team list as the window fills it for the country, its first entry
     // selected; then the search of the button of that rank.
-    const std::vector<int> listed = CountryTeamPositions(catalogue.TechTeams, tag, options.Flag("--only-available"),
-                                                         ReadWholeNumber(in.yearText));
+    const std::vector<int> listed =
+        CountryTeamPositions(catalogue.TechTeams, tag, options.Flag("--only-available"), ReadWholeNumber(in.yearText));
     if (!listed.empty()) in.teamPosition = listed.front();
     std::optional<int> selected = in.teamPosition;
 
@@ -275,23 +278,21 @@ int Guarded(int (*run)(const Options&), const Options& options) {
 int RunDays(const Options& options) { return Guarded(Days, options); }
 int RunRank(const Options& options) { return Guarded(Rank, options); }
 
-const CommandHelp kDaysHelp{
-    "--country TAG --team ID --tech ID --year TEXT --month M --day D [OPTION...]",
-    "Prints when the team finishes the technology, as the window's result label\n"
-    "shows it (\"Finished on July 9, 1938 (188 days)\"), or \"No result: \" and why\n"
-    "there is none. --json prints {\"modelDays\", \"days\", \"label\", \"finish\",\n"
-    "\"reason\"}, and \"components\" with --breakdown. The modifiers are read as the\n"
-    "window reads its text boxes; one not given has the value of a fresh start.",
-    kDaysOptions};
+const CommandHelp kDaysHelp{"--country TAG --team ID --tech ID --year TEXT --month M --day D [OPTION...]",
+                            "Prints when the team finishes the technology, as the window's result label\n"
+                            "shows it (\"Finished on July 9, 1938 (188 days)\"), or \"No result: \" and why\n"
+                            "there is none. --json prints {\"modelDays\", \"days\", \"label\", \"finish\",\n"
+                            "\"reason\"}, and \"components\" with --breakdown. The modifiers are read as the\n"
+                            "window reads its text boxes; one not given has the value of a fresh start.",
+                            kDaysOptions};
 
-const CommandHelp kRankHelp{
-    "--country TAG --tech ID --rank R --year TEXT --month M --day D [OPTION...]",
-    "Runs the fastest-team search of the window's \"Find ... Tech Team\" buttons over\n"
-    "the country's team list, its first team selected. Prints the search's message\n"
-    "if it has one, then \"Selected team: ID NAME\", or \"Selected team: unchanged\"\n"
-    "when no team has that rank; \"No result: \" and why when the search does not\n"
-    "run. --json prints {\"performed\", \"teams\", \"selectedTeamId\", \"message\",\n"
-    "\"reason\"}.",
-    kRankOptions};
+const CommandHelp kRankHelp{"--country TAG --tech ID --rank R --year TEXT --month M --day D [OPTION...]",
+                            "Runs the fastest-team search of the window's \"Find ... Tech Team\" buttons over\n"
+                            "the country's team list, its first team selected. Prints the search's message\n"
+                            "if it has one, then \"Selected team: ID NAME\", or \"Selected team: unchanged\"\n"
+                            "when no team has that rank; \"No result: \" and why when the search does not\n"
+                            "run. --json prints {\"performed\", \"teams\", \"selectedTeamId\", \"message\",\n"
+                            "\"reason\"}.",
+                            kRankOptions};
 
 }  // namespace vra::cli

@@ -19,20 +19,28 @@ namespace {
 
 constexpr OptionSpec kScheduleOptions[] = {
     {"--country", "TAG", "the country whose teams research, any letter case (required)"},
-    {"--year", "TEXT", "start year, read as the window's year box reads it; a schedule needs 1850 to 999999 (required)"},
+    {"--year", "TEXT",
+     "start year, read as the window's year box reads it; a schedule needs 1850 to 999999 (required)"},
     {"--month", "M", "start month, 1 to 12 (required)"},
     {"--day", "D", "start day, 1 to 30 (required)"},
     {"--slots", "S", "research slots, 1 to 10 (required)"},
     {"--goal", "ID", "a goal technology (required; one id each time, repeat the option for more; repeats are ignored)",
      true},
     {"--known", "ID", "a technology already researched (repeatable)", true},
-    {"--blueprint-for", "ID", "a technology the country holds a blueprint of; the blueprint bonus applies to it only "
-     "(repeatable)", true},
+    {"--blueprint-for", "ID",
+     "a technology the country holds a blueprint of; the blueprint bonus applies to it only "
+     "(repeatable)",
+     true},
     {"--only-available", "", "a step's team must be available in the step's start year (the team list's date filter)"},
-    {"--budget", "N", "search steps, 1 to 999999999999 (default 2000000); the same inputs always give the same "
+    {"--budget", "N",
+     "search steps, 1 to 999999999999 (default 2000000); the same inputs always give the same "
      "schedule"},
-    kModifierTextOptions[0], kModifierTextOptions[1], kModifierTextOptions[2],
-    kModifierTextOptions[3], kModifierTextOptions[4], kModifierTextOptions[5],
+    kModifierTextOptions[0],
+    kModifierTextOptions[1],
+    kModifierTextOptions[2],
+    kModifierTextOptions[3],
+    kModifierTextOptions[4],
+    kModifierTextOptions[5],
     {"--json", "", "print one JSON object instead of text"},
 };
 static_assert(kDefaultScheduleBudget == 2000000, "the help text names the default budget");

@@ -70,9 +70,7 @@ private:
 };
 
 // The fuzzer's input as text.
-inline std::string_view Input(const uint8_t* data, size_t size) {
-    return {reinterpret_cast<const char*>(data), size};
-}
+inline std::string_view Input(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 // One scratch folder per fuzzing process, removed at exit. Each target writes
 // the same set of files for every input (empty ones for absent parts), so

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/settingsstore.h"
 #include "fuzz/fuzz_folder.h"
+#include "platform/settingsstore.h"
 
 using vra::platform::SettingsStore;
 
@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const QString read = store.Read(QString::fromLatin1(name), QStringLiteral("default"));
             // The same text QSettings reads (a typed value or a list counts as missing).
             QString expected = QStringLiteral("default");
-            const QVariant v = reference.value(SettingsStore::KeyOf(QString::fromLatin1(name), vra::platform::kFirstPart,
-                                                                    vra::platform::kSettingsSubPath));
+            const QVariant v = reference.value(SettingsStore::KeyOf(
+                QString::fromLatin1(name), vra::platform::kFirstPart, vra::platform::kSettingsSubPath));
             if (readable && v.typeId() == QMetaType::QString) {
                 QString text = v.toString();
                 if (text.indexOf(QChar(u'\0')) >= 0) text.truncate(text.indexOf(QChar(u'\0')));

@@ -127,8 +127,8 @@ inline bool CheckCountriesAndTeams(const ScratchFolder& scratch, std::string_vie
     for (size_t i = 0; i < countries.size(); ++i) {
         if (countries[i].Tag.size() != 3) return false;
         // Display order: by name then tag, letter case ignored.
-        if (i > 0 && CompareNoCase(countries[i - 1].Name + countries[i - 1].Tag,
-                                   countries[i].Name + countries[i].Tag) > 0) {
+        if (i > 0 &&
+            CompareNoCase(countries[i - 1].Name + countries[i - 1].Tag, countries[i].Name + countries[i].Tag) > 0) {
             return false;
         }
     }

@@ -19,21 +19,31 @@ inline bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 constexpr unsigned char UpperByte(unsigned char c) {
     if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<unsigned char>(c - 0x20);
     switch (c) {
-        case 0x9A: return 0x8A;
-        case 0x9C: return 0x8C;
-        case 0x9E: return 0x8E;
-        case 0xFF: return 0x9F;
-        default: return c;
+        case 0x9A:
+            return 0x8A;
+        case 0x9C:
+            return 0x8C;
+        case 0x9E:
+            return 0x8E;
+        case 0xFF:
+            return 0x9F;
+        default:
+            return c;
     }
 }
 constexpr unsigned char LowerByte(unsigned char c) {
     if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return static_cast<unsigned char>(c + 0x20);
     switch (c) {
-        case 0x8A: return 0x9A;
-        case 0x8C: return 0x9C;
-        case 0x8E: return 0x9E;
-        case 0x9F: return 0xFF;
-        default: return c;
+        case 0x8A:
+            return 0x9A;
+        case 0x8C:
+            return 0x9C;
+        case 0x8E:
+            return 0x9E;
+        case 0x9F:
+            return 0xFF;
+        default:
+            return c;
     }
 }
 
@@ -73,15 +83,17 @@ inline uint64_t UpperWord(std::string_view text, size_t pos) {
         // The text's last eight bytes, shifted up so that zeros follow its end.
         word = BigEndianWord(text.data() + text.size() - 8) << (8 * (pos + 8 - text.size()));
     } else {
-        for (size_t i = pos; i < text.size(); ++i) word |= uint64_t{static_cast<unsigned char>(text[i])} << (56 - 8 * (i - pos));
+        for (size_t i = pos; i < text.size(); ++i)
+            word |= uint64_t{static_cast<unsigned char>(text[i])} << (56 - 8 * (i - pos));
     }
     constexpr uint64_t kOnes = 0x0101010101010101ull;
     // A byte from 0x80 up (an accented letter, say): byte by byte.
-    if (word & (0x80 * kOnes)) [[unlikely]] return UpperBytesOfWord(word);
+    if (word & (0x80 * kOnes)) [[unlikely]]
+        return UpperBytesOfWord(word);
     // Plain ASCII: 'a'..'z' lose 0x20 in every byte at once. No sum below
     // carries into the next byte.
     const uint64_t low7 = word & (0x7F * kOnes);
-    const uint64_t fromA = low7 + (0x80 - 'a') * kOnes;     // high bit set where >= 'a'
+    const uint64_t fromA = low7 + (0x80 - 'a') * kOnes;      // high bit set where >= 'a'
     const uint64_t pastZ = low7 + (0x80 - 'z' - 1) * kOnes;  // high bit set where > 'z'
     const uint64_t lower = fromA & ~pastZ & ~word & (0x80 * kOnes);
     return word - (lower >> 2);

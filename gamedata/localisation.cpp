@@ -68,7 +68,8 @@ public:
         if (size_ + length > capacity_) Grow(length);
         char* record = table_.text_.get() + size_;
         std::memcpy(record, key.data(), key.size());
-        if (!text.empty()) std::memcpy(record + key.size(), text.data(), text.size());  // an empty text may have no bytes at all
+        if (!text.empty())
+            std::memcpy(record + key.size(), text.data(), text.size());  // an empty text may have no bytes at all
         record[length - 1] = '\n';
         entries_.push_back(Entry{UpperWord(key, 0), static_cast<uint32_t>(size_), static_cast<uint16_t>(bucket),
                                  static_cast<uint16_t>(std::min<size_t>(key.size(), kLongKey))});
@@ -147,8 +148,8 @@ private:
     // A filed line while loading: where its record is, and what sorts it.
     static constexpr uint16_t kLongKey = 0xFFFF;  // keyLength of a key that long or longer
     struct Entry {
-        uint64_t head;       // eight upper-cased bytes of the key
-        uint32_t offset;     // of the record in text_
+        uint64_t head;    // eight upper-cased bytes of the key
+        uint32_t offset;  // of the record in text_
         uint16_t bucket;
         uint16_t keyLength;  // with the ";"
     };
@@ -157,7 +158,8 @@ private:
     std::string_view KeyOf(const Entry& e) const {
         const char* record = table_.text_.get() + e.offset;
         if (e.keyLength < kLongKey) return {record, e.keyLength};
-        return {record, static_cast<size_t>(static_cast<const char*>(std::memchr(record, ';', size_ - e.offset)) - record) + 1};
+        return {record,
+                static_cast<size_t>(static_cast<const char*>(std::memchr(record, ';', size_ - e.offset)) - record) + 1};
     }
 
     void Grow(size_t length) {
@@ -252,7 +254,8 @@ std::string LocalisationTable::Localise(std::string_view key, bool returnKeyIfMi
         }
         return head.size() < length ? -1 : 0;
     };
-    const uint32_t* it = std::partition_point(first, last, [&](uint32_t offset) { return comparePrefix(recordOf(offset)) < 0; });
+    const uint32_t* it =
+        std::partition_point(first, last, [&](uint32_t offset) { return comparePrefix(recordOf(offset)) < 0; });
     if (it == last) return missing();
     const std::string_view record = recordOf(*it);
     if (comparePrefix(record) != 0) return missing();

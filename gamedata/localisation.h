@@ -49,7 +49,7 @@ private:
     // text of the chosen language, and a line break (which no text holds).
     std::unique_ptr<char[]> text_;
     size_t textSize_ = 0;
-    std::vector<uint32_t> records_;             // where each record starts in text_, sorted, bucket after bucket
+    std::vector<uint32_t> records_;            // where each record starts in text_, sorted, bucket after bucket
     std::array<uint32_t, 705> bucketStart_{};  // records of bucket b: [start[b], start[b + 1])
     std::array<uint32_t, 704> filed_{};        // lines filed per bucket (also those without ";")
     int languageIndex_ = 0;

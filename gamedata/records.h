@@ -23,8 +23,8 @@ struct TechEntry {
     std::string ComponentType;  // first `type` key met (component's specialty key)
     bool IsComponent = false;
     bool DoubleTime = false;
-    int ResearchMod = 0;        // Tech rows: research bonus in percent
-    int RequiredId = 0;         // Tech rows: the one prerequisite kept
+    int ResearchMod = 0;  // Tech rows: research bonus in percent
+    int RequiredId = 0;   // Tech rows: the one prerequisite kept
 };
 
 struct TechTeam {
@@ -54,8 +54,8 @@ struct ScenarioEntry {
 };
 
 struct SavedGameEntry {
-    std::string FileName;      // name without folder, as the start-date list shows it
-    long long Modified = 0;    // last-modified time, nanoseconds since the epoch
+    std::string FileName;    // name without folder, as the start-date list shows it
+    long long Modified = 0;  // last-modified time, nanoseconds since the epoch
 };
 
 // The blueprint bonus and early-research penalty the modifiers panel shows

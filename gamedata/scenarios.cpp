@@ -18,9 +18,9 @@ namespace {
 // Only the head of a .eug file is read: the start date comes first.
 constexpr int kStartInfoLines = 130;
 
-constexpr std::array<std::string_view, 12> kMonthWords = {
-    "january", "february", "march", "april", "may", "june",
-    "july", "august", "september", "october", "november", "december"};
+constexpr std::array<std::string_view, 12> kMonthWords = {"january",   "february", "march",    "april",
+                                                          "may",       "june",     "july",     "august",
+                                                          "september", "october",  "november", "december"};
 
 struct StartFlags {
     bool globalData = false;

@@ -55,7 +55,8 @@ int ReadResearchMod(std::string_view line) {
     const size_t value = FindNoCase(line, "value");
     const size_t from = std::min(value == std::string_view::npos ? size_t{1} : value + 6, line.size());
     const size_t equals = line.find('=', from);
-    return equals == std::string_view::npos ? ReadWholeNumber(line.substr(from)) : ReadWholeNumber(line.substr(equals + 1));
+    return equals == std::string_view::npos ? ReadWholeNumber(line.substr(from))
+                                            : ReadWholeNumber(line.substr(equals + 1));
 }
 
 // Chooses the tech's one prerequisite from a `required = { ... }` line: the

@@ -22,11 +22,15 @@ void Note(const std::string& path, std::string reason) {
 
 std::string ErrorText(int error) {
     switch (error) {
-    case EACCES:
-    case EPERM: return "permission was denied";
-    case EIO: return "the disk reported an input/output error";
-    case ELOOP: return "it is a symbolic link that leads to itself";
-    default: return std::strerror(error);
+        case EACCES:
+        case EPERM:
+            return "permission was denied";
+        case EIO:
+            return "the disk reported an input/output error";
+        case ELOOP:
+            return "it is a symbolic link that leads to itself";
+        default:
+            return std::strerror(error);
     }
 }
 
@@ -77,7 +81,8 @@ int OpenRegularFile(const std::string& path) {
     }
     // A byte order mark of UTF-16: every other byte would be a NUL.
     unsigned char head[2] = {0, 0};
-    if (::pread(fd, head, 2, 0) == 2 && ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF))) {
+    if (::pread(fd, head, 2, 0) == 2 &&
+        ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF))) {
         Note(path, "it is UTF-16 text; the game's files are Windows-1252 text");
         ::close(fd);
         return -1;

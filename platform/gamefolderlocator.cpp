@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "gamedata/gamefolder.h"
 #include "platform/safefile.h"
 #include "platform/settingsstore.h"
 #include "platform/steamlibraries.h"
-#include "gamedata/gamefolder.h"
 
 namespace vra::platform {
 
@@ -37,13 +37,16 @@ GameFolder GameFolderOf(const QString& folder) { return GameFolder(PathBytes(fol
 QString GameFolderProblem(const QString& path) {
     const QString folder = WithSeparator(path);
     switch (CheckGameFolder(PathBytes(folder).toStdString())) {
-    case GameFolderCheck::Usable: return QString();
-    case GameFolderCheck::NotAFolder:
-        return QStringLiteral("The folder \"%1\" does not exist.").arg(OneLine(QDir::toNativeSeparators(folder)));
-    case GameFolderCheck::NoGameFiles: break;
+        case GameFolderCheck::Usable:
+            return QString();
+        case GameFolderCheck::NotAFolder:
+            return QStringLiteral("The folder \"%1\" does not exist.").arg(OneLine(QDir::toNativeSeparators(folder)));
+        case GameFolderCheck::NoGameFiles:
+            break;
     }
-    return QStringLiteral("The folder \"%1\" does not hold the Valdmark II game files: "
-                          "it has no \"db\" folder and no \"config\" folder.")
+    return QStringLiteral(
+               "The folder \"%1\" does not hold the Valdmark II game files: "
+               "it has no \"db\" folder and no \"config\" folder.")
         .arg(OneLine(QDir::toNativeSeparators(folder)));
 }
 
@@ -94,8 +97,9 @@ QString GameFolderLocator::Locate(SettingsStore& store, const QString& commandLi
         }
         const QString chosen = browseForFolder ? browseForFolder(kPickerTitle) : QString();
         if (chosen.isEmpty()) {
-            pendingMessage = QStringLiteral("No game folder was chosen. The Valdmark II Research Assistant "
-                                            "needs the folder in which Valdmark II is installed.");
+            pendingMessage = QStringLiteral(
+                "No game folder was chosen. The Valdmark II Research Assistant "
+                "needs the folder in which Valdmark II is installed.");
             if (!browseForFolder) return QString();
             continue;
         }

@@ -37,8 +37,7 @@ public:
     // stored); *problem receives the reason when it is not a game folder.
     // The search (without the picker) runs once per locator: later calls
     // give the folder found then, or go on to the picker.
-    QString Locate(SettingsStore& store, const QString& commandLineFolder = QString(),
-                   QString* problem = nullptr);
+    QString Locate(SettingsStore& store, const QString& commandLineFolder = QString(), QString* problem = nullptr);
 
 private:
     QString Search(SettingsStore& store, QString* pendingMessage);

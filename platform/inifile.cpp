@@ -21,8 +21,8 @@ int OctValue(char c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
 // One logical line of the file, as QSettings splits it: leading blanks and
 // comment lines (";" first) are skipped; a line ends at a line end or a ";"
 // outside quotes; a quoted part or a "\" before the line end carries it on.
-bool ReadLine(const QByteArray& data, qsizetype& pos, qsizetype& lineStart, qsizetype& lineLen,
-              qsizetype& equalsPos, bool& inQuotes) {
+bool ReadLine(const QByteArray& data, qsizetype& pos, qsizetype& lineStart, qsizetype& lineLen, qsizetype& equalsPos,
+              bool& inQuotes) {
     const qsizetype n = data.size();
     inQuotes = false;
     equalsPos = -1;
@@ -141,54 +141,54 @@ normal:
     chopLimit = text.size();
     while (i < n) {
         switch (str.at(i)) {
-        case '\\':
-            ++i;
-            if (i >= n) goto end;
-            ch = str.at(i++);
-            for (const auto& e : kEscapes) {
-                if (ch == e[0]) {
-                    text += QLatin1Char(e[1]);
-                    goto normal;
-                }
-            }
-            if (ch == 'x') {
-                escape = 0;
-                if (i >= n) goto end;
-                if (IsHexDigit(static_cast<unsigned char>(str.at(i)))) goto hexEscape;
-            } else if (const int o = OctValue(ch); o != -1) {
-                escape = static_cast<char16_t>(o);
-                goto octEscape;
-            } else if (ch == '\n' || ch == '\r') {
-                if (i < n) {
-                    const char c2 = str.at(i);
-                    if ((c2 == '\n' || c2 == '\r') && c2 != ch) ++i;
-                }
-            }
-            chopLimit = text.size();
-            break;
-        case '"':
-            ++i;
-            quoted = true;
-            inQuotes = !inQuotes;
-            if (!inQuotes) goto skipSpaces;
-            break;
-        case ',':
-            if (!inQuotes) {
-                // A list: the program's values are never lists.
-                isList = true;
-                if (items) items->append(quoted ? text : text.trimmed());
+            case '\\':
                 ++i;
-                text.clear();
-                quoted = false;
-                goto skipSpaces;
+                if (i >= n) goto end;
+                ch = str.at(i++);
+                for (const auto& e : kEscapes) {
+                    if (ch == e[0]) {
+                        text += QLatin1Char(e[1]);
+                        goto normal;
+                    }
+                }
+                if (ch == 'x') {
+                    escape = 0;
+                    if (i >= n) goto end;
+                    if (IsHexDigit(static_cast<unsigned char>(str.at(i)))) goto hexEscape;
+                } else if (const int o = OctValue(ch); o != -1) {
+                    escape = static_cast<char16_t>(o);
+                    goto octEscape;
+                } else if (ch == '\n' || ch == '\r') {
+                    if (i < n) {
+                        const char c2 = str.at(i);
+                        if ((c2 == '\n' || c2 == '\r') && c2 != ch) ++i;
+                    }
+                }
+                chopLimit = text.size();
+                break;
+            case '"':
+                ++i;
+                quoted = true;
+                inQuotes = !inQuotes;
+                if (!inQuotes) goto skipSpaces;
+                break;
+            case ',':
+                if (!inQuotes) {
+                    // A list: the program's values are never lists.
+                    isList = true;
+                    if (items) items->append(quoted ? text : text.trimmed());
+                    ++i;
+                    text.clear();
+                    quoted = false;
+                    goto skipSpaces;
+                }
+                [[fallthrough]];
+            default: {
+                qsizetype j = i + 1;
+                while (j < n && (ch = str.at(j)) != '\\' && ch != '"' && ch != ',') ++j;
+                text += QString::fromUtf8(str.constData() + i, j - i);
+                i = j;
             }
-            [[fallthrough]];
-        default: {
-            qsizetype j = i + 1;
-            while (j < n && (ch = str.at(j)) != '\\' && ch != '"' && ch != ',') ++j;
-            text += QString::fromUtf8(str.constData() + i, j - i);
-            i = j;
-        }
         }
     }
     if (!quoted) ChopTrailingSpaces(text, chopLimit);
@@ -291,26 +291,43 @@ QByteArray IniFile::EscapedText(const QString& value) {
         }
         escapeNextIfDigit = false;
         switch (ch) {
-        case '\0': result += "\\0"; escapeNextIfDigit = true; break;
-        case '\a': result += "\\a"; break;
-        case '\b': result += "\\b"; break;
-        case '\f': result += "\\f"; break;
-        case '\n': result += "\\n"; break;
-        case '\r': result += "\\r"; break;
-        case '\t': result += "\\t"; break;
-        case '\v': result += "\\v"; break;
-        case '"':
-        case '\\':
-            result += '\\';
-            result += static_cast<char>(ch);
-            break;
-        default:
-            if (ch <= 0x1F) {
-                result += "\\x" + QByteArray::number(ch, 16);
+            case '\0':
+                result += "\\0";
                 escapeNextIfDigit = true;
-            } else {
-                result += QByteArray(toUtf8(QStringView(&qc, 1)));
-            }
+                break;
+            case '\a':
+                result += "\\a";
+                break;
+            case '\b':
+                result += "\\b";
+                break;
+            case '\f':
+                result += "\\f";
+                break;
+            case '\n':
+                result += "\\n";
+                break;
+            case '\r':
+                result += "\\r";
+                break;
+            case '\t':
+                result += "\\t";
+                break;
+            case '\v':
+                result += "\\v";
+                break;
+            case '"':
+            case '\\':
+                result += '\\';
+                result += static_cast<char>(ch);
+                break;
+            default:
+                if (ch <= 0x1F) {
+                    result += "\\x" + QByteArray::number(ch, 16);
+                    escapeNextIfDigit = true;
+                } else {
+                    result += QByteArray(toUtf8(QStringView(&qc, 1)));
+                }
         }
     }
     if (needsQuotes || (!result.isEmpty() && (result.front() == ' ' || result.back() == ' '))) {
@@ -348,7 +365,7 @@ void IniFile::Parse(const QByteArray& data) {
                 section.clear();
             } else {
                 section = name.compare("%general", Qt::CaseInsensitive) == 0 ? QString::fromLatin1(name.mid(1))
-                                                                              : UnescapedKey(name);
+                                                                             : UnescapedKey(name);
                 section += QLatin1Char('/');
             }
             line.kind = close < 0 ? Line::Broken : Line::Section;

@@ -53,16 +53,16 @@ private:
         QByteArray gap;   // blanks, line ends and comment lines before it
         QByteArray text;  // the line itself (without its line end)
         enum Kind { Section, Entry, Broken } kind = Broken;
-        QString section;  // the section it belongs to ("" for [General]), as a key prefix with "/"
-        QString key;      // Entry: the full key
-        qsizetype keyEnd = 0;    // Entry: end of the key's bytes in text
+        QString section;           // the section it belongs to ("" for [General]), as a key prefix with "/"
+        QString key;               // Entry: the full key
+        qsizetype keyEnd = 0;      // Entry: end of the key's bytes in text
         qsizetype valueStart = 0;  // Entry: start of the value's bytes in text
     };
     void Parse(const QByteArray& bytes);
     void RemoveAt(qsizetype index);
 
     QList<Line> lines_;
-    QByteArray tail_;  // what follows the last line
+    QByteArray tail_;     // what follows the last line
     QByteArray openEnd_;  // what closes a last line left open (a quote, a "\" at the end)
     bool damaged_ = false;
 };

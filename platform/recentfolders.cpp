@@ -1,7 +1,6 @@
 #include "platform/recentfolders.h"
 
 #include <QDir>
-
 #include <cstdio>
 
 #include "platform/safefile.h"
@@ -34,8 +33,9 @@ void RememberRecentFolder(SettingsStore& store, const QString& folder) {
     if (!IsTextPath(f)) {
         // The settings hold text: a path with bytes that are not UTF-8 would
         // come back as another path.
-        std::fprintf(stderr, "research-assistant: note: the folder \"%s\" is not kept among the recent folders: "
-                             "its path is not UTF-8 text\n",
+        std::fprintf(stderr,
+                     "research-assistant: note: the folder \"%s\" is not kept among the recent folders: "
+                     "its path is not UTF-8 text\n",
                      OneLine(f).toLocal8Bit().constData());
         return;
     }

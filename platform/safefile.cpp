@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <QFile>
-
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -140,21 +139,33 @@ bool IsTextPath(const QString& path) {
 
 QString ProblemInWords(int error) {
     switch (error) {
-    case ENOSPC: return QStringLiteral("the disk is full");
+        case ENOSPC:
+            return QStringLiteral("the disk is full");
 #ifdef EDQUOT
-    case EDQUOT: return QStringLiteral("the disk quota is used up");
+        case EDQUOT:
+            return QStringLiteral("the disk quota is used up");
 #endif
-    case EFBIG: return QStringLiteral("the file would be larger than the system allows");
-    case EROFS: return QStringLiteral("the disk is read-only");
-    case EACCES:
-    case EPERM: return QStringLiteral("permission was denied");
-    case ENOENT: return QStringLiteral("the folder does not exist");
-    case ENOTDIR: return QStringLiteral("a part of the path is not a folder");
-    case EISDIR: return QStringLiteral("it is a folder");
-    case ELOOP: return QStringLiteral("it is a symbolic link that leads to itself");
-    case ENAMETOOLONG: return QStringLiteral("the path is too long");
-    case EIO: return QStringLiteral("the disk reported an input/output error");
-    default: return QString::fromLocal8Bit(std::strerror(error)).toLower();
+        case EFBIG:
+            return QStringLiteral("the file would be larger than the system allows");
+        case EROFS:
+            return QStringLiteral("the disk is read-only");
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("permission was denied");
+        case ENOENT:
+            return QStringLiteral("the folder does not exist");
+        case ENOTDIR:
+            return QStringLiteral("a part of the path is not a folder");
+        case EISDIR:
+            return QStringLiteral("it is a folder");
+        case ELOOP:
+            return QStringLiteral("it is a symbolic link that leads to itself");
+        case ENAMETOOLONG:
+            return QStringLiteral("the path is too long");
+        case EIO:
+            return QStringLiteral("the disk reported an input/output error");
+        default:
+            return QString::fromLocal8Bit(std::strerror(error)).toLower();
     }
 }
 
@@ -233,21 +244,21 @@ ReadResult ReadRegularFile(const QString& path, qint64 limit, QByteArray* bytes,
     const QByteArray name = Encoded(path);
     struct stat st {};
     if (::stat(name.constData(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return result(ReadResult::Missing, QStringLiteral("it does not exist"));
+        if (errno == ENOENT || errno == ENOTDIR)
+            return result(ReadResult::Missing, QStringLiteral("it does not exist"));
         return result(ReadResult::Unreadable, ProblemInWords(errno));
     }
     auto notRegular = [&](const struct stat& s) {
-        const QString kind = S_ISDIR(s.st_mode)    ? QStringLiteral("a folder")
-                             : S_ISFIFO(s.st_mode) ? QStringLiteral("a named pipe")
-                             : S_ISSOCK(s.st_mode) ? QStringLiteral("a socket")
+        const QString kind = S_ISDIR(s.st_mode)                         ? QStringLiteral("a folder")
+                             : S_ISFIFO(s.st_mode)                      ? QStringLiteral("a named pipe")
+                             : S_ISSOCK(s.st_mode)                      ? QStringLiteral("a socket")
                              : S_ISCHR(s.st_mode) || S_ISBLK(s.st_mode) ? QStringLiteral("a device")
                                                                         : QStringLiteral("not a regular file");
         return result(ReadResult::NotRegular, S_ISREG(s.st_mode) ? kind : QStringLiteral("it is ") + kind);
     };
     if (!S_ISREG(st.st_mode)) return notRegular(st);
     auto tooLarge = [&] {
-        return result(ReadResult::TooLarge,
-                      QStringLiteral("it is larger than %1 MB").arg(limit / (1024 * 1024)));
+        return result(ReadResult::TooLarge, QStringLiteral("it is larger than %1 MB").arg(limit / (1024 * 1024)));
     };
     if (st.st_size > limit) return tooLarge();
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "platform/settingsstore.h"
 #include "gamedata/numbers.h"
+#include "platform/settingsstore.h"
 
 namespace vra::platform {
 
@@ -45,8 +45,8 @@ QList<int> SavedChoices::ResearchSelection(int listCount) const {
 SavedChoices ReadSavedChoices(const SettingsStore& store) {
     SavedChoices c;
     for (size_t i = 0; i < kSavedChoices.size(); ++i) {
-        c.values[i] = store.Read(QString::fromLatin1(kSavedChoices[i].name),
-                                 QString::fromLatin1(kSavedChoices[i].defaultText));
+        c.values[i] =
+            store.Read(QString::fromLatin1(kSavedChoices[i].name), QString::fromLatin1(kSavedChoices[i].defaultText));
     }
     return c;
 }

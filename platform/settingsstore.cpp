@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-
 #include <cstdio>
 #include <memory>
 
@@ -49,7 +48,8 @@ std::unique_ptr<QLockFile> LockStore(const QString& filePath) {
     if (lock->error() == QLockFile::LockFailedError && lock->removeStaleLockFile() && lock->tryLock(0)) return lock;
     if (lock->error() == QLockFile::LockFailedError) {
         PrintNote(QStringLiteral("the settings lock \"%1\" is held by another program; the choices are saved "
-                                 "without it").arg(lockPath));
+                                 "without it")
+                      .arg(lockPath));
     }
     return nullptr;
 }
@@ -64,7 +64,8 @@ const IniFile& SettingsStore::File() const {
         if (read == ReadResult::NotRegular || read == ReadResult::TooLarge || read == ReadResult::Unreadable) {
             unusable_ = why;
             PrintNote(QStringLiteral("the settings file \"%1\" is not used (%2); the choices start from their "
-                                     "defaults and are not saved").arg(filePath_, why));
+                                     "defaults and are not saved")
+                          .arg(filePath_, why));
         }
         file_.emplace(bytes);
         // A file QSettings would report as damaged reads as an empty store.

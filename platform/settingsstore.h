@@ -45,8 +45,7 @@ public:
     QString ReadSetting(const QString& valueName, const QString& firstPart, const QString& subPath,
                         const QString& defaultText = QString()) const;
     // Removes the value, then stores the text.
-    void WriteSetting(const QString& valueName, const QString& text, const QString& firstPart,
-                      const QString& subPath);
+    void WriteSetting(const QString& valueName, const QString& text, const QString& firstPart, const QString& subPath);
     void DeleteSettingValue(const QString& valueName, const QString& firstPart, const QString& subPath);
     // Writes pending values to the file now. Returns false when the file
     // could not be written (the old file stays as it was, and the values stay

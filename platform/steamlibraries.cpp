@@ -4,14 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 
+#include "gamedata/gamefolder.h"
 #include "platform/gamefolderlocator.h"
 #include "platform/safefile.h"
-#include "gamedata/gamefolder.h"
 
 namespace vra::platform {
 
@@ -163,8 +162,7 @@ QStringList LibraryPathsFromVdf(const QByteArray& text) {
             continue;
         }
         const bool pathEntry = key->text.compare("path", Qt::CaseInsensitive) == 0;
-        const bool oldForm = blocks.size() == 1 &&
-                             blocks.first().compare("libraryfolders", Qt::CaseInsensitive) == 0 &&
+        const bool oldForm = blocks.size() == 1 && blocks.first().compare("libraryfolders", Qt::CaseInsensitive) == 0 &&
                              AllDigits(key->text);
         if ((pathEntry || oldForm) && !value->text.isEmpty()) paths << QString::fromUtf8(value->text);
     }
@@ -181,8 +179,7 @@ QStringList SteamLibraries(const QString& home) {
         seen.insert(canonical);
         libraries << folder;
     };
-    const QStringList roots = {home + QStringLiteral("/.steam/steam"),
-                               home + QStringLiteral("/.local/share/Steam")};
+    const QStringList roots = {home + QStringLiteral("/.steam/steam"), home + QStringLiteral("/.local/share/Steam")};
     for (const QString& root : roots) add(root);
     for (const QString& root : roots) {
         for (const QString& vdf : {root + QStringLiteral("/steamapps/libraryfolders.vdf"),

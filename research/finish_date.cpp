@@ -26,16 +26,26 @@ bool YearAccepted(std::string_view yearText) {
 
 const char* WithdrawalText(Withdrawal why) {
     switch (why) {
-    case Withdrawal::NoTechnology: return "no technology is chosen";
-    case Withdrawal::NoTeam: return "no team is selected";
-    case Withdrawal::DateOutsideCalendar: return "the start day or month is outside the calendar";
-    case Withdrawal::NoListedTeam: return "the country has no listed team";
-    case Withdrawal::BlueprintBonusZero: return "the blueprint bonus is 0";
-    case Withdrawal::ResearchModifierZero: return "the research modifier is 0";
-    case Withdrawal::YearBelowLowest: return "the year is below 1850";
-    case Withdrawal::YearAboveHighest: return "the year is above 999999";
-    case Withdrawal::DifficultyStopsResearch: return "the difficulty adjustment is -1";
-    case Withdrawal::NeverFinishes: return "the research does not finish within 9998 days";
+        case Withdrawal::NoTechnology:
+            return "no technology is chosen";
+        case Withdrawal::NoTeam:
+            return "no team is selected";
+        case Withdrawal::DateOutsideCalendar:
+            return "the start day or month is outside the calendar";
+        case Withdrawal::NoListedTeam:
+            return "the country has no listed team";
+        case Withdrawal::BlueprintBonusZero:
+            return "the blueprint bonus is 0";
+        case Withdrawal::ResearchModifierZero:
+            return "the research modifier is 0";
+        case Withdrawal::YearBelowLowest:
+            return "the year is below 1850";
+        case Withdrawal::YearAboveHighest:
+            return "the year is above 999999";
+        case Withdrawal::DifficultyStopsResearch:
+            return "the difficulty adjustment is -1";
+        case Withdrawal::NeverFinishes:
+            return "the research does not finish within 9998 days";
     }
     return "";
 }
@@ -68,27 +78,22 @@ std::optional<Withdrawal> SelectionWithdrawal(const Catalogue& catalogue, const 
     return std::nullopt;
 }
 
-int TeamDays(const Catalogue& catalogue, const RecalcInputs& inputs, int teamPosition,
-             ResearchBreakdown* breakdown) {
+int TeamDays(const Catalogue& catalogue, const RecalcInputs& inputs, int teamPosition, ResearchBreakdown* breakdown) {
     RecalcInputs forTeam = inputs;
     forTeam.teamPosition = teamPosition;
     if (!HasTechAndTeam(catalogue, forTeam)) {
         if (breakdown) breakdown->count = 0;
         return kDayLimit + 1;
     }
-    return ResearchDays(catalogue.TechAt(inputs.techPosition),
-                        TechComponents(catalogue.Techs, inputs.techPosition),
-                        catalogue.TeamAt(teamPosition), ReadModifiers(inputs.modifiers),
-                        StartDate(inputs), breakdown);
+    return ResearchDays(catalogue.TechAt(inputs.techPosition), TechComponents(catalogue.Techs, inputs.techPosition),
+                        catalogue.TeamAt(teamPosition), ReadModifiers(inputs.modifiers), StartDate(inputs), breakdown);
 }
 
 bool DatePositionsValid(const RecalcInputs& inputs) {
-    return inputs.dayPosition >= 0 && inputs.dayPosition < 30 && inputs.monthPosition >= 0 &&
-           inputs.monthPosition < 12;
+    return inputs.dayPosition >= 0 && inputs.dayPosition < 30 && inputs.monthPosition >= 0 && inputs.monthPosition < 12;
 }
 
-RecalcResult ComputeFinish(const Catalogue& catalogue, const RecalcInputs& inputs,
-                           const MonthNameList& monthNames) {
+RecalcResult ComputeFinish(const Catalogue& catalogue, const RecalcInputs& inputs, const MonthNameList& monthNames) {
     RecalcResult result;
     const ResearchModifiers modifiers = ReadModifiers(inputs.modifiers);
     result.withdrawal = SelectionWithdrawal(catalogue, inputs);
@@ -97,10 +102,9 @@ RecalcResult ComputeFinish(const Catalogue& catalogue, const RecalcInputs& input
     if (result.withdrawal) return result;
 
     const GameDate start = StartDate(inputs);
-    const int days = ResearchDays(catalogue.TechAt(inputs.techPosition),
-                                  TechComponents(catalogue.Techs, inputs.techPosition),
-                                  catalogue.TeamAt(*inputs.teamPosition), modifiers, start,
-                                  &result.breakdown);
+    const int days =
+        ResearchDays(catalogue.TechAt(inputs.techPosition), TechComponents(catalogue.Techs, inputs.techPosition),
+                     catalogue.TeamAt(*inputs.teamPosition), modifiers, start, &result.breakdown);
     result.modelDays = days;
     if (days >= kDayLimit) {  // does not finish: no result shown
         result.withdrawal = Withdrawal::NeverFinishes;
@@ -115,18 +119,15 @@ RecalcResult ComputeFinish(const Catalogue& catalogue, const RecalcInputs& input
     return result;
 }
 
-std::string FinishDateText(const GameDate& start, int days, const MonthNameList& monthNames,
-                           GameDate* finish) {
+std::string FinishDateText(const GameDate& start, int days, const MonthNameList& monthNames, GameDate* finish) {
     const GameDate end = AddDays(start, days);
     if (finish) *finish = end;
     const int month = Clamp(end.Month, 1, 12);
     return monthNames[static_cast<size_t>(month - 1)] + " " + IntText(end.Day) + ", " + IntText(end.Year);
 }
 
-std::string FinishedLabel(const GameDate& start, int days, const MonthNameList& monthNames,
-                          GameDate* finish) {
-    return "Finished on " + FinishDateText(start, days, monthNames, finish) + " (" + IntText(days) +
-           " days)";
+std::string FinishedLabel(const GameDate& start, int days, const MonthNameList& monthNames, GameDate* finish) {
+    return "Finished on " + FinishDateText(start, days, monthNames, finish) + " (" + IntText(days) + " days)";
 }
 
 }  // namespace vra

@@ -54,23 +54,23 @@ std::optional<Withdrawal> InputWithdrawal(const ResearchModifiers& modifiers, st
 
 // What the window holds when it recalculates.
 struct RecalcInputs {
-    int techPosition = 0;               // CurrentTechIndex: 1-based position in Techs, 0 = none
-    std::optional<int> teamPosition;    // TechTeams position of the selected team, none = no selection
+    int techPosition = 0;             // CurrentTechIndex: 1-based position in Techs, 0 = none
+    std::optional<int> teamPosition;  // TechTeams position of the selected team, none = no selection
     ModifierTexts modifiers;
-    int dayPosition = 0;                // list positions: day - 1, month - 1, hour
+    int dayPosition = 0;  // list positions: day - 1, month - 1, hour
     int monthPosition = 0;
     int hourPosition = 0;
-    std::string yearText;               // the text of the year box
+    std::string yearText;  // the text of the year box
 };
 
 struct RecalcResult {
-    std::optional<int> modelDays;       // the model's answer; none when a precondition failed
-    int lastResultDays = 0;             // LastResultDays: the days shown, 0 = no result
-    std::string label;                  // "Finished on ..." or empty
-    bool buttonsEnabled = false;        // match / fastest-team buttons
-    std::optional<GameDate> finish;     // the finish date whenever the label shows a result
-    ResearchBreakdown breakdown;        // the account of the same run, whenever the model ran
-                                        // (count 0 when it did not)
+    std::optional<int> modelDays;          // the model's answer; none when a precondition failed
+    int lastResultDays = 0;                // LastResultDays: the days shown, 0 = no result
+    std::string label;                     // "Finished on ..." or empty
+    bool buttonsEnabled = false;           // match / fastest-team buttons
+    std::optional<GameDate> finish;        // the finish date whenever the label shows a result
+    ResearchBreakdown breakdown;           // the account of the same run, whenever the model ran
+                                           // (count 0 when it did not)
     std::optional<Withdrawal> withdrawal;  // why there is no result (SelectionWithdrawal, then
                                            // InputWithdrawal, then the day limit); none with one
 };
@@ -109,8 +109,7 @@ int TeamDays(const Catalogue& catalogue, const RecalcInputs& inputs, int teamPos
 // their lists, a blueprint bonus and a research modifier other than 0, a year
 // of 1850 to 999999, a difficulty adjustment other than -1, and fewer than
 // 9999 days; without one, `withdrawal` says which of these failed first.
-RecalcResult ComputeFinish(const Catalogue& catalogue, const RecalcInputs& inputs,
-                           const MonthNameList& monthNames);
+RecalcResult ComputeFinish(const Catalogue& catalogue, const RecalcInputs& inputs, const MonthNameList& monthNames);
 
 // The text of the date `days` after `start` ("July 9, 1938"); when finish is
 // given it receives that date (day, month, year; the hour of start).
@@ -118,7 +117,6 @@ std::string FinishDateText(const GameDate& start, int days, const MonthNameList&
                            GameDate* finish = nullptr);
 
 // "Finished on " + date text + " (" + days + " days)".
-std::string FinishedLabel(const GameDate& start, int days, const MonthNameList& monthNames,
-                          GameDate* finish = nullptr);
+std::string FinishedLabel(const GameDate& start, int days, const MonthNameList& monthNames, GameDate* finish = nullptr);
 
 }  // namespace vra

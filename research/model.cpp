@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "research/calendar.h"
 #include "gamedata/gamefolder.h"
+#include "research/calendar.h"
 
 namespace vra {
 
@@ -28,8 +28,7 @@ std::span<const TechEntry> TechComponents(const std::vector<TechEntry>& techs, i
 double SiteBonus(std::string_view componentType, const ResearchModifiers& modifiers) {
     if (EqualsNoCase(componentType, "rocketry") && modifiers.rocketSiteSize > 0)
         return modifiers.rocketSiteSize * kSkillPerSiteLevel;
-    if ((EqualsNoCase(componentType, "nuclear_engineering") ||
-         EqualsNoCase(componentType, "nuclear_physics")) &&
+    if ((EqualsNoCase(componentType, "nuclear_engineering") || EqualsNoCase(componentType, "nuclear_physics")) &&
         modifiers.nuclearReactorSize > 0)
         return modifiers.nuclearReactorSize * kSkillPerSiteLevel;
     return 0.0;
@@ -37,10 +36,9 @@ double SiteBonus(std::string_view componentType, const ResearchModifiers& modifi
 
 double ComponentRate(int skill, int effectiveDifficulty, double siteBonus, bool specialist) {
     const int d = effectiveDifficulty;
-    const int skillDivisor = d + 2;               // formed as integers,
+    const int skillDivisor = d + 2;                // formed as integers,
     const int constantDivisor = (5 * d + 10) * 2;  // divided in double
-    if (specialist)
-        return (skill + siteBonus - 1.0) * 3.0 / skillDivisor + 213.0 / constantDivisor;
+    if (specialist) return (skill + siteBonus - 1.0) * 3.0 / skillDivisor + 213.0 / constantDivisor;
     return ((skill + 2 * siteBonus - 1.0) * 3.0 / skillDivisor + 216.0 / constantDivisor) / 2.0;
 }
 
@@ -63,8 +61,7 @@ ComponentResult DescribeComponent(const TechEntry& c, const TechTeam& team, cons
 }  // namespace
 
 int ResearchDays(const TechEntry& tech, std::span<const TechEntry> components, const TechTeam& team,
-                 const ResearchModifiers& modifiers, const GameDate& start,
-                 ResearchBreakdown* breakdown) {
+                 const ResearchModifiers& modifiers, const GameDate& start, ResearchBreakdown* breakdown) {
     // Research that starts before 1 January of the technology's year runs with
     // an early-research term; E is measured from the start date throughout.
     const bool early = start.Year < tech.Year;
@@ -121,15 +118,13 @@ bool TeamHasSpecialty(const TechTeam& team, std::string_view componentType) {
 bool TechUsesSpecialty(std::span<const TechEntry> components, const TechTeam& team, int slot) {
     if (slot < 1 || slot > static_cast<int>(team.Specialties.size())) return false;
     const std::string& specialty = team.Specialties[static_cast<size_t>(slot - 1)];
-    return std::any_of(components.begin(), components.end(), [&](const TechEntry& c) {
-        return EqualsNoCase(c.ComponentType, specialty);
-    });
+    return std::any_of(components.begin(), components.end(),
+                       [&](const TechEntry& c) { return EqualsNoCase(c.ComponentType, specialty); });
 }
 
 int SpecialistComponentCount(std::span<const TechEntry> components, const TechTeam& team) {
-    return static_cast<int>(std::count_if(components.begin(), components.end(), [&](const TechEntry& c) {
-        return TeamHasSpecialty(team, c.ComponentType);
-    }));
+    return static_cast<int>(std::count_if(components.begin(), components.end(),
+                                          [&](const TechEntry& c) { return TeamHasSpecialty(team, c.ComponentType); }));
 }
 
 }  // namespace vra

@@ -43,13 +43,13 @@ std::span<const TechEntry> TechComponents(const std::vector<TechEntry>& techs, i
 struct ComponentResult {
     std::string_view name;  // views into the catalogue row; valid while it lives
     std::string_view type;
-    int difficulty = 0;     // as the catalogue gives it (below 3 counts as 3)
-    int points = 100;       // 100, or 200 for a double-time component
+    int difficulty = 0;  // as the catalogue gives it (below 3 counts as 3)
+    int points = 100;    // 100, or 200 for a double-time component
     bool specialist = false;
-    double siteBonus = 0.0; // skill points from a rocket test site or reactor
-    double rate = 0.0;      // daily rate before the modifiers and the early term
-    int days = 0;           // days spent on it (0 when the run stopped before it)
-    bool finished = false;  // its points were reached within the day limit
+    double siteBonus = 0.0;  // skill points from a rocket test site or reactor
+    double rate = 0.0;       // daily rate before the modifiers and the early term
+    int days = 0;            // days spent on it (0 when the run stopped before it)
+    bool finished = false;   // its points were reached within the day limit
 };
 
 // The per-component account of one run; the days add up to the run's result.
@@ -63,8 +63,7 @@ struct ResearchBreakdown {
 // `components` are the technology's component rows (TechComponents). When
 // `breakdown` is given it receives the account of this very run.
 int ResearchDays(const TechEntry& tech, std::span<const TechEntry> components, const TechTeam& team,
-                 const ResearchModifiers& modifiers, const GameDate& start,
-                 ResearchBreakdown* breakdown = nullptr);
+                 const ResearchModifiers& modifiers, const GameDate& start, ResearchBreakdown* breakdown = nullptr);
 
 // The daily rate of a component of effective difficulty D (3 or more) for a
 // team of the given skill, with the site bonus in skill points.

@@ -17,16 +17,13 @@ ResearchModifiers ReadModifiers(const ModifierTexts& texts) {
     return m;
 }
 
-std::string DifficultyAdjustmentText(double researchPercent) {
-    return FormatFixed(researchPercent / 100.0, 2);
-}
+std::string DifficultyAdjustmentText(double researchPercent) { return FormatFixed(researchPercent / 100.0, 2); }
 
 ModifierTexts FreshStartModifierTexts(const Catalogue& catalogue) {
     ModifierTexts t;  // unchecked, research modifier "1.00", sites "0"
     t.blueprintBonus = catalogue.Misc.BlueprintBonus;
     t.earlyResearchPenalty = catalogue.Misc.EarlyResearchPenalty;
-    t.difficultyAdjustment =
-        DifficultyAdjustmentText(catalogue.DifficultyResearch[kDefaultDifficultyPosition]);
+    t.difficultyAdjustment = DifficultyAdjustmentText(catalogue.DifficultyResearch[kDefaultDifficultyPosition]);
     return t;
 }
 

@@ -272,8 +272,8 @@ bool ReadStepModifiers(std::string_view step, ModifierTexts& m) {
     const std::string_view blueprint = TakeField(step, ':');
     if (blueprint != "0" && blueprint != "1") return false;
     m.blueprint = blueprint == "1";
-    std::string* fields[] = {&m.blueprintBonus, &m.researchModifier, &m.difficultyAdjustment,
-                             &m.earlyResearchPenalty, &m.rocketSite, &m.nuclearReactor};
+    std::string* fields[] = {&m.blueprintBonus,       &m.researchModifier, &m.difficultyAdjustment,
+                             &m.earlyResearchPenalty, &m.rocketSite,       &m.nuclearReactor};
     for (size_t i = 0; i < std::size(fields); ++i) {
         // Each but the last ends in ":"; the last ends the step.
         const size_t colon = step.find(':');
@@ -294,8 +294,8 @@ std::optional<ResearchPlan> PlanFromText(std::string_view text, const ModifierTe
     if (oldForm) *oldForm = !current;
     GameDate& d = plan.start;
     if (!TakeInt(text, d.Year, true) || !TakeChar(text, '-') || !TakeInt(text, d.Month, false) ||
-        !TakeChar(text, '-') || !TakeInt(text, d.Day, false) || !TakeChar(text, '-') ||
-        !TakeInt(text, d.Hour, false) || !TakeChar(text, '|')) {
+        !TakeChar(text, '-') || !TakeInt(text, d.Day, false) || !TakeChar(text, '-') || !TakeInt(text, d.Hour, false) ||
+        !TakeChar(text, '|')) {
         return std::nullopt;
     }
     if (d.Month < 1 || d.Month > kMonthsPerYear || d.Day < 1 || d.Day > kDaysPerMonth || d.Hour < 0 || d.Hour > 23) {
@@ -306,7 +306,8 @@ std::optional<ResearchPlan> PlanFromText(std::string_view text, const ModifierTe
         const size_t semicolon = text.find(';');
         std::string_view stepText = text.substr(0, semicolon);
         PlanStep step;
-        if (!TakeInt(stepText, step.teamId, true) || !TakeChar(stepText, ':') || !TakeInt(stepText, step.techId, true)) {
+        if (!TakeInt(stepText, step.teamId, true) || !TakeChar(stepText, ':') ||
+            !TakeInt(stepText, step.techId, true)) {
             return std::nullopt;
         }
         if (current) {

@@ -30,7 +30,7 @@ struct PlanStep {
 };
 
 struct ResearchPlan {
-    GameDate start;               // when the first step starts
+    GameDate start;  // when the first step starts
     std::vector<PlanStep> steps;
     bool operator==(const ResearchPlan& o) const;
 };
@@ -41,9 +41,9 @@ struct ScheduledStep {
     int teamPosition = 0;  // TechTeams position of the team; 0: no team has the id
     int techPosition = 0;  // Techs position of the technology; 0: no technology has the id
     GameDate start;
-    int days = 0;          // 0: no result (a part is missing, the modifiers give no
-                           // result, or the research never finishes)
-    GameDate finish;       // the start date plus days (the start when there is no result)
+    int days = 0;     // 0: no result (a part is missing, the modifiers give no
+                      // result, or the research never finishes)
+    GameDate finish;  // the start date plus days (the start when there is no result)
 };
 
 // The position of the first team, resp. technology row (not a component),

@@ -48,8 +48,7 @@ std::string TiedTeamsText(std::span<const std::string> names, std::span<const in
 }
 
 FastestTeamOutcome FindFastestTeam(std::span<const int> days, std::span<const std::string> names, int rank,
-                                   std::string_view techName, const GameDate& start,
-                                   const MonthNameList& monthNames) {
+                                   std::string_view techName, const GameDate& start, const MonthNameList& monthNames) {
     rank = Clamp(rank, 1, 3);
     FastestTeamOutcome outcome;
     const auto groups = RankByDays(days, rank);
@@ -63,8 +62,8 @@ FastestTeamOutcome FindFastestTeam(std::span<const int> days, std::span<const st
     outcome.rankDays = group.days;
     outcome.tiedListPositions = group.listPositions;
     if (group.listPositions.size() > 1) {
-        outcome.message = TiedTeamsText(names, group.listPositions) + " finish researching " +
-                          std::string(techName) + " on " + FinishDateText(start, group.days, monthNames) + ".";
+        outcome.message = TiedTeamsText(names, group.listPositions) + " finish researching " + std::string(techName) +
+                          " on " + FinishDateText(start, group.days, monthNames) + ".";
     }
     return outcome;
 }

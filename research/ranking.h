@@ -43,8 +43,7 @@ struct FastestTeamOutcome {
 // days and names, in list order. The message names tied teams and their finish
 // date from `start`, or says that no team of that rank was found.
 FastestTeamOutcome FindFastestTeam(std::span<const int> days, std::span<const std::string> names, int rank,
-                                   std::string_view techName, const GameDate& start,
-                                   const MonthNameList& monthNames);
+                                   std::string_view techName, const GameDate& start, const MonthNameList& monthNames);
 
 // "A and B will both" / "A, B, and C will all" for two or more names; the
 // single name for one.
@@ -67,9 +66,9 @@ std::vector<int> ListedTeamDays(const Catalogue& catalogue, const RecalcInputs& 
                                 std::span<const int> listedTeamPositions);
 
 struct FastestTeamSearch {
-    bool performed = false;  // false: the preconditions failed, nothing happens
+    bool performed = false;                // false: the preconditions failed, nothing happens
     std::optional<Withdrawal> withdrawal;  // SearchWithdrawal of the inputs and the list
-    std::vector<int> days;   // each listed team's days, in list order (when performed)
+    std::vector<int> days;                 // each listed team's days, in list order (when performed)
     FastestTeamOutcome outcome;
 };
 

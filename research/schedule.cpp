@@ -150,9 +150,9 @@ void Describe(const Catalogue& catalogue, const Instance& in, const Schedule& be
 
 std::string ScheduleStepLine(const Catalogue& catalogue, const ScheduleStep& step, const MonthNameList& monthNames) {
     return "Slot " + IntText(step.slot) + ": " + FinishDateText(step.start, 0, monthNames) + " to " +
-           FinishDateText(step.start, step.days, monthNames) + " (" + IntText(step.days) + " days): " +
-           IntText(step.techId) + " " + catalogue.TechAt(step.techPosition).Name + ", team " + IntText(step.teamId) +
-           " " + catalogue.TeamAt(step.teamPosition).Name;
+           FinishDateText(step.start, step.days, monthNames) + " (" + IntText(step.days) +
+           " days): " + IntText(step.techId) + " " + catalogue.TechAt(step.techPosition).Name + ", team " +
+           IntText(step.teamId) + " " + catalogue.TeamAt(step.teamPosition).Name;
 }
 
 std::string ScheduleSummaryLine(const ScheduleResult& result, const MonthNameList& monthNames) {
@@ -195,7 +195,8 @@ ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem
     const std::unordered_set<int> blueprints(problem.blueprintTechIds.begin(), problem.blueprintTechIds.end());
     std::vector<bool> blueprint(static_cast<size_t>(n), false);
     for (int j = 0; j < n; ++j)
-        blueprint[static_cast<size_t>(j)] = blueprints.count(catalogue.TechAt(steps.techPosition[static_cast<size_t>(j)]).Id) > 0;
+        blueprint[static_cast<size_t>(j)] =
+            blueprints.count(catalogue.TechAt(steps.techPosition[static_cast<size_t>(j)]).Id) > 0;
     ResearchModifiers modifiers = ReadModifiers(problem.modifiers);
     modifiers.hasBlueprint = false;
     const bool blueprintUsed = std::find(blueprint.begin(), blueprint.end(), true) != blueprint.end();
@@ -229,8 +230,8 @@ ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem
     }
     in.Prepare(problem.onlyAvailable);
 
-    const char* const within = problem.onlyAvailable ? " within 9998 days from a year in which the team is available"
-                                                      : " within 9998 days";
+    const char* const within =
+        problem.onlyAvailable ? " within 9998 days from a year in which the team is available" : " within 9998 days";
     for (int j = 0; j < n; ++j)
         if (in.minDays[static_cast<size_t>(j)] >= schedule_search::kNever)
             return noSchedule("no team of " + tag + " can finish technology " +

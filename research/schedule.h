@@ -59,16 +59,16 @@ enum class ScheduleMethod {
 };
 
 struct ScheduleProblem {
-    std::string countryTag;          // as the catalogue writes it (cp1252)
-    std::string yearText;            // the year as the year box holds it (read and rounded as there)
-    int month = 1;                   // 1..12
-    int day = 1;                     // 1..30
-    ModifierTexts modifiers;         // its `blueprint` is not used: see blueprintTechIds
-    std::vector<int> blueprintTechIds;  // technologies the country holds a blueprint of
-    int slots = 1;                   // research slots, kMinScheduleSlots..kMaxScheduleSlots
-    std::vector<int> goalIds;        // goal technologies, in the player's order
-    std::vector<int> knownIds;       // technologies already researched
-    bool onlyAvailable = false;      // a step's team must be available in its start year
+    std::string countryTag;                     // as the catalogue writes it (cp1252)
+    std::string yearText;                       // the year as the year box holds it (read and rounded as there)
+    int month = 1;                              // 1..12
+    int day = 1;                                // 1..30
+    ModifierTexts modifiers;                    // its `blueprint` is not used: see blueprintTechIds
+    std::vector<int> blueprintTechIds;          // technologies the country holds a blueprint of
+    int slots = 1;                              // research slots, kMinScheduleSlots..kMaxScheduleSlots
+    std::vector<int> goalIds;                   // goal technologies, in the player's order
+    std::vector<int> knownIds;                  // technologies already researched
+    bool onlyAvailable = false;                 // a step's team must be available in its start year
     long long budget = kDefaultScheduleBudget;  // search steps, 1..kMaxScheduleBudget
     ScheduleMethod method = ScheduleMethod::Auto;
     // The same problem: the same schedule (ComputeSchedule is a pure function).
@@ -84,23 +84,23 @@ struct ScheduleStep {
     int teamId = 0;
     int techPosition = 0;  // 1-based positions in Techs and TechTeams
     int teamPosition = 0;
-    int slot = 0;          // 1..slots
-    GameDate start;        // hour 0
+    int slot = 0;    // 1..slots
+    GameDate start;  // hour 0
     GameDate finish;
-    int days = 0;          // ResearchDays of the step
-    int startDay = 0;      // days from the plan's start
+    int days = 0;      // ResearchDays of the step
+    int startDay = 0;  // days from the plan's start
     int finishDay = 0;
-    bool goal = false;     // one of the goals (else a prerequisite)
+    bool goal = false;  // one of the goals (else a prerequisite)
 };
 
 struct ScheduleResult {
-    std::vector<ScheduleStep> steps;  // in start order (same day: step order)
-    GameDate start;                   // the plan's start
-    std::optional<GameDate> finish;   // the last goal's finish; none without a schedule
-    int totalDays = 0;                // days from the plan's start to the last goal's finish
-    long long sumFinishDays = 0;      // the sum of all steps' finish days
-    int teamCount = 0;                // distinct teams used
-    bool optimal = false;             // the exact search finished: no better schedule exists
+    std::vector<ScheduleStep> steps;    // in start order (same day: step order)
+    GameDate start;                     // the plan's start
+    std::optional<GameDate> finish;     // the last goal's finish; none without a schedule
+    int totalDays = 0;                  // days from the plan's start to the last goal's finish
+    long long sumFinishDays = 0;        // the sum of all steps' finish days
+    int teamCount = 0;                  // distinct teams used
+    bool optimal = false;               // the exact search finished: no better schedule exists
     std::optional<int> lowerBoundDays;  // no schedule can finish sooner than this
     // Why there is no schedule (none when there is one). withdrawal is set when
     // one of the result label's rules took it away; reason holds the words

@@ -141,8 +141,10 @@ void Instance::Prepare(bool onlyAvailable) {
         const TechTeam& team = catalogue->TeamAt(teamPosition[static_cast<size_t>(k)]);
         // The team list's date filter: available from StartYear up to, not
         // including, EndYear.
-        const int teamFrom = onlyAvailable ? ClampDay(static_cast<long long>(team.StartYear) * kDaysPerYear - startDay) : 0;
-        const int teamUntil = onlyAvailable ? ClampDay(static_cast<long long>(team.EndYear) * kDaysPerYear - startDay) : kNever;
+        const int teamFrom =
+            onlyAvailable ? ClampDay(static_cast<long long>(team.StartYear) * kDaysPerYear - startDay) : 0;
+        const int teamUntil =
+            onlyAvailable ? ClampDay(static_cast<long long>(team.EndYear) * kDaysPerYear - startDay) : kNever;
         for (int j = 0; j < n; ++j) {
             // A later start never finishes later, and each day's progress
             // depends only on that day's date; so the days needed move the
@@ -222,7 +224,8 @@ bool Better(const Schedule& a, const Schedule& b) {
     if (const int c = CompareValue(a, b)) return c < 0;
     const std::vector<int> oa = StartOrder(a.steps), ob = StartOrder(b.steps);
     for (size_t i = 0; i < oa.size() && i < ob.size(); ++i) {
-        const int c = CompareEntry(a.steps[static_cast<size_t>(oa[i])], oa[i], b.steps[static_cast<size_t>(ob[i])], ob[i]);
+        const int c =
+            CompareEntry(a.steps[static_cast<size_t>(oa[i])], oa[i], b.steps[static_cast<size_t>(ob[i])], ob[i]);
         if (c) return c < 0;
     }
     return false;
@@ -258,7 +261,11 @@ namespace {
 class BranchAndBound {
 public:
     BranchAndBound(Instance& instance, Budget& budget, Schedule& best)
-        : in_(instance), budget_(budget), best_(best), n_(instance.Steps()), teams_(instance.Teams()),
+        : in_(instance),
+          budget_(budget),
+          best_(best),
+          n_(instance.Steps()),
+          teams_(instance.Teams()),
           slots_(std::max(1, instance.slots)) {
         place_.assign(static_cast<size_t>(n_), Placement{});
         placed_.assign(static_cast<size_t>(n_), 0);
@@ -330,9 +337,7 @@ private:
 
     int SlotFree() const { return *std::min_element(slotEnd_.begin(), slotEnd_.end()); }
 
-    void RememberBest() {
-        bestOrder_ = best_.valid ? StartOrder(best_.steps) : std::vector<int>{};
-    }
+    void RememberBest() { bestOrder_ = best_.valid ? StartOrder(best_.steps) : std::vector<int>{}; }
 
     // The steps added so far come after the best schedule's first steps.
     bool PrefixAfterBest() const {
@@ -505,11 +510,10 @@ public:
                 if (start < 0) continue;
                 const int days = fewestDays ? finish - start : 0;
                 const int bestDays = fewestDays && bestPlace.team >= 0 ? bestPlace.finish - bestPlace.start : 0;
-                const bool better =
-                    bestPlace.team < 0 ||
-                    std::make_tuple(days, finish, use[static_cast<size_t>(k)] == 0, start) <
-                        std::make_tuple(bestDays, bestPlace.finish, use[static_cast<size_t>(bestPlace.team)] == 0,
-                                        bestPlace.start);
+                const bool better = bestPlace.team < 0 ||
+                                    std::make_tuple(days, finish, use[static_cast<size_t>(k)] == 0, start) <
+                                        std::make_tuple(bestDays, bestPlace.finish,
+                                                        use[static_cast<size_t>(bestPlace.team)] == 0, bestPlace.start);
                 if (better) bestPlace = {start, finish, k};
             }
             budget.Spend(fixed >= 0 ? 1 : teams_);

@@ -41,18 +41,18 @@ struct Instance {
     const Catalogue* catalogue = nullptr;
     GameDate start;
     int slots = 1;
-    ResearchModifiers modifiers;  // hasBlueprint is set per step
-    std::vector<int> techPosition;    // per step
-    std::vector<int> prerequisite;    // per step: the step it needs first, or -1
-    std::vector<bool> blueprint;      // per step
-    std::vector<int> teamPosition;    // per team of the country
-    std::vector<int> teamClass;       // teams of one class research alike (skill, specialties, years)
-    std::vector<int> constantFrom;    // per step: from this day on the days no longer depend on the start
+    ResearchModifiers modifiers;    // hasBlueprint is set per step
+    std::vector<int> techPosition;  // per step
+    std::vector<int> prerequisite;  // per step: the step it needs first, or -1
+    std::vector<bool> blueprint;    // per step
+    std::vector<int> teamPosition;  // per team of the country
+    std::vector<int> teamClass;     // teams of one class research alike (skill, specialties, years)
+    std::vector<int> constantFrom;  // per step: from this day on the days no longer depend on the start
     // Per (step, team), at [step * teams + team]: the days on which the team may
     // start the step ([from, until); from >= until when never): its available
     // years and the days from which it finishes within the day limit.
     std::vector<int> windowFrom, windowUntil;
-    std::vector<int> minDays;         // per step: fewest days over its teams and possible start days
+    std::vector<int> minDays;  // per step: fewest days over its teams and possible start days
 
     int Steps() const { return static_cast<int>(techPosition.size()); }
     int Teams() const { return static_cast<int>(teamPosition.size()); }
@@ -105,7 +105,10 @@ public:
     bool Cancelled() const { return cancelled_; }
     long long Used() const { return used_; }
     long long Limit() const { return limit_; }
-    void SetLimit(long long limit) { limit_ = limit; stopped_ = false; }
+    void SetLimit(long long limit) {
+        limit_ = limit;
+        stopped_ = false;
+    }
 
 private:
     long long limit_;

@@ -97,16 +97,26 @@ namespace {
 // The window's wording of a withdrawal.
 std::string CompareWithdrawalText(Withdrawal why) {
     switch (why) {
-    case Withdrawal::NoTechnology: return "Choose a technology to compare the teams that research it.";
-    case Withdrawal::NoTeam: return "Select a tech team.";
-    case Withdrawal::DateOutsideCalendar: return "Choose the start day and month.";
-    case Withdrawal::NoListedTeam: return "The chosen country has no tech team listed.";
-    case Withdrawal::BlueprintBonusZero: return "The blueprint bonus must not be 0.";
-    case Withdrawal::ResearchModifierZero: return "The research modifier is 0: no team makes any progress.";
-    case Withdrawal::YearBelowLowest: return "The start year must be 1850 or later.";
-    case Withdrawal::YearAboveHighest: return "The start year must be 999999 or earlier.";
-    case Withdrawal::DifficultyStopsResearch: return "A difficulty adjustment of -1 stops all research.";
-    case Withdrawal::NeverFinishes: return "The research does not finish within 9998 days.";
+        case Withdrawal::NoTechnology:
+            return "Choose a technology to compare the teams that research it.";
+        case Withdrawal::NoTeam:
+            return "Select a tech team.";
+        case Withdrawal::DateOutsideCalendar:
+            return "Choose the start day and month.";
+        case Withdrawal::NoListedTeam:
+            return "The chosen country has no tech team listed.";
+        case Withdrawal::BlueprintBonusZero:
+            return "The blueprint bonus must not be 0.";
+        case Withdrawal::ResearchModifierZero:
+            return "The research modifier is 0: no team makes any progress.";
+        case Withdrawal::YearBelowLowest:
+            return "The start year must be 1850 or later.";
+        case Withdrawal::YearAboveHighest:
+            return "The start year must be 999999 or earlier.";
+        case Withdrawal::DifficultyStopsResearch:
+            return "A difficulty adjustment of -1 stops all research.";
+        case Withdrawal::NeverFinishes:
+            return "The research does not finish within 9998 days.";
     }
     return "No result can be computed with these inputs.";
 }

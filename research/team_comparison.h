@@ -15,9 +15,9 @@ namespace vra {
 struct Catalogue;
 
 struct TeamComparison {
-    int listRow = 0;         // row in lstTechTeams
-    int teamPosition = 0;    // position in TechTeams
-    int rank = 0;            // distinct day counts, ties share a rank
+    int listRow = 0;       // row in lstTechTeams
+    int teamPosition = 0;  // position in TechTeams
+    int rank = 0;          // distinct day counts, ties share a rank
     std::string name;
     int skill = 0;
     int specialists = 0;     // components of the technology the team is a specialist for
@@ -43,16 +43,16 @@ bool Finishes(int days);
 // their own words.
 struct BreakdownRow {
     bool total = false;
-    std::string name;           // the component's name; empty for the total
-    std::string type;           // the component type key ("artillery"); empty for the total
+    std::string name;  // the component's name; empty for the total
+    std::string type;  // the component type key ("artillery"); empty for the total
     int difficulty = 0;
     int points = 0;
     bool specialist = false;
-    double siteBonus = 0.0;     // skill added by a rocket test site or a nuclear reactor
-    double rate = 0.0;          // points a day before the modifiers
-    int days = 0;               // the component's days; the total: their sum (the run's result)
-    bool finished = false;      // the component's points were reached; the total: every
-                                // component's were, within the day limit
+    double siteBonus = 0.0;  // skill added by a rocket test site or a nuclear reactor
+    double rate = 0.0;       // points a day before the modifiers
+    int days = 0;            // the component's days; the total: their sum (the run's result)
+    bool finished = false;   // the component's points were reached; the total: every
+                             // component's were, within the day limit
 };
 
 // The rows of a run's breakdown: its components, then the total. Empty
@@ -62,7 +62,7 @@ std::vector<BreakdownRow> BreakdownRows(const ResearchBreakdown& breakdown);
 // One line of the window's breakdown table, as texts.
 struct BreakdownLine {
     std::string name;
-    std::string type;        // the component type key ("artillery")
+    std::string type;  // the component type key ("artillery")
     std::string difficulty;
     std::string points;
     std::string specialist;  // "yes" / "no"

@@ -1,15 +1,14 @@
 #include "ui/artwork.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
-#include <QBuffer>
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QObject>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-
 #include <cstdint>
 #include <unordered_map>
 
@@ -88,25 +87,44 @@ const std::uint8_t* Glyph(char c) {
     static constexpr std::uint8_t kT[7] = {0x1F, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04};
     static constexpr std::uint8_t kU[7] = {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E};
     switch (c) {
-        case 'A': return kA;
-        case 'B': return kB;
-        case 'C': return kC;
-        case 'D': return kD;
-        case 'E': return kE;
-        case 'F': return kF;
-        case 'G': return kG;
-        case 'H': return kH;
-        case 'I': return kI;
-        case 'L': return kL;
-        case 'M': return kM;
-        case 'N': return kN;
-        case 'O': return kO;
-        case 'P': return kP;
-        case 'R': return kR;
-        case 'S': return kS;
-        case 'T': return kT;
-        case 'U': return kU;
-        default: return nullptr;
+        case 'A':
+            return kA;
+        case 'B':
+            return kB;
+        case 'C':
+            return kC;
+        case 'D':
+            return kD;
+        case 'E':
+            return kE;
+        case 'F':
+            return kF;
+        case 'G':
+            return kG;
+        case 'H':
+            return kH;
+        case 'I':
+            return kI;
+        case 'L':
+            return kL;
+        case 'M':
+            return kM;
+        case 'N':
+            return kN;
+        case 'O':
+            return kO;
+        case 'P':
+            return kP;
+        case 'R':
+            return kR;
+        case 'S':
+            return kS;
+        case 'T':
+            return kT;
+        case 'U':
+            return kU;
+        default:
+            return nullptr;
     }
 }
 

@@ -16,7 +16,6 @@
 #include <QColor>
 #include <QPixmap>
 #include <QString>
-
 #include <array>
 #include <string>
 #include <string_view>

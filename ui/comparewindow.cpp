@@ -1,7 +1,5 @@
 #include "ui/comparewindow.h"
 
-#include <array>
-
 #include <QAction>
 #include <QFont>
 #include <QHeaderView>
@@ -12,6 +10,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
 
 #include "gamedata/catalogue.h"
 #include "gamedata/gamefolder.h"
@@ -49,8 +48,7 @@ public:
 
     bool operator<(const QTableWidgetItem& other) const override {
         const QTableWidget* table = tableWidget();
-        const bool ascending =
-            !table || table->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder;
+        const bool ascending = !table || table->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder;
         const bool finishes = data(kFinishesRole).toBool();
         const bool otherFinishes = other.data(kFinishesRole).toBool();
         if (finishes != otherFinishes) return ascending ? finishes : otherFinishes;
@@ -110,9 +108,9 @@ CompareWindow::CompareWindow(frmMain& main) : QWidget(&main, Qt::Window), main_(
     lblCompareNote->setWordWrap(true);
     lblCompareNote->hide();
 
-    tblTeams = NewTable(this, {QString(), QStringLiteral("Rank"), QStringLiteral("Team"), QStringLiteral("Skill"),
-                               QStringLiteral("Specialist for"), QStringLiteral("Days"),
-                               QStringLiteral("Finishes on")});
+    tblTeams =
+        NewTable(this, {QString(), QStringLiteral("Rank"), QStringLiteral("Team"), QStringLiteral("Skill"),
+                        QStringLiteral("Specialist for"), QStringLiteral("Days"), QStringLiteral("Finishes on")});
     tblTeams->setObjectName(QStringLiteral("tblTeams"));
     tblTeams->horizontalHeaderItem(kMarkColumn)->setToolTip(QStringLiteral("The team selected in the main window"));
     tblTeams->horizontalHeaderItem(kRankColumn)
@@ -130,9 +128,8 @@ CompareWindow::CompareWindow(frmMain& main) : QWidget(&main, Qt::Window), main_(
     lblBreakdown->setTextFormat(Qt::PlainText);
     lblBreakdown->setFont(titleFont);
     tblBreakdown = NewTable(this, {QStringLiteral("Component"), QStringLiteral("Type"), QStringLiteral("Difficulty"),
-                                   QStringLiteral("Points"), QStringLiteral("Specialist"),
-                                   QStringLiteral("Site bonus"), QStringLiteral("Base rate"),
-                                   QStringLiteral("Days")});
+                                   QStringLiteral("Points"), QStringLiteral("Specialist"), QStringLiteral("Site bonus"),
+                                   QStringLiteral("Base rate"), QStringLiteral("Days")});
     tblBreakdown->setObjectName(QStringLiteral("tblBreakdown"));
     tblBreakdown->setSelectionMode(QAbstractItemView::NoSelection);
     tblBreakdown->setFocusPolicy(Qt::NoFocus);
@@ -259,9 +256,12 @@ void CompareWindow::FillTeams() {
             new TeamCell(finish, r.days, r)};
         for (int column = 0; column < kTeamColumnCount; ++column) {
             TeamCell* cell = cells[static_cast<size_t>(column)];
-            if (column == kTeamColumn || column == kFinishColumn) cell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            else if (column == kMarkColumn) cell->setTextAlignment(Qt::AlignCenter);
-            else cell->setTextAlignment(kNumberAlignment);
+            if (column == kTeamColumn || column == kFinishColumn)
+                cell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            else if (column == kMarkColumn)
+                cell->setTextAlignment(Qt::AlignCenter);
+            else
+                cell->setTextAlignment(kNumberAlignment);
             if (r.selected) cell->setFont(bold);
             if (!r.finishes) cell->setForeground(WarningTextColour(tblTeams->palette().color(QPalette::Base)));
             tblTeams->setItem(row, column, cell);
@@ -308,15 +308,14 @@ void CompareWindow::FillBreakdown() {
             type->setToolTip(FromGame(l.type));
             if (const QPixmap* icon = ComponentIcon(l.type + "1")) type->setIcon(QIcon(*icon));
         }
-        std::array<QTableWidgetItem*, kBreakdownColumnCount> cells{
-            PlainCell(FromGame(l.name)),
-            type,
-            PlainCell(FromGame(l.difficulty), kNumberAlignment),
-            PlainCell(FromGame(l.points), kNumberAlignment),
-            PlainCell(FromGame(l.specialist), Qt::AlignCenter),
-            PlainCell(FromGame(l.siteBonus), kNumberAlignment),
-            PlainCell(FromGame(l.rate), kNumberAlignment),
-            PlainCell(FromGame(l.days), kNumberAlignment)};
+        std::array<QTableWidgetItem*, kBreakdownColumnCount> cells{PlainCell(FromGame(l.name)),
+                                                                   type,
+                                                                   PlainCell(FromGame(l.difficulty), kNumberAlignment),
+                                                                   PlainCell(FromGame(l.points), kNumberAlignment),
+                                                                   PlainCell(FromGame(l.specialist), Qt::AlignCenter),
+                                                                   PlainCell(FromGame(l.siteBonus), kNumberAlignment),
+                                                                   PlainCell(FromGame(l.rate), kNumberAlignment),
+                                                                   PlainCell(FromGame(l.days), kNumberAlignment)};
         for (int column = 0; column < kBreakdownColumnCount; ++column) {
             if (total) cells[static_cast<size_t>(column)]->setFont(bold);
             tblBreakdown->setItem(row, column, cells[static_cast<size_t>(column)]);

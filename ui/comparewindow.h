@@ -20,18 +20,35 @@ class CompareWindow : public QWidget {
 
 public:
     // Columns of the team table.
-    enum TeamColumn { kMarkColumn, kRankColumn, kTeamColumn, kSkillColumn, kSpecialistsColumn, kDaysColumn,
-                      kFinishColumn, kTeamColumnCount };
+    enum TeamColumn {
+        kMarkColumn,
+        kRankColumn,
+        kTeamColumn,
+        kSkillColumn,
+        kSpecialistsColumn,
+        kDaysColumn,
+        kFinishColumn,
+        kTeamColumnCount
+    };
     // Columns of the breakdown table.
-    enum BreakdownColumn { kComponentColumn, kTypeColumn, kDifficultyColumn, kPointsColumn, kSpecialistColumn,
-                           kSiteBonusColumn, kRateColumn, kComponentDaysColumn, kBreakdownColumnCount };
+    enum BreakdownColumn {
+        kComponentColumn,
+        kTypeColumn,
+        kDifficultyColumn,
+        kPointsColumn,
+        kSpecialistColumn,
+        kSiteBonusColumn,
+        kRateColumn,
+        kComponentDaysColumn,
+        kBreakdownColumnCount
+    };
 
     explicit CompareWindow(frmMain& main);
 
-    QLabel* lblCompareTitle;     // technology and start date
-    QLabel* lblCompareNote;      // why the table is empty, when it is
+    QLabel* lblCompareTitle;  // technology and start date
+    QLabel* lblCompareNote;   // why the table is empty, when it is
     QTableWidget* tblTeams;
-    QLabel* lblBreakdown;        // whose breakdown, and the result
+    QLabel* lblBreakdown;  // whose breakdown, and the result
     QTableWidget* tblBreakdown;
 
     // Rebuilds both tables from the main window's inputs and latest result.
@@ -50,7 +67,7 @@ private:
     void FillBreakdown();
 
     frmMain& main_;
-    bool comparable_ = false;          // the tables show the teams
+    bool comparable_ = false;         // the tables show the teams
     QTimer* refreshTimer_ = nullptr;  // a refresh after the team list changed
 };
 

@@ -87,9 +87,7 @@ void TechDetailPanel::Clear() {
 
 void TechDetailPanel::SetResultText(const QString& text) { lblResearchFinished->setText(text); }
 
-void TechDetailPanel::SetCategoryBackground(const QPixmap& picture) {
-    timgTechDetailBackground->setPixmap(picture);
-}
+void TechDetailPanel::SetCategoryBackground(const QPixmap& picture) { timgTechDetailBackground->setPixmap(picture); }
 
 bool TechDetailPanel::ShowTech(int index) {
     const auto& cat = catalogue_;
@@ -111,8 +109,10 @@ bool TechDetailPanel::ShowTech(int index) {
         if (k < components.size()) {
             const TechEntry& c = components[k];
             const QPixmap* icon = ComponentIcon(c.ComponentType + "1");
-            if (icon) imgComponent[k]->setPixmap(*icon);
-            else imgComponent[k]->clear();
+            if (icon)
+                imgComponent[k]->setPixmap(*icon);
+            else
+                imgComponent[k]->clear();
             lblComponent[k]->setToolTip(FromGame(cat.Localise("RT_" + vra::UpperCase(c.ComponentType), false)));
             lblComponentDifficulty[k]->setText(QString::number(c.Difficulty));
             QString name = FromGame(c.Name);

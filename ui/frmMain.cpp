@@ -2,29 +2,28 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMenuBar>
-#include <QFile>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
-
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 
-#include "platform/gamefolderlocator.h"
-#include "platform/settingsstore.h"
 #include "gamedata/numbers.h"
 #include "gamedata/readers.h"
+#include "platform/gamefolderlocator.h"
+#include "platform/settingsstore.h"
 #include "research/date_match.h"
 #include "research/finish_date.h"
 #include "research/ranking.h"
@@ -338,8 +337,7 @@ void frmMain::RestoreTech(const platform::SavedChoices& saved) {
 
 void frmMain::ApplySavedChoicesEarly(const platform::SavedChoices& saved) {
     modifiers_->txtRocketSite->setText(QString::fromStdString(vra::ShortestDecimal(saved.Real("RocketTest"))));
-    modifiers_->txtNuclearReactor->setText(
-        QString::fromStdString(vra::ShortestDecimal(saved.Real("NuclearReactor"))));
+    modifiers_->txtNuclearReactor->setText(QString::fromStdString(vra::ShortestDecimal(saved.Real("NuclearReactor"))));
     startDate_->SetYearText(QString::fromStdString(vra::ShortestDecimal(saved.Real("Year"))));
     team_->chkTechTeamDate->setChecked(vra::Clamp(saved.Number("TechTeamDate"), 0, 1) == 1);
     browser_->chkTreeList->setChecked(vra::Clamp(saved.Number("TechTreeList"), 0, 1) == 1);
@@ -353,8 +351,8 @@ platform::SavedChoices frmMain::CurrentChoices() const {
     const int team = team_->SelectedTeamPosition();
     c.Set("TechTeam", team > 0 ? QString::number(catalogue_.TeamAt(team).Id) : QStringLiteral("-1"));
     c.Set("Category", QString::number(browser_->cmbCategory->currentIndex()));
-    c.Set("Tech", currentTechIndex_ > 0 ? QString::number(catalogue_.TechAt(currentTechIndex_).Id)
-                                        : QStringLiteral("0"));
+    c.Set("Tech",
+          currentTechIndex_ > 0 ? QString::number(catalogue_.TechAt(currentTechIndex_).Id) : QStringLiteral("0"));
     c.Set("RocketTest", modifiers_->txtRocketSite->text());
     c.Set("NuclearReactor", modifiers_->txtNuclearReactor->text());
     c.Set("Difficulty", QString::number(modifiers_->cmbDifficulty->currentIndex()));
@@ -625,7 +623,7 @@ void frmMain::FindFastestTeam(int rank) {
         // The status bar says what was found, also when it is the team
         // already selected (nothing changes on screen then).
         const QListWidgetItem* item = team_->lstTechTeams->item(row);
-        const QString which = rank == 1 ? QStringLiteral("fastest")
+        const QString which = rank == 1   ? QStringLiteral("fastest")
                               : rank == 2 ? QStringLiteral("second fastest")
                                           : QStringLiteral("third fastest");
         const QString what = QStringLiteral("the %1 tech team (%2 days)")
@@ -655,9 +653,9 @@ void frmMain::AddToPlan() {
 void frmMain::MatchFinishDate() {
     {
         const BusyScope busy(*this);
-        const vra::MatchedStart m = vra::MatchFinishDate(startDate_->cmbDay->currentIndex(),
-                                                         startDate_->cmbMonth->currentIndex(),
-                                                         ToGame(startDate_->YearText()), lastResultDays_);
+        const vra::MatchedStart m =
+            vra::MatchFinishDate(startDate_->cmbDay->currentIndex(), startDate_->cmbMonth->currentIndex(),
+                                 ToGame(startDate_->YearText()), lastResultDays_);
         startDate_->cmbDay->setCurrentIndex(m.dayPosition);
         startDate_->cmbMonth->setCurrentIndex(m.monthPosition);
         startDate_->SetYearText(FromGame(m.yearText));

@@ -9,15 +9,14 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <string>
-
 #include <functional>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
-#include "platform/savedchoices.h"
 #include "gamedata/catalogue.h"
+#include "platform/savedchoices.h"
 #include "research/finish_date.h"
 #include "ui/namedcontrols.h"
 
@@ -29,7 +28,7 @@ class QGroupBox;
 namespace vra::platform {
 class SettingsStore;
 class GameFolderLocator;
-}
+}  // namespace vra::platform
 
 namespace vra::ui {
 

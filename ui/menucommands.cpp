@@ -9,11 +9,11 @@
 #include <QMenu>
 #include <QMessageBox>
 
-#include "platform/safefile.h"
-#include "ui/folderpicker.h"
 #include "platform/gamefolderlocator.h"
 #include "platform/recentfolders.h"
+#include "platform/safefile.h"
 #include "platform/settingsstore.h"
+#include "ui/folderpicker.h"
 #include "ui/planwindow.h"
 
 namespace vra::ui {
@@ -29,9 +29,12 @@ QString WithoutSeparator(QString folder) {
 
 }  // namespace
 
-MenuCommands::MenuCommands(const Catalogue& catalogue, platform::SettingsStore& store, QWidget* window,
-                           QMenu* fileMenu, QMenu* planMenu, std::function<PlanWindow*()> createPlanWindow)
-    : QObject(window), catalogue_(catalogue), store_(store), window_(window),
+MenuCommands::MenuCommands(const Catalogue& catalogue, platform::SettingsStore& store, QWidget* window, QMenu* fileMenu,
+                           QMenu* planMenu, std::function<PlanWindow*()> createPlanWindow)
+    : QObject(window),
+      catalogue_(catalogue),
+      store_(store),
+      window_(window),
       createPlanWindow_(std::move(createPlanWindow)) {
     // Before the File menu's own commands ("Quit"), then a separator.
     QMenu* file = fileMenu;

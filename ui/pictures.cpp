@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "platform/safefile.h"
 #include "gamedata/gamefolder.h"
+#include "platform/safefile.h"
 #include "ui/artwork.h"
 
 namespace vra::ui {
@@ -20,8 +20,10 @@ std::string TeamPicturePath(const std::string& picture) {
 bool LoadGamePicture(QLabel* target, const GameFolder& folder, const std::string& relative,
                      const std::string& fallbackRelative, bool transparentGreen) {
     std::string chosen;
-    if (!relative.empty() && folder.FileExists(relative)) chosen = relative;
-    else if (!fallbackRelative.empty() && folder.FileExists(fallbackRelative)) chosen = fallbackRelative;
+    if (!relative.empty() && folder.FileExists(relative))
+        chosen = relative;
+    else if (!fallbackRelative.empty() && folder.FileExists(fallbackRelative))
+        chosen = fallbackRelative;
     if (chosen.empty()) return false;
     const QString path = platform::PathFromBytes(QByteArray::fromStdString(folder.Resolve(chosen)));
     bool ok = false;

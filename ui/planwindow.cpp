@@ -41,9 +41,10 @@ QTableWidgetItem* Cell(const QString& text, bool missing = false) {
 
 // The modifiers of a step, for its row's tool tip.
 QString ModifiersText(const vra::ModifierTexts& m) {
-    return QStringLiteral("Modifiers of this step: blueprint %1 (bonus %2), research modifier %3, "
-                          "difficulty adjustment %4, early research penalty %5, rocket test site %6, "
-                          "nuclear reactor %7")
+    return QStringLiteral(
+               "Modifiers of this step: blueprint %1 (bonus %2), research modifier %3, "
+               "difficulty adjustment %4, early research penalty %5, rocket test site %6, "
+               "nuclear reactor %7")
         .arg(m.blueprint ? QStringLiteral("yes") : QStringLiteral("no"), FromGame(m.blueprintBonus),
              FromGame(m.researchModifier), FromGame(m.difficultyAdjustment), FromGame(m.earlyResearchPenalty),
              FromGame(m.rocketSite), FromGame(m.nuclearReactor));
@@ -58,8 +59,8 @@ PlanWindow::PlanWindow(frmMain& main, platform::SettingsStore& store)
 
     tblPlan = new QTableWidget(0, 5, this);
     tblPlan->setObjectName(QStringLiteral("tblPlan"));
-    tblPlan->setHorizontalHeaderLabels({QStringLiteral("Team"), QStringLiteral("Technology"),
-                                        QStringLiteral("Start"), QStringLiteral("Days"), QStringLiteral("Finish")});
+    tblPlan->setHorizontalHeaderLabels({QStringLiteral("Team"), QStringLiteral("Technology"), QStringLiteral("Start"),
+                                        QStringLiteral("Days"), QStringLiteral("Finish")});
     tblPlan->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblPlan->setSelectionMode(QAbstractItemView::SingleSelection);
     tblPlan->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -77,8 +78,9 @@ PlanWindow::PlanWindow(frmMain& main, platform::SettingsStore& store)
     cmdMoveDown = new QPushButton(QStringLiteral("Move &Down"), this);
     cmdRemove = new QPushButton(QStringLiteral("&Remove"), this);
     cmdRecompute = new QPushButton(QStringLiteral("Recompute with current &modifiers"), this);
-    cmdRecompute->setToolTip(QStringLiteral("Every step takes the modifiers the main window shows now; "
-                                            "each keeps its own blueprint."));
+    cmdRecompute->setToolTip(
+        QStringLiteral("Every step takes the modifiers the main window shows now; "
+                       "each keeps its own blueprint."));
     cmdExport = new QPushButton(QStringLiteral("&Export CSV..."), this);
     cmdCopy = new QPushButton(QStringLiteral("&Copy as Text"), this);
     auto* cmdClose = new QPushButton(QStringLiteral("Close"), this);
@@ -136,8 +138,9 @@ PlanWindow::PlanWindow(frmMain& main, platform::SettingsStore& store)
     // now; it is saved so at once, so that this happens only once.
     if (saved.oldForm) Save();
     if (damaged_) {
-        lblNotice->setText(QStringLiteral("The saved research plan could not be read. It is kept as it is until "
-                                          "you change this plan, and then set aside as \"PlanDamaged\"."));
+        lblNotice->setText(
+            QStringLiteral("The saved research plan could not be read. It is kept as it is until "
+                           "you change this plan, and then set aside as \"PlanDamaged\"."));
         lblNotice->setVisible(true);
     }
     Refresh();
@@ -250,8 +253,10 @@ bool PlanWindow::ExportCsv(const QString& path, QString* error) const {
     const QString problem = platform::WriteFileAtomically(path, CsvText().toUtf8());
     if (problem.isEmpty()) return true;
     if (error) {
-        *error = QStringLiteral("The research plan could not be exported: %1. "
-                                "The plan itself is unchanged; choose another place.").arg(problem);
+        *error = QStringLiteral(
+                     "The research plan could not be exported: %1. "
+                     "The plan itself is unchanged; choose another place.")
+                     .arg(problem);
     }
     return false;
 }

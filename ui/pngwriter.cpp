@@ -1,7 +1,5 @@
 #include "ui/pngwriter.h"
 
-#include "platform/safefile.h"
-
 #include <zlib.h>
 
 #include <algorithm>
@@ -10,6 +8,8 @@
 #include <future>
 #include <memory>
 #include <vector>
+
+#include "platform/safefile.h"
 
 namespace vra::ui {
 
@@ -120,9 +120,8 @@ bool WritePng(const QImage& source, const QString& path, QString* error) {
                              : source.convertToFormat(QImage::Format_RGB32);
     const int height = image.height(), middle = height / 2;
     // The lower half on a second thread while this one does the upper half.
-    auto lowerHalf = std::async(std::launch::async, [&image, middle, height] {
-        return DeflateRows(image, middle, height, true);
-    });
+    auto lowerHalf =
+        std::async(std::launch::async, [&image, middle, height] { return DeflateRows(image, middle, height, true); });
     const Part upper = DeflateRows(image, 0, middle, false);
     const Part lower = lowerHalf.get();
     if (!upper.ok || !lower.ok) return fail(QStringLiteral("the picture could not be compressed"));
@@ -146,8 +145,8 @@ bool WritePng(const QImage& source, const QString& path, QString* error) {
     // One zlib stream: its header (deflate, 32 KB window, fastest level), the
     // two halves, and the Adler-32 of all the rows.
     static const unsigned char kZlibHeader[2] = {0x78, 0x01};
-    const auto adler = BigEndian(static_cast<uint32_t>(adler32_combine(upper.adler, lower.adler,
-                                                                       static_cast<z_off_t>(lower.length))));
+    const auto adler =
+        BigEndian(static_cast<uint32_t>(adler32_combine(upper.adler, lower.adler, static_cast<z_off_t>(lower.length))));
     out.Begin("IDAT", static_cast<uint32_t>(sizeof kZlibHeader + upper.size + lower.size + adler.size()));
     out.Put(kZlibHeader, sizeof kZlibHeader);
     out.Put(upper.data.get(), upper.size);

@@ -138,7 +138,8 @@ QRectF ScheduleChart::BarRectIn(const Geometry& g, int index) const {
     const double top = g.plot.top() + (std::clamp(b.slot, 1, slotCount_) - 1) * g.rowHeight + inset;
     const double left = std::round(g.plot.left() + b.startDay * g.dayWidth) + kBarGap;
     const double right = std::round(g.plot.left() + b.finishDay * g.dayWidth) - kBarGap;
-    return QRectF(left, std::round(top), std::max(1.0, right - left), std::max(1.0, std::round(g.rowHeight - 2 * inset)));
+    return QRectF(left, std::round(top), std::max(1.0, right - left),
+                  std::max(1.0, std::round(g.rowHeight - 2 * inset)));
 }
 
 int ScheduleChart::BarAt(const QPointF& point) const {
@@ -229,18 +230,22 @@ void ScheduleChart::PaintAxis(QPainter& p, const Geometry& g) const {
     };
     int letters = -1;  // 0: whole names
     int every = 1;
-    if (widest(0) <= monthWidth) letters = 0;
-    else if (widest(3) <= monthWidth) letters = 3;
-    else if (widest(1) <= monthWidth) letters = 1;
-    else if (widest(1) <= 3 * monthWidth) letters = 1, every = 3;
+    if (widest(0) <= monthWidth)
+        letters = 0;
+    else if (widest(3) <= monthWidth)
+        letters = 3;
+    else if (widest(1) <= monthWidth)
+        letters = 1;
+    else if (widest(1) <= 3 * monthWidth)
+        letters = 1, every = 3;
     while (from < g.totalDays) {
         const int end = std::min(to, g.totalDays);
         const QRectF cell(x(from), monthRow.top(), x(end) - x(from), monthRow.height());
         const QString& name = months_[static_cast<size_t>(month - 1)];
-        const QString text = letters < 0 || (month - 1) % every != 0
-                                 ? QString()
-                                 : Fitting(fm, every > 1 ? cell.width() * 3 : cell.width() - 4,
-                                           {letters ? name.left(letters) : name});
+        const QString text =
+            letters < 0 || (month - 1) % every != 0
+                ? QString()
+                : Fitting(fm, every > 1 ? cell.width() * 3 : cell.width() - 4, {letters ? name.left(letters) : name});
         p.setPen(pal.color(QPalette::Text));
         if (!text.isEmpty() && every > 1) {
             p.drawText(QRectF(cell.left() + 2, cell.top(), 3 * kDaysPerMonth * g.dayWidth, cell.height()),
@@ -309,8 +314,7 @@ void ScheduleChart::PaintBar(QPainter& p, const Geometry& g, int index) const {
     const QRectF text = r.adjusted(4, 1, -4, -1);
     if (text.width() < fm.averageCharWidth() * 2) return;
     p.setPen(TextColourOn(fill));
-    if (!b.team.isEmpty() && text.height() >= 2 * fm.height() + 2 &&
-        fm.horizontalAdvance(b.tech) <= text.width()) {
+    if (!b.team.isEmpty() && text.height() >= 2 * fm.height() + 2 && fm.horizontalAdvance(b.tech) <= text.width()) {
         const QString team = fm.elidedText(b.team, Qt::ElideRight, text.width());
         const double top = text.center().y() - fm.height();
         p.drawText(QRectF(text.left(), top, text.width(), fm.height()), Qt::AlignLeft | Qt::AlignVCenter, b.tech);
@@ -336,27 +340,27 @@ void ScheduleChart::mousePressEvent(QMouseEvent* event) {
 void ScheduleChart::keyPressEvent(QKeyEvent* event) {
     const int count = static_cast<int>(bars_.size());
     switch (event->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        if (count > 0) SetSelectedBar(selected_ < 0 ? 0 : std::min(selected_ + 1, count - 1));
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        if (count > 0) SetSelectedBar(selected_ < 0 ? 0 : std::max(selected_ - 1, 0));
-        return;
-    case Qt::Key_Home:
-        if (count > 0) SetSelectedBar(0);
-        return;
-    case Qt::Key_End:
-        if (count > 0) SetSelectedBar(count - 1);
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (selected_ >= 0) emit barActivated(selected_);
-        return;
-    default:
-        QWidget::keyPressEvent(event);
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            if (count > 0) SetSelectedBar(selected_ < 0 ? 0 : std::min(selected_ + 1, count - 1));
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            if (count > 0) SetSelectedBar(selected_ < 0 ? 0 : std::max(selected_ - 1, 0));
+            return;
+        case Qt::Key_Home:
+            if (count > 0) SetSelectedBar(0);
+            return;
+        case Qt::Key_End:
+            if (count > 0) SetSelectedBar(count - 1);
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (selected_ >= 0) emit barActivated(selected_);
+            return;
+        default:
+            QWidget::keyPressEvent(event);
     }
 }
 

@@ -19,13 +19,13 @@
 namespace vra::ui {
 
 struct ChartBar {
-    int slot = 1;        // row, 1 to the number of slots
-    int startDay = 0;    // days from the plan's start
-    int finishDay = 0;   // days from the plan's start (after startDay)
-    QString tech;        // label
-    QString team;        // label where it fits
+    int slot = 1;       // row, 1 to the number of slots
+    int startDay = 0;   // days from the plan's start
+    int finishDay = 0;  // days from the plan's start (after startDay)
+    QString tech;       // label
+    QString team;       // label where it fits
     QString toolTip;
-    int category = -1;   // colour: 0 to 8, the tech browser's categories; -1 for none
+    int category = -1;  // colour: 0 to 8, the tech browser's categories; -1 for none
 };
 
 class ScheduleChart : public QWidget {
@@ -74,7 +74,7 @@ protected:
 
 private:
     struct Geometry {
-        QRectF plot;      // the rows' area
+        QRectF plot;  // the rows' area
         double rowHeight = 0;
         double dayWidth = 0;
         int totalDays = 1;

@@ -15,22 +15,22 @@
 namespace vra {
 struct Catalogue;
 struct ScheduleProblem;  // research/schedule.h, whose member `slots` Qt's keyword macro hides
-}
+}  // namespace vra
 
 namespace vra::ui {
 
 struct ScheduleQuery {
-    std::string countryTag;       // as the catalogue writes it (cp1252)
-    ModifierTexts modifiers;      // the blueprint check box does not apply: blueprints are per technology
-    int dayPosition = 0;          // list positions of the start-date selectors
+    std::string countryTag;   // as the catalogue writes it (cp1252)
+    ModifierTexts modifiers;  // the blueprint check box does not apply: blueprints are per technology
+    int dayPosition = 0;      // list positions of the start-date selectors
     int monthPosition = 0;
-    std::string yearText;         // the year box's text (cp1252)
+    std::string yearText;  // the year box's text (cp1252)
     int slotCount = 3;
     std::vector<int> goals;       // technology ids, goal order
     std::vector<int> researched;  // technology ids researched by the country
     std::vector<int> blueprints;  // technology ids with a blueprint
     bool onlyAvailable = false;
-    MonthNameList monthNames;     // for the text form (not an input of the schedule)
+    MonthNameList monthNames;  // for the text form (not an input of the schedule)
     // The same schedule problem (ScheduleProblemOf); the month names do not count.
     bool operator==(const ScheduleQuery& other) const;
 };
@@ -54,10 +54,10 @@ struct ScheduleAnswer {
     int totalDays = 0;
     bool optimal = false;
     int lowerBoundDays = 0;
-    std::string reason;                   // why there is no schedule; empty when there is one
-    std::vector<std::string> notes;       // repeated goals ignored, cycles broken ...
-    std::string json;                     // the object `research-assistant-cli schedule --json` prints
-    std::string text;                     // the lines `research-assistant-cli schedule` prints (cp1252)
+    std::string reason;              // why there is no schedule; empty when there is one
+    std::vector<std::string> notes;  // repeated goals ignored, cycles broken ...
+    std::string json;                // the object `research-assistant-cli schedule --json` prints
+    std::string text;                // the lines `research-assistant-cli schedule` prints (cp1252)
 };
 
 // The core's problem of the query, exactly as the command line builds it from

@@ -20,8 +20,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -29,10 +29,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/safefile.h"
-#include "platform/settingsstore.h"
 #include "gamedata/catalogue.h"
 #include "gamedata/gamefolder.h"
+#include "platform/safefile.h"
+#include "platform/settingsstore.h"
 #include "research/calendar.h"
 #include "research/finish_date.h"
 #include "research/plan.h"
@@ -173,8 +173,9 @@ void ScheduleWindow::BuildControls() {
     chart->setAccessibleName(QStringLiteral("Schedule chart"));
     tblSchedule = new QTableWidget(0, kColumnCount, this);
     tblSchedule->setObjectName(QStringLiteral("tblSchedule"));
-    tblSchedule->setHorizontalHeaderLabels({QStringLiteral("Slot"), QStringLiteral("Technology"), QStringLiteral("Team"),
-                                            QStringLiteral("Start"), QStringLiteral("Finish"), QStringLiteral("Days")});
+    tblSchedule->setHorizontalHeaderLabels({QStringLiteral("Slot"), QStringLiteral("Technology"),
+                                            QStringLiteral("Team"), QStringLiteral("Start"), QStringLiteral("Finish"),
+                                            QStringLiteral("Days")});
     tblSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblSchedule->setSelectionMode(QAbstractItemView::SingleSelection);
     tblSchedule->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -209,7 +210,8 @@ void ScheduleWindow::BuildControls() {
         return box;
     };
     inputs->addWidget(group(QStringLiteral("&Goals"), lstGoals, cmdAddGoal, cmdRemoveGoal), 3);
-    inputs->addWidget(group(QStringLiteral("Alread&y researched"), lstResearched, cmdMarkResearched, cmdUnmarkResearched), 2);
+    inputs->addWidget(
+        group(QStringLiteral("Alread&y researched"), lstResearched, cmdMarkResearched, cmdUnmarkResearched), 2);
     inputs->addWidget(group(QStringLiteral("With a &blueprint"), lstBlueprints, nullptr, nullptr), 2);
     inputs->addWidget(chkOnlyAvailable);
     auto* inputPane = new QWidget(this);
@@ -383,8 +385,9 @@ void ScheduleWindow::StoreChoices() {
 
 void ScheduleWindow::StoreResearched() {
     if (!platform::WriteResearched(store_, researchedTag_, researched_) && showWarning) {
-        showWarning(QStringLiteral("The researched technologies could not be saved to \"%1\". They stay in this window.")
-                        .arg(QDir::toNativeSeparators(store_.FilePath())));
+        showWarning(
+            QStringLiteral("The researched technologies could not be saved to \"%1\". They stay in this window.")
+                .arg(QDir::toNativeSeparators(store_.FilePath())));
     }
 }
 
@@ -573,15 +576,15 @@ void ScheduleWindow::UpdateBusy() {
 
 QString ScheduleWindow::SummaryText() const {
     if (lastQuery_.goals.empty()) {
-        return QStringLiteral("No goals. Add technologies with Plan > Add Goal (Ctrl+G) in the main window, or with "
-                              "\"Add Goal\" in the context menu of its technology list.");
+        return QStringLiteral(
+            "No goals. Add technologies with Plan > Add Goal (Ctrl+G) in the main window, or with "
+            "\"Add Goal\" in the context menu of its technology list.");
     }
     if (!answer_.reason.empty() || !answer_.finish) {
         return QStringLiteral("No schedule: ") + FromGame(answer_.reason);
     }
-    QString text = QStringLiteral("All goals researched on %1 (%2 days), ")
-                       .arg(DateText(*answer_.finish))
-                       .arg(answer_.totalDays);
+    QString text =
+        QStringLiteral("All goals researched on %1 (%2 days), ").arg(DateText(*answer_.finish)).arg(answer_.totalDays);
     if (answer_.optimal || answer_.totalDays <= answer_.lowerBoundDays) {
         text += QStringLiteral("optimal.");
     } else if (answer_.lowerBoundDays > 0) {
@@ -688,8 +691,10 @@ bool ScheduleWindow::ExportCsv(const QString& path, QString* error) const {
     const QString problem = platform::WriteFileAtomically(path, CsvText().toUtf8());
     if (problem.isEmpty()) return true;
     if (error) {
-        *error = QStringLiteral("The schedule could not be exported: %1. Nothing was changed there; "
-                                "choose another place.").arg(problem);
+        *error = QStringLiteral(
+                     "The schedule could not be exported: %1. Nothing was changed there; "
+                     "choose another place.")
+                     .arg(problem);
     }
     return false;
 }
@@ -707,8 +712,10 @@ bool ScheduleWindow::SaveChartPng(const QString& path, QString* error) const {
         if (problem.isEmpty()) return true;
     }
     if (error) {
-        *error = QStringLiteral("The chart could not be saved: %1. Nothing was changed there; "
-                                "choose another place.").arg(problem);
+        *error = QStringLiteral(
+                     "The chart could not be saved: %1. Nothing was changed there; "
+                     "choose another place.")
+                     .arg(problem);
     }
     return false;
 }
@@ -716,20 +723,20 @@ bool ScheduleWindow::SaveChartPng(const QString& path, QString* error) const {
 void ScheduleWindow::CopyToClipboard() const { QGuiApplication::clipboard()->setText(PlainText()); }
 
 void ScheduleWindow::AskAndExportCsv() {
-    const QString path = askSavePath ? askSavePath(QStringLiteral("Export Research Schedule"),
-                                                   QStringLiteral("research-schedule.csv"),
-                                                   QStringLiteral("CSV files (*.csv);;All files (*)"))
-                                     : QString();
+    const QString path =
+        askSavePath ? askSavePath(QStringLiteral("Export Research Schedule"), QStringLiteral("research-schedule.csv"),
+                                  QStringLiteral("CSV files (*.csv);;All files (*)"))
+                    : QString();
     if (path.isEmpty()) return;
     QString error;
     if (!ExportCsv(path, &error) && showWarning) showWarning(error);
 }
 
 void ScheduleWindow::AskAndSavePng() {
-    const QString path = askSavePath ? askSavePath(QStringLiteral("Save Chart as PNG"),
-                                                   QStringLiteral("research-schedule.png"),
-                                                   QStringLiteral("PNG pictures (*.png);;All files (*)"))
-                                     : QString();
+    const QString path = askSavePath
+                             ? askSavePath(QStringLiteral("Save Chart as PNG"), QStringLiteral("research-schedule.png"),
+                                           QStringLiteral("PNG pictures (*.png);;All files (*)"))
+                             : QString();
     if (path.isEmpty()) return;
     QString error;
     if (!SaveChartPng(path, &error) && showWarning) showWarning(error);
@@ -756,7 +763,8 @@ void InstallResearchSchedule(frmMain& main, platform::SettingsStore& store) {
     open->setObjectName(QStringLiteral("actResearchSchedule"));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QObject::connect(addGoal, &QAction::triggered, &main, [&main, &store] {
-        if (main.CurrentTechIndex() > 0) ScheduleWindowOf(main, store)->AddGoal(TechIdOfPosition(main, main.CurrentTechIndex()));
+        if (main.CurrentTechIndex() > 0)
+            ScheduleWindowOf(main, store)->AddGoal(TechIdOfPosition(main, main.CurrentTechIndex()));
     });
     QObject::connect(open, &QAction::triggered, &main, [&main, &store] {
         ScheduleWindow* w = ScheduleWindowOf(main, store);
@@ -765,31 +773,33 @@ void InstallResearchSchedule(frmMain& main, platform::SettingsStore& store) {
         w->activateWindow();
     });
     for (auto signal : {&frmMain::resultRecalculated, &frmMain::gameLoaded}) {
-        QObject::connect(&main, signal, addGoal, [&main, addGoal] { addGoal->setEnabled(main.CurrentTechIndex() > 0); });
+        QObject::connect(&main, signal, addGoal,
+                         [&main, addGoal] { addGoal->setEnabled(main.CurrentTechIndex() > 0); });
     }
     addGoal->setEnabled(false);
 
     // The technology menu of the list and tree.
     QObject::connect(&main, &frmMain::techMenuRequested, &main,
                      [&main, &store](int techPosition, QWidget* view, const QPoint& globalAt) {
-        const int techId = TechIdOfPosition(main, techPosition);
-        if (techId == 0) return;
-        ScheduleWindow* existing = FindScheduleWindow(main);
-        QMenu menu(view);
-        QAction* goal = menu.addAction(QStringLiteral("Add &Goal"));
-        goal->setEnabled(!existing || !Contains(existing->choices().goals, techId));
-        if (existing && !goal->isEnabled()) goal->setText(QStringLiteral("Goal Added"));
-        QAction* researched = menu.addAction(QStringLiteral("Mark as &Researched"));
-        researched->setCheckable(true);
-        researched->setChecked(existing ? existing->IsResearched(techId)
-                                        : Contains(platform::ReadResearched(store, main.SelectedCountryTag()), techId));
-        QAction* chosen = menu.exec(globalAt);
-        if (chosen == goal) {
-            ScheduleWindowOf(main, store)->AddGoal(techId);
-        } else if (chosen == researched) {
-            ScheduleWindowOf(main, store)->SetResearched(techId, researched->isChecked());
-        }
-    });
+                         const int techId = TechIdOfPosition(main, techPosition);
+                         if (techId == 0) return;
+                         ScheduleWindow* existing = FindScheduleWindow(main);
+                         QMenu menu(view);
+                         QAction* goal = menu.addAction(QStringLiteral("Add &Goal"));
+                         goal->setEnabled(!existing || !Contains(existing->choices().goals, techId));
+                         if (existing && !goal->isEnabled()) goal->setText(QStringLiteral("Goal Added"));
+                         QAction* researched = menu.addAction(QStringLiteral("Mark as &Researched"));
+                         researched->setCheckable(true);
+                         researched->setChecked(
+                             existing ? existing->IsResearched(techId)
+                                      : Contains(platform::ReadResearched(store, main.SelectedCountryTag()), techId));
+                         QAction* chosen = menu.exec(globalAt);
+                         if (chosen == goal) {
+                             ScheduleWindowOf(main, store)->AddGoal(techId);
+                         } else if (chosen == researched) {
+                             ScheduleWindowOf(main, store)->SetResearched(techId, researched->isChecked());
+                         }
+                     });
 
     // Goals kept from an earlier run: the start-up computes their schedule.
     if (!platform::ReadScheduleChoices(store).goals.empty()) new ScheduleWindow(main, store);

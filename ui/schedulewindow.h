@@ -50,15 +50,15 @@ public:
 
     QSpinBox* spnSlots;
     QListWidget* lstGoals;
-    QPushButton* cmdAddGoal;        // the main window's technology
+    QPushButton* cmdAddGoal;  // the main window's technology
     QPushButton* cmdRemoveGoal;
     QListWidget* lstResearched;
-    QPushButton* cmdMarkResearched; // the main window's technology
+    QPushButton* cmdMarkResearched;  // the main window's technology
     QPushButton* cmdUnmarkResearched;
-    QListWidget* lstBlueprints;     // the schedule's technologies, checked: with a blueprint
+    QListWidget* lstBlueprints;  // the schedule's technologies, checked: with a blueprint
     QCheckBox* chkOnlyAvailable;
     QLabel* lblSummary;
-    QLabel* lblNotes;     // repeated goals ignored, researched goals dropped, loops broken
+    QLabel* lblNotes;  // repeated goals ignored, researched goals dropped, loops broken
     QLabel* lblBusy;
     QProgressBar* prgBusy;
     ScheduleChart* chart;
@@ -143,13 +143,13 @@ private:
     frmMain& main_;
     platform::SettingsStore& store_;
     platform::ScheduleChoices choices_;
-    QString researchedTag_;              // the country researched_ belongs to
+    QString researchedTag_;  // the country researched_ belongs to
     std::vector<int> researched_;
     bool gameReady_ = false;
-    bool requested_ = false;             // a computation waits for the event loop
-    bool filling_ = false;               // lists filled from code
+    bool requested_ = false;  // a computation waits for the event loop
+    bool filling_ = false;    // lists filled from code
     bool haveQuery_ = false;
-    ScheduleQuery lastQuery_;            // of the newest computation
+    ScheduleQuery lastQuery_;  // of the newest computation
     std::vector<std::unique_ptr<Run>> runs_;
     quint64 generation_ = 0;
     bool hasAnswer_ = false;

@@ -152,8 +152,8 @@ void StartDatePanel::ChooseStartEntry(int position) {
         const size_t g = static_cast<size_t>(position - scenarioCount);
         if (g >= SavedGames.size()) return;
         bool missing = false;
-        s = vra::ReadStartInfo(cat.Folder.Resolve("scenarios\\save games\\" + SavedGames[g].FileName),
-                               cat.Localisation, &missing);
+        s = vra::ReadStartInfo(cat.Folder.Resolve("scenarios\\save games\\" + SavedGames[g].FileName), cat.Localisation,
+                               &missing);
         if (missing) ScenarioListStale = true;
     }
     cmbHour->setCurrentIndex(s.Hour);

@@ -209,8 +209,8 @@ bool TeamPanel::ShowTeam(int techIndex) {
 
     // Picture, with the no-image fallback; a file that cannot be read keeps
     // the picture shown.
-    LoadGamePicture(imgTechTeam, cat.Folder, TeamPicturePath(team.Picture),
-                    "GFX\\Interface\\tech\\team_noimage.bmp", /*transparentGreen=*/false);
+    LoadGamePicture(imgTechTeam, cat.Folder, TeamPicturePath(team.Picture), "GFX\\Interface\\tech\\team_noimage.bmp",
+                    /*transparentGreen=*/false);
 
     lblTechTeam->setText(FromGame(team.Name));
     lblTechTeamSkill->setText(SkillLine(FromGame(cat.Localise("TECHSKILL", false)), team.Skill));
@@ -235,8 +235,10 @@ void TeamPanel::RefreshSpecialties(int techIndex) {
         }
         const bool needed = vra::TechUsesSpecialty(components, team, k + 1);
         const QPixmap* icon = ComponentIcon(s + (needed ? "2" : "1"));
-        if (icon) imgSpecialties[k]->setPixmap(*icon);
-        else imgSpecialties[k]->clear();
+        if (icon)
+            imgSpecialties[k]->setPixmap(*icon);
+        else
+            imgSpecialties[k]->clear();
         lblSpecialties[k]->setToolTip(FromGame(cat.Localise("RT_" + vra::UpperCase(s), false)));
     }
 }

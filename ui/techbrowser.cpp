@@ -7,9 +7,9 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
-#include "platform/safefile.h"
-#include "gamedata/techtree.h"
 #include "gamedata/gamefolder.h"
+#include "gamedata/techtree.h"
+#include "platform/safefile.h"
 #include "ui/artwork.h"
 #include "ui/gametext.h"
 #include "ui/namedcontrols.h"
@@ -90,9 +90,8 @@ void TechBrowser::PrepareTechBrowser() {
     lblCategory->setText(FromGame(cat.Localise("EYR_R_CATEGORY", true)) + QLatin1Char(':'));
     // The design caption stays in the first language; it comes back when
     // another folder in the first language is read after one in another.
-    lblTechs->setText(cat.LanguageIndex() != 0
-                          ? FromGame(cat.Localise("EYR_CHAPTER_TECH", true)) + QLatin1Char(':')
-                          : QStringLiteral("Techs:"));
+    lblTechs->setText(cat.LanguageIndex() != 0 ? FromGame(cat.Localise("EYR_CHAPTER_TECH", true)) + QLatin1Char(':')
+                                               : QStringLiteral("Techs:"));
     for (size_t i = 0; i < kCategories.size(); ++i) {
         // A missing or unreadable background leaves the category without one.
         imlImages[i] = QPixmap();
@@ -129,8 +128,8 @@ void TechBrowser::FillTechBrowser() {
     }
     const int position = cmbCategory->currentIndex();
     if (position < 0) return;
-    emit categoryBackgroundChosen(position < static_cast<int>(imlImages.size()) ? imlImages[static_cast<size_t>(position)]
-                                                                           : QPixmap());
+    emit categoryBackgroundChosen(
+        position < static_cast<int>(imlImages.size()) ? imlImages[static_cast<size_t>(position)] : QPixmap());
 
     const auto& cat = catalogue_;
     const std::string category = ToGame(cmbCategory->currentText());

@@ -21,10 +21,10 @@ void WriteGame(const TempFolder& dir) {
     dir.Write("config/text.csv", CrLf({"GER;Germany;Deutschland;", "FRA;France;Frankreich;", "TECH_CAT;Inf;Infanterie;",
                                        "TECH_A;Gewehr;Gew\xE4hr \x80;", "SCEN_A;Storm;Sturm;"}));
     dir.Write("db/country.csv", CrLf({"ger;", "FRA;", "end;"}));
-    dir.Write("db/tech/a.txt", CrLf({"name = TECH_CAT", "application = {", "id = 10", "name = TECH_A", "year = 1937",
-                                     "required = { 5 }", "command = { type = research_mod value = 4 }",
-                                     "component = {", "id = 11", "name = \"Lauf\"", "type = spec_a",
-                                     "difficulty = 3", "double_time = yes"}));
+    dir.Write("db/tech/a.txt",
+              CrLf({"name = TECH_CAT", "application = {", "id = 10", "name = TECH_A", "year = 1937", "required = { 5 }",
+                    "command = { type = research_mod value = 4 }", "component = {", "id = 11", "name = \"Lauf\"",
+                    "type = spec_a", "difficulty = 3", "double_time = yes"}));
     dir.Write("db/tech/teams/ger.csv", CrLf({"GER;", "7;M\xFCller;pic;0;1936;1944;spec_a;;spec_c;;;"}));
     dir.Write("db/misc.txt", CrLf({"research", "10", "0.5"}));
     dir.Write("db/difficulty.csv", CrLf({"research;-50;-25;0;25;50.5;"}));
@@ -47,9 +47,9 @@ TEST(CatalogueCommand, PrintsTheWholeCatalogue) {
 
     std::vector<std::string> members;
     for (const auto& item : j.items()) members.push_back(item.key());
-    EXPECT_EQ(members, (std::vector<std::string>{"languageIndex", "countries", "techs", "teams", "blueprintBonus",
-                                                 "earlyResearchPenalty", "difficultyResearch", "scenarios",
-                                                 "savedGames"}));
+    EXPECT_EQ(members,
+              (std::vector<std::string>{"languageIndex", "countries", "techs", "teams", "blueprintBonus",
+                                        "earlyResearchPenalty", "difficultyResearch", "scenarios", "savedGames"}));
     EXPECT_EQ(j["languageIndex"], 1);
     EXPECT_EQ(j["countries"], Json::parse(R"([{"tag":"GER","name":"Deutschland"},{"tag":"FRA","name":"Frankreich"}])"));
     EXPECT_EQ(j["techs"], Json::parse(R"([

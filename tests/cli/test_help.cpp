@@ -33,8 +33,8 @@ TEST(Help, EachCommandListsItsOptionsWithRangesAndDefaults) {
     };
     const Case cases[] = {
         {"days",
-         {"Usage: research-assistant-cli --game-folder DIR days --country TAG --team ID", "--team ID",
-          "--month M", "1 to 12", "--day D", "1 to 30", "--hour H", "0 to 23 (default 0)", "1850 to 999999",
+         {"Usage: research-assistant-cli --game-folder DIR days --country TAG --team ID", "--team ID", "--month M",
+          "1 to 12", "--day D", "1 to 30", "--hour H", "0 to 23 (default 0)", "1850 to 999999",
           "--research-modifier TEXT", "(default 1.00)", "--breakdown", "--json", "--help"}},
         {"rank",
          {"Usage: research-assistant-cli --game-folder DIR rank", "--rank R", "1 fastest, 2 second, 3",

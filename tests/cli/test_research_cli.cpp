@@ -3,11 +3,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "support/files.h"
 #include "support/process.h"
@@ -27,41 +26,72 @@ class ResearchCommands : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_.Write("settings.cfg", CrLf({"# language", "0"}));
-        dir_.Write("config/text.csv",
-                   CrLf({"# Key;English;Deutsch;", "JANUARY;January;Januar;", "FEBRUARY;February;Februar;",
-                         "MARCH;March;M\xe4rz;", "APRIL;April;April;", "MAY;May;Mai;", "JUNE;June;Juni;",
-                         "JULY;July;Juli;", "AUGUST;August;August;", "SEPTEMBER;September;September;",
-                         "OCTOBER;October;Oktober;", "NOVEMBER;November;November;", "DECEMBER;December;Dezember;",
-                         "GER;Germany;Deutschland;", "ENG;United Kingdom;Vereinigtes K\xf6nigreich;",
-                         "USA;United States;Vereinigte Staaten;", "TECH_CAT;Infantry;Infanterie;",
-                         "TECH_5030;Field Gun;Feldkanone;"}));
+        dir_.Write(
+            "config/text.csv",
+            CrLf({"# Key;English;Deutsch;", "JANUARY;January;Januar;", "FEBRUARY;February;Februar;",
+                  "MARCH;March;M\xe4rz;", "APRIL;April;April;", "MAY;May;Mai;", "JUNE;June;Juni;", "JULY;July;Juli;",
+                  "AUGUST;August;August;", "SEPTEMBER;September;September;", "OCTOBER;October;Oktober;",
+                  "NOVEMBER;November;November;", "DECEMBER;December;Dezember;", "GER;Germany;Deutschland;",
+                  "ENG;United Kingdom;Vereinigtes K\xf6nigreich;", "USA;United States;Vereinigte Staaten;",
+                  "TECH_CAT;Infantry;Infanterie;", "TECH_5030;Field Gun;Feldkanone;"}));
         dir_.Write("db/country.csv", CrLf({"Country;Capital;", "GER;1;", "ENG;2;", "USA;3;"}));
-        dir_.Write("db/tech/infantry.txt",
-                   CrLf({"technology = {", "\tname = TECH_CAT", "\tapplication = {", "\t\tid = 5030",
-                         "\t\tname = TECH_5030", "\t\tyear = 1938",
-                         "\t\tcomponent = {", "\t\t\tid = 5031", "\t\t\tname = \"Barrel\"",
-                         "\t\t\ttype = artillery", "\t\t\tdifficulty = 4", "\t\t}",
-                         "\t\tcomponent = {", "\t\t\tid = 5032", "\t\t\tname = \"Carriage\"",
-                         "\t\t\ttype = mechanics", "\t\t\tdifficulty = 4", "\t\t}",
-                         "\t\tcomponent = {", "\t\t\tid = 5033", "\t\t\tname = \"Propellant\"",
-                         "\t\t\ttype = chemistry", "\t\t\tdifficulty = 5", "\t\t}",
-                         "\t\tcomponent = {", "\t\t\tid = 5034", "\t\t\tname = \"Fire control\"",
-                         "\t\t\ttype = electronics", "\t\t\tdifficulty = 3", "\t\t\tdouble_time = yes", "\t\t}",
-                         "\t\tcomponent = {", "\t\t\tid = 5035", "\t\t\tname = \"Sights\"",
-                         "\t\t\ttype = general_equipment", "\t\t\tdifficulty = 6", "\t\t}",
-                         "\t}",
-                         "\tapplication = {", "\t\tid = 5040", "\t\tname = \"Short Tech\"", "\t\tyear = 1936",
-                         "\t\tcomponent = {", "\t\t\tid = 5041", "\t\t\tname = \"Only part\"",
-                         "\t\t\ttype = artillery", "\t\t\tdifficulty = 3", "\t\t}",
-                         "\t}", "}"}));
-        dir_.Write("db/tech/teams/teams.csv",
-                   CrLf({"GER;;;;;;;;;;;x",
-                         "101;Kessler Gesch\xfctzbau;ger_kessler;5;1936;1946;artillery;mechanics;;;;x",
-                         "102;Brandt & S\xf6hne;ger_brandt;9;1936;1944;artillery;mechanics;chemistry;;;x",
-                         "103;Forschungsgruppe;ger_ffg;1;1938;1942;;;;;;x",
-                         "104;Werk Nord;ger_nord;9;1936;1947;Artillery;mechanics;chemistry;;;x",
-                         "ENG;;;;;;;;;;;x",
-                         "201;Vickers Group;eng_vickers;3;1936;1946;electronics;;;;;x"}));
+        dir_.Write("db/tech/infantry.txt", CrLf({"technology = {",
+                                                 "\tname = TECH_CAT",
+                                                 "\tapplication = {",
+                                                 "\t\tid = 5030",
+                                                 "\t\tname = TECH_5030",
+                                                 "\t\tyear = 1938",
+                                                 "\t\tcomponent = {",
+                                                 "\t\t\tid = 5031",
+                                                 "\t\t\tname = \"Barrel\"",
+                                                 "\t\t\ttype = artillery",
+                                                 "\t\t\tdifficulty = 4",
+                                                 "\t\t}",
+                                                 "\t\tcomponent = {",
+                                                 "\t\t\tid = 5032",
+                                                 "\t\t\tname = \"Carriage\"",
+                                                 "\t\t\ttype = mechanics",
+                                                 "\t\t\tdifficulty = 4",
+                                                 "\t\t}",
+                                                 "\t\tcomponent = {",
+                                                 "\t\t\tid = 5033",
+                                                 "\t\t\tname = \"Propellant\"",
+                                                 "\t\t\ttype = chemistry",
+                                                 "\t\t\tdifficulty = 5",
+                                                 "\t\t}",
+                                                 "\t\tcomponent = {",
+                                                 "\t\t\tid = 5034",
+                                                 "\t\t\tname = \"Fire control\"",
+                                                 "\t\t\ttype = electronics",
+                                                 "\t\t\tdifficulty = 3",
+                                                 "\t\t\tdouble_time = yes",
+                                                 "\t\t}",
+                                                 "\t\tcomponent = {",
+                                                 "\t\t\tid = 5035",
+                                                 "\t\t\tname = \"Sights\"",
+                                                 "\t\t\ttype = general_equipment",
+                                                 "\t\t\tdifficulty = 6",
+                                                 "\t\t}",
+                                                 "\t}",
+                                                 "\tapplication = {",
+                                                 "\t\tid = 5040",
+                                                 "\t\tname = \"Short Tech\"",
+                                                 "\t\tyear = 1936",
+                                                 "\t\tcomponent = {",
+                                                 "\t\t\tid = 5041",
+                                                 "\t\t\tname = \"Only part\"",
+                                                 "\t\t\ttype = artillery",
+                                                 "\t\t\tdifficulty = 3",
+                                                 "\t\t}",
+                                                 "\t}",
+                                                 "}"}));
+        dir_.Write(
+            "db/tech/teams/teams.csv",
+            CrLf({"GER;;;;;;;;;;;x", "101;Kessler Gesch\xfctzbau;ger_kessler;5;1936;1946;artillery;mechanics;;;;x",
+                  "102;Brandt & S\xf6hne;ger_brandt;9;1936;1944;artillery;mechanics;chemistry;;;x",
+                  "103;Forschungsgruppe;ger_ffg;1;1938;1942;;;;;;x",
+                  "104;Werk Nord;ger_nord;9;1936;1947;Artillery;mechanics;chemistry;;;x", "ENG;;;;;;;;;;;x",
+                  "201;Vickers Group;eng_vickers;3;1936;1946;electronics;;;;;x"}));
         dir_.Write("db/misc.txt", CrLf({"research = {", "\t2.0", "\t-0.001", "}"}));
         dir_.Write("db/difficulty.csv",
                    CrLf({"# label;very hard;hard;normal;easy;very easy;", "research;-10;-5;0;5;10;"}));
@@ -82,8 +112,8 @@ protected:
     }
 
     static std::vector<std::string> FieldGun(std::vector<std::string> more = {}) {
-        std::vector<std::string> args = {"--country", "GER", "--tech", "5030", "--year", "1938", "--month", "1",
-                                         "--day", "1"};
+        std::vector<std::string> args = {"--country", "GER",     "--tech", "5030",  "--year",
+                                         "1938",      "--month", "1",      "--day", "1"};
         args.insert(args.end(), more.begin(), more.end());
         return args;
     }
@@ -157,7 +187,8 @@ TEST_F(ResearchCommands, DaysWithoutResultSaysWhy) {
     };
     // Several causes at once: the first in the order of the table is told.
     const Case cases[] = {
-        {{"--blueprint-bonus", "abc", "--research-modifier", "0", "--year", "1800"}, nullptr,
+        {{"--blueprint-bonus", "abc", "--research-modifier", "0", "--year", "1800"},
+         nullptr,
          "the blueprint bonus is 0"},
         {{"--research-modifier", "0", "--year", "1800"}, nullptr, "the research modifier is 0"},
         {{"--research-modifier", "abc"}, nullptr, "the research modifier is 0"},
@@ -373,8 +404,8 @@ TEST_F(ResearchCommands, RankWithResearchModifierZeroNamesEveryTeam) {
 }
 
 TEST_F(ResearchCommands, ShortTechnologyAtTheEndOfTheCatalogue) {
-    const json j = CliJson({"days", "--country", "GER", "--team", "101", "--tech", "5040", "--year", "1936",
-                            "--month", "1", "--day", "1", "--breakdown"});
+    const json j = CliJson({"days", "--country", "GER", "--team", "101", "--tech", "5040", "--year", "1936", "--month",
+                            "1", "--day", "1", "--breakdown"});
     EXPECT_EQ(j["modelDays"], 16);  // one specialist component at 6.66 points a day
     EXPECT_EQ(j["components"].size(), 1u);
 }
@@ -405,8 +436,10 @@ TEST(CliNotes, UnusableGameFileIsNamed) {
 TEST(CliNotes, FailedOutputIsReported) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
     for (const char* command : {"catalogue", "days"}) {
-        std::string line = testing::Quote(VRA_CLI) + " --game-folder " + testing::Quote(VRA_SAMPLE_GAME) + " " + command;
-        if (std::string(command) == "days") line += " --country GER --team 101 --tech 5030 --year 1938 --month 1 --day 1";
+        std::string line =
+            testing::Quote(VRA_CLI) + " --game-folder " + testing::Quote(VRA_SAMPLE_GAME) + " " + command;
+        if (std::string(command) == "days")
+            line += " --country GER --team 101 --tech 5030 --year 1938 --month 1 --day 1";
         const auto r = testing::RunCommand(line + " >/dev/full");
         EXPECT_EQ(r.status, 1) << command;
         EXPECT_EQ(r.err, "research-assistant-cli: the output could not be written: the disk is full\n") << command;

@@ -1,10 +1,9 @@
 // The `schedule` command on a small game folder made for each test.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "support/files.h"
 #include "support/process.h"
@@ -27,10 +26,10 @@ protected:
     void SetUp() override {
         dir_.Write("settings.cfg", CrLf({"# language", "0"}));
         dir_.Write("config/text.csv",
-                   CrLf({"# Key;English;", "JANUARY;January;", "FEBRUARY;February;", "MARCH;March;",
-                         "APRIL;April;", "MAY;May;", "JUNE;June;", "JULY;July;", "AUGUST;August;",
-                         "SEPTEMBER;September;", "OCTOBER;October;", "NOVEMBER;November;", "DECEMBER;December;",
-                         "GER;Germany;", "USA;United States;", "TECH_CAT;Infantry;"}));
+                   CrLf({"# Key;English;", "JANUARY;January;", "FEBRUARY;February;", "MARCH;March;", "APRIL;April;",
+                         "MAY;May;", "JUNE;June;", "JULY;July;", "AUGUST;August;", "SEPTEMBER;September;",
+                         "OCTOBER;October;", "NOVEMBER;November;", "DECEMBER;December;", "GER;Germany;",
+                         "USA;United States;", "TECH_CAT;Infantry;"}));
         dir_.Write("db/country.csv", CrLf({"Country;Capital;", "GER;1;", "USA;2;"}));
         std::vector<std::string> lines = {"technology = {", "\tname = TECH_CAT"};
         auto tech = [&](int id, const char* name, const char* type, int required) {
@@ -64,7 +63,7 @@ protected:
 
     RunResult Cli(const std::vector<std::string>& more) const {
         std::vector<std::string> all = {"--game-folder", dir_.Path(), "schedule", "--country", "GER", "--year",
-                                        "1936", "--month", "1", "--day", "1"};
+                                        "1936",          "--month",   "1",        "--day",     "1"};
         all.insert(all.end(), more.begin(), more.end());
         return testing::RunCli(all);
     }
@@ -96,9 +95,12 @@ TEST_F(ScheduleCommand, JsonMembers) {
     std::vector<std::string> stepKeys;
     for (auto it = ordered["steps"][0].begin(); it != ordered["steps"][0].end(); ++it) stepKeys.push_back(it.key());
     EXPECT_EQ(stepKeys, (std::vector<std::string>{"techId", "teamId", "slot", "start", "finish", "days"}));
-    EXPECT_EQ(first, json({{"techId", 10}, {"teamId", 2}, {"slot", 1},
+    EXPECT_EQ(first, json({{"techId", 10},
+                           {"teamId", 2},
+                           {"slot", 1},
                            {"start", {{"year", 1936}, {"month", 1}, {"day", 1}}},
-                           {"finish", {{"year", 1936}, {"month", 1}, {"day", 17}}}, {"days", 16}}));
+                           {"finish", {{"year", 1936}, {"month", 1}, {"day", 17}}},
+                           {"days", 16}}));
     EXPECT_EQ(j["steps"][2]["techId"], 20);
     EXPECT_EQ(j["steps"][2]["slot"], 1);
     EXPECT_EQ(j["finish"], json({{"year", 1936}, {"month", 1}, {"day", 29}}));
@@ -109,8 +111,8 @@ TEST_F(ScheduleCommand, JsonMembers) {
 }
 
 TEST_F(ScheduleCommand, NotesGoToStandardErrorAlsoWithJson) {
-    const RunResult run = Cli({"--slots", "1", "--goal", "20", "--goal", "20", "--goal", "30", "--known", "30",
-                               "--goal", "40", "--json"});
+    const RunResult run = Cli(
+        {"--slots", "1", "--goal", "20", "--goal", "20", "--goal", "30", "--known", "30", "--goal", "40", "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err,
               "Note: goal 20 is given more than once; the repeat is ignored\n"
@@ -158,15 +160,15 @@ TEST_F(ScheduleCommand, NoScheduleSaysWhy) {
 
 TEST_F(ScheduleCommand, BadInputIsStatusTwo) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--slots", "2", "--goal", "21"},                          // a component, not a technology
+        {"--slots", "2", "--goal", "21"},  // a component, not a technology
         {"--slots", "2", "--goal", "20", "--known", "99"},
         {"--slots", "2", "--goal", "20", "--blueprint-for", "x"},
         {"--slots", "0", "--goal", "20"},
         {"--slots", "11", "--goal", "20"},
-        {"--goal", "20"},                                          // no --slots
-        {"--slots", "2"},                                          // no --goal
+        {"--goal", "20"},  // no --slots
+        {"--slots", "2"},  // no --goal
         {"--slots", "2", "--goal", "20", "--budget", "0"},
-        {"--slots", "2", "--goal", "20", "--blueprint"},           // a blueprint belongs to its technology
+        {"--slots", "2", "--goal", "20", "--blueprint"},  // a blueprint belongs to its technology
         {"--slots", "2", "--goal", "20", "--country", "XYZ"},
         {"--slots", "2", "--goal"},
     };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/files.h"
 #include "gamedata/catalogue.h"
+#include "support/files.h"
 
 namespace vra {
 namespace {

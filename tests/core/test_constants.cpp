@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/files.h"
 #include "gamedata/readers.h"
+#include "support/files.h"
 
 namespace vra {
 namespace {
@@ -11,8 +11,14 @@ using testing::TempFolder;
 
 TEST(LoadLanguage, FirstNonEmptyLineClamped) {
     const std::pair<std::string, int> cases[] = {
-        {CrLf({"# language", "2"}), 2}, {"9", 7},  {"-1", 0}, {"2.5", 2}, {"3.5", 4},
-        {CrLf({"", "  \t# indented comment", "5 # five", "6"}), 5},  {"x", 0}, {"", 4},
+        {CrLf({"# language", "2"}), 2},
+        {"9", 7},
+        {"-1", 0},
+        {"2.5", 2},
+        {"3.5", 4},
+        {CrLf({"", "  \t# indented comment", "5 # five", "6"}), 5},
+        {"x", 0},
+        {"", 4},
         {CrLf({"# only comments"}), 4},
     };
     for (const auto& [content, expected] : cases) {
@@ -58,7 +64,7 @@ TEST(LoadDifficulty, ResearchLine) {
     const std::pair<std::string, Values> cases[] = {
         {CrLf({"# research in a comment;1;1;1;1;1;", "combat;9;9;9;9;9;", "Research speed;-50;-25;0;25;50;x;"}),
          {-50, -25, 0, 25, 50}},
-        {CrLf({"research;1.5;2;3;4;5"}), {1.5, 2, 3, 4, 5}},  // last column without its ";"
+        {CrLf({"research;1.5;2;3;4;5"}), {1.5, 2, 3, 4, 5}},                // last column without its ";"
         {CrLf({"research;1;2;", "research;9;9;9;9;9;"}), {1, 2, 0, 0, 0}},  // only the first research line
         {CrLf({"nothing"}), {7, 7, 7, 7, 7}},
     };

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/files.h"
 #include "gamedata/localisation.h"
 #include "gamedata/readers.h"
+#include "support/files.h"
 
 namespace vra {
 namespace {
@@ -12,8 +12,8 @@ using testing::TempFolder;
 
 TEST(LoadCountries, TagsNamesAndOrder) {
     TempFolder dir;
-    dir.Write("db/country.csv", CrLf({"tag;name;", "gER;x", "END;x", "end;y", "ABCD;x", "", "no separator",
-                                      "FRA;x;", "ZZA;", "AAB;", "SWE;", "NOR;", "CH;x"}));
+    dir.Write("db/country.csv", CrLf({"tag;name;", "gER;x", "END;x", "end;y", "ABCD;x", "", "no separator", "FRA;x;",
+                                      "ZZA;", "AAB;", "SWE;", "NOR;", "CH;x"}));
     LocalisationTable loc;
     loc.LoadLines({"GER;Germany;", "FRA;France;", "SWE;Nordland;", "NOR;Nordland;"});
     std::vector<Country> countries = LoadCountries(dir.Game(), loc);
@@ -22,7 +22,7 @@ TEST(LoadCountries, TagsNamesAndOrder) {
     // "tag" is a three-character tag too (the file has no comment syntax).
     // Sorted by name + tag: nameless tags by the tag alone, equal names by tag.
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"AAB", ""},        {"FRA", "France"}, {"GER", "Germany"}, {"NOR", "Nordland"},
+        {"AAB", ""},         {"FRA", "France"}, {"GER", "Germany"}, {"NOR", "Nordland"},
         {"SWE", "Nordland"}, {"TAG", ""},       {"ZZA", ""}};
     EXPECT_EQ(got, expected);
 }
@@ -33,10 +33,16 @@ TEST(LoadCountries, AccentedNamesSortIgnoringCase) {
     TempFolder dir;
     dir.Write("db/country.csv", CrLf({"EGY;x", "SCO;x", "FIN;x", "\xF6st;x"}));
     LocalisationTable loc;
-    loc.LoadLines({"EGY;\xC9gypte;", "SCO;\xE9" "cosse;", "FIN;Finlande;", "\xD6ST;Ostland;"});
+    loc.LoadLines({"EGY;\xC9gypte;",
+                   "SCO;\xE9"
+                   "cosse;",
+                   "FIN;Finlande;", "\xD6ST;Ostland;"});
     std::vector<std::string> tags;
     for (const auto& c : LoadCountries(dir.Game(), loc)) tags.push_back(c.Tag + "=" + c.Name);
-    const std::vector<std::string> expected = {"FIN=Finlande", "\xD6ST=Ostland", "SCO=\xE9" "cosse", "EGY=\xC9gypte"};
+    const std::vector<std::string> expected = {"FIN=Finlande", "\xD6ST=Ostland",
+                                               "SCO=\xE9"
+                                               "cosse",
+                                               "EGY=\xC9gypte"};
     EXPECT_EQ(tags, expected);
 }
 
@@ -65,9 +71,9 @@ TEST(LoadTechTeams, WorkedExample) {
 
 TEST(LoadTechTeams, BlocksFilesAndShortLines) {
     TempFolder dir;
-    dir.Write("db/tech/teams/B.csv", CrLf({"ita;", "7;Short;p;3;1936;1940;a;b;c;d;", "8;Full;p;-2;1936;1940;a;;;;e;",
-                                           "no separator", ";;;", "9;After empty tag;p;3;1936;1940;;;;;;",
-                                           "10;Never read;p;3;1936;1940;;;;;;"}));
+    dir.Write("db/tech/teams/B.csv",
+              CrLf({"ita;", "7;Short;p;3;1936;1940;a;b;c;d;", "8;Full;p;-2;1936;1940;a;;;;e;", "no separator", ";;;",
+                    "9;After empty tag;p;3;1936;1940;;;;;;", "10;Never read;p;3;1936;1940;;;;;;"}));
     dir.Write("db/tech/teams/a.csv", CrLf({"11;Before any tag;p;3;1936;1940;;;;;;", "GER;", "12;Skipped;p;3;;;;;;;;"}));
     dir.Write("db/tech/teams/c.csv", CrLf({" -1 ;", "13;Negative tag;p;2.5;1936.5;1940;;;;;;"}));
     std::vector<TechTeam> teams = LoadTechTeams(dir.Game());
@@ -87,7 +93,8 @@ TEST(LoadTechTeams, BlocksFilesAndShortLines) {
 TEST(LoadTechTeams, RoomForTheTeamsAFileCanHold) {
     TempFolder dir;
     const std::string blank(4'000'000, '\n');
-    dir.Write("db/tech/teams/a.csv", blank + "GER;\r\n1;A;p;3;1936;1940;;;;;;\r\n" + blank + "2;B;p;3;1936;1940;;;;;;\r\n");
+    dir.Write("db/tech/teams/a.csv",
+              blank + "GER;\r\n1;A;p;3;1936;1940;;;;;;\r\n" + blank + "2;B;p;3;1936;1940;;;;;;\r\n");
     const std::vector<TechTeam> teams = LoadTechTeams(dir.Game());
     ASSERT_EQ(teams.size(), 2u);
     EXPECT_LE(teams.capacity(), 2u);

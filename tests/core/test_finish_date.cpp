@@ -188,8 +188,10 @@ TEST(ComputeFinish, ResultsOf9999DaysOrMoreAreWithdrawn) {
         EXPECT_EQ(r.buttonsEnabled, c.shown);
         EXPECT_EQ(r.lastResultDays, c.shown ? c.modelDays : 0);
         EXPECT_EQ(r.finish.has_value(), c.shown);
-        if (c.shown) EXPECT_EQ(r.label, "Finished on October 9, 1965 (9998 days)");
-        else EXPECT_EQ(r.label, "");
+        if (c.shown)
+            EXPECT_EQ(r.label, "Finished on October 9, 1965 (9998 days)");
+        else
+            EXPECT_EQ(r.label, "");
     }
 }
 
@@ -198,7 +200,7 @@ TEST(FinishDateText, DatesAndWriteBack) {
     const GameDate start{1938, 1, 1, 5};
     GameDate finish;
     EXPECT_EQ(FinishDateText(start, 188, months, &finish), "July 9, 1938");
-    EXPECT_EQ(finish, (GameDate{1938, 7, 9, 5}));  // the start's hour carried
+    EXPECT_EQ(finish, (GameDate{1938, 7, 9, 5}));                      // the start's hour carried
     EXPECT_EQ(FinishDateText(start, 29, months), "January 30, 1938");  // day 30 is shown
     EXPECT_EQ(FinishDateText(start, 30, months), "February 1, 1938");
     EXPECT_EQ(FinishDateText(GameDate{1938, 12, 30, 0}, 1, months), "January 1, 1939");

@@ -31,8 +31,10 @@ std::string Join(std::initializer_list<const char*> sampleFiles) {
 TEST(FuzzRegressions, ChecksHoldForSampleGameAndSavedInputs) {
     fuzz::ScratchFolder scratch;
     EXPECT_TRUE(fuzz::CheckLocalisation(scratch, Join({"config/text.csv"})));
-    EXPECT_TRUE(fuzz::CheckTechs(scratch, Join({"config/tech_names.csv", "db/tech/armor_tech.txt", "db/tech/naval_tech.txt"})));
-    EXPECT_TRUE(fuzz::CheckCountriesAndTeams(scratch, Join({"config/world.csv", "db/country.csv", "db/tech/teams/teams_ger.csv"})));
+    EXPECT_TRUE(
+        fuzz::CheckTechs(scratch, Join({"config/tech_names.csv", "db/tech/armor_tech.txt", "db/tech/naval_tech.txt"})));
+    EXPECT_TRUE(fuzz::CheckCountriesAndTeams(
+        scratch, Join({"config/world.csv", "db/country.csv", "db/tech/teams/teams_ger.csv"})));
     EXPECT_TRUE(fuzz::CheckConstants(scratch, Join({"settings.cfg", "db/misc.txt", "db/difficulty.csv"})));
     EXPECT_TRUE(fuzz::CheckStartDate(scratch, Join({"config/text.csv", "scenarios/1938_thaw.eug"})));
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "support/files.h"
 #include "gamedata/gamefolder.h"
+#include "support/files.h"
 
 namespace vra {
 namespace {

@@ -3,9 +3,9 @@
 #include <random>
 #include <string>
 
-#include "support/files.h"
 #include "gamedata/gamefolder.h"
 #include "gamedata/linetools.h"
+#include "support/files.h"
 
 namespace vra {
 namespace {
@@ -144,7 +144,8 @@ TEST(CaseHelpers, CompareNoCaseMatchesByteByByte) {
             b[random() % b.size()] = alphabet[random() % alphabet.size()];
         }
         if (random() % 3 == 0) b.resize(random() % 20, alphabet[random() % alphabet.size()]);
-        ASSERT_EQ(CompareNoCase(a, b), reference(a, b)) << ::testing::PrintToString(a) << " " << ::testing::PrintToString(b);
+        ASSERT_EQ(CompareNoCase(a, b), reference(a, b))
+            << ::testing::PrintToString(a) << " " << ::testing::PrintToString(b);
         ASSERT_EQ(CompareNoCase(b, a), reference(b, a));
     }
 }

@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "support/files.h"
 #include "gamedata/gamefolder.h"
 #include "gamedata/localisation.h"
+#include "support/files.h"
 
 namespace vra {
 namespace {
@@ -14,8 +14,8 @@ using testing::TempFolder;
 
 TEST(LocalisationBucket, FirstTwoCharacters) {
     const std::pair<const char*, int> cases[] = {
-        {"AA", 1},  {"az", 26},  {"A_X", 27}, {"A", 27},   {"BA", 28}, {"AB_X", 2},
-        {"ZZ", 701}, {"Z1", 702}, {"1AB", 703}, {"_x", 703}, {"", 703}, {"\xC9T", 703},
+        {"AA", 1},   {"az", 26},  {"A_X", 27},  {"A", 27},   {"BA", 28}, {"AB_X", 2},
+        {"ZZ", 701}, {"Z1", 702}, {"1AB", 703}, {"_x", 703}, {"", 703},  {"\xC9T", 703},
     };
     for (const auto& [text, bucket] : cases) EXPECT_EQ(LocalisationBucket(text), bucket) << text;
 }
@@ -35,7 +35,7 @@ TEST(Localise, ColumnsAndMissingKeys) {
     // Missing: the key in its own case, or the empty text.
     EXPECT_EQ(table.Localise("Ab_missing", true), "Ab_missing");
     EXPECT_EQ(table.Localise("Ab_missing", false), "");
-    EXPECT_EQ(table.Localise("Q", true), "Q");   // one character: never found
+    EXPECT_EQ(table.Localise("Q", true), "Q");  // one character: never found
     EXPECT_EQ(table.Localise("Q", false), "");
     EXPECT_EQ(table.Localise("#AB_C", true), "#AB_C");  // comment lines are not filed
     EXPECT_EQ(table.Localise("AB ", true), "AB ");      // blanks are part of the key

@@ -29,7 +29,6 @@ GameDate Date(int year, int month, int day) { return GameDate{year, month, day, 
 // A step under the worked example's modifiers.
 PlanStep Step(int teamId, int techId) { return PlanStep{teamId, techId, WorkedModifierTexts()}; }
 
-
 // Days of the window's own recalculation for a team and technology starting on `start`.
 int WindowDays(const Catalogue& c, int teamPosition, int techPosition, const GameDate& start,
                const ModifierTexts& modifiers = WorkedModifierTexts()) {
@@ -111,7 +110,8 @@ TEST(ResearchPlan, StepsKeepTheirOwnModifiers) {
     ExpectChained(c, plan, s);
     EXPECT_LT(s[0].days, 188);  // the worked example under research modifier 2
     EXPECT_EQ(s[1].days, WindowDays(c, s[1].teamPosition, s[1].techPosition, s[1].start));
-    EXPECT_LT(s[2].days, WindowDays(c, s[2].teamPosition, s[2].techPosition, s[2].start));  // the blueprint shortens only its own step
+    EXPECT_LT(s[2].days, WindowDays(c, s[2].teamPosition, s[2].techPosition,
+                                    s[2].start));  // the blueprint shortens only its own step
 
     TakeModifiers(plan, faster);
     for (const PlanStep& step : plan.steps) EXPECT_EQ(step.modifiers.researchModifier, "2.00");
@@ -169,14 +169,18 @@ TEST(ResearchPlan, CsvAndPlainText) {
     EXPECT_EQ(PlanCsv(c, s, m),
               "Step,Team,Technology,Start,Days,Finish\r\n"
               "1,Team A,Field Gun,\"January 1, 1938\",188,\"July 9, 1938\"\r\n"
-              "2,Team A,\"Heavy \"\"Long\"\" Gun\",\"July 9, 1938\"," + d1 + ",\"" + f1 + "\"\r\n"
-              "3,Team B,\"Sights, Optical\",\"" + f1 + "\"," + d2 + ",\"" + f2 + "\"\r\n"
-              "4,team 9 no longer exists,Field Gun,\"" + f2 + "\",no result,\"" + f2 + "\"\r\n");
+              "2,Team A,\"Heavy \"\"Long\"\" Gun\",\"July 9, 1938\"," +
+                  d1 + ",\"" + f1 +
+                  "\"\r\n"
+                  "3,Team B,\"Sights, Optical\",\"" +
+                  f1 + "\"," + d2 + ",\"" + f2 +
+                  "\"\r\n"
+                  "4,team 9 no longer exists,Field Gun,\"" +
+                  f2 + "\",no result,\"" + f2 + "\"\r\n");
     EXPECT_EQ(PlanCsv(c, {}, m), "Step,Team,Technology,Start,Days,Finish\r\n");
 
     const std::string text = PlanPlainText(c, s, m);
-    EXPECT_EQ(text.substr(0, text.find('\n')),
-              "1. Team A: Field Gun, January 1, 1938 to July 9, 1938 (188 days)");
+    EXPECT_EQ(text.substr(0, text.find('\n')), "1. Team A: Field Gun, January 1, 1938 to July 9, 1938 (188 days)");
     EXPECT_NE(text.find("4. team 9 no longer exists: Field Gun, from " + f2 + " (no result)\n"), std::string::npos);
 }
 
@@ -229,18 +233,38 @@ TEST(ResearchPlan, OldFormTakesTheModifiersGiven) {
 TEST(ResearchPlan, DamagedTextsReadAsNothing) {
     const char* const damaged[] = {
         // the old form
-        "garbage", "1938-1-1-0|", "1938-1-1-0", "1938-13-1-0|1:2", "1938-1-31-0|1:2", "1938-1-1-24|1:2",
-        "1938-1-1|1:2", "1938-1-1-0|1:2;", "1938-1-1-0|1:x", "1938-1-1-0|1:2;3", "1938-1-1-0|1:2 ",
-        "1938-1-1-0|1:99999999999", "1938-1-1-0|1:2|3:4", "{\"steps\":[]}",
+        "garbage",
+        "1938-1-1-0|",
+        "1938-1-1-0",
+        "1938-13-1-0|1:2",
+        "1938-1-31-0|1:2",
+        "1938-1-1-24|1:2",
+        "1938-1-1|1:2",
+        "1938-1-1-0|1:2;",
+        "1938-1-1-0|1:x",
+        "1938-1-1-0|1:2;3",
+        "1938-1-1-0|1:2 ",
+        "1938-1-1-0|1:99999999999",
+        "1938-1-1-0|1:2|3:4",
+        "{\"steps\":[]}",
         "1938-1-1-0|1:2:0:2.0:1.00:0.00:-0.001:0:0",  // modifiers without the mark
         // the current form
-        "v2|", "v2|1938-1-1-0|", "v2|1938-1-1-0|1:2", "v2|1938-1-1-0|1:2:0:2.0:1.00:0.00:-0.001:0",
-        "v2|1938-1-1-0|1:2:0:2.0:1.00:0.00:-0.001:0:0:0", "v2|1938-1-1-0|1:2:2:2.0:1.00:0.00:-0.001:0:0",
-        "v2|1938-1-1-0|1:2::2.0:1.00:0.00:-0.001:0:0", "v2|1938-1-1-0|1:2:0:2 0:1.00:0.00:-0.001:0:0",
-        "v2|1938-1-1-0|1:2:0:2%3:1.00:0.00:-0.001:0:0", "v2|1938-1-1-0|1:2:0:2%G0:1.00:0.00:-0.001:0:0",
-        "v2|1938-1-1-0|1:2:0:2.0:1.00:0.00:-0.001:0:%", "v2|1938-1-1-0|1:2:0:2.0:1.00:0.00:-0.001:0:0;",
-        "v2|1938-1-1-0|1:2:0:2.0:1.00:0.00:-0.001:0:0;3:4", "v2|1938-1-1-0|1:2:0:2.0:1.00:0.00:-0.001:0:\xE9",
-        "v2|1938-1-1-0|1:2:0:2.0:1.00:0.00:-0.001:0:0|", "V2|1938-1-1-0|1:2:0:2.0:1.00:0.00:-0.001:0:0",
+        "v2|",
+        "v2|1938-1-1-0|",
+        "v2|1938-1-1-0|1:2",
+        "v2|1938-1-1-0|1:2:0:2.0:1.00:0.00:-0.001:0",
+        "v2|1938-1-1-0|1:2:0:2.0:1.00:0.00:-0.001:0:0:0",
+        "v2|1938-1-1-0|1:2:2:2.0:1.00:0.00:-0.001:0:0",
+        "v2|1938-1-1-0|1:2::2.0:1.00:0.00:-0.001:0:0",
+        "v2|1938-1-1-0|1:2:0:2 0:1.00:0.00:-0.001:0:0",
+        "v2|1938-1-1-0|1:2:0:2%3:1.00:0.00:-0.001:0:0",
+        "v2|1938-1-1-0|1:2:0:2%G0:1.00:0.00:-0.001:0:0",
+        "v2|1938-1-1-0|1:2:0:2.0:1.00:0.00:-0.001:0:%",
+        "v2|1938-1-1-0|1:2:0:2.0:1.00:0.00:-0.001:0:0;",
+        "v2|1938-1-1-0|1:2:0:2.0:1.00:0.00:-0.001:0:0;3:4",
+        "v2|1938-1-1-0|1:2:0:2.0:1.00:0.00:-0.001:0:\xE9",
+        "v2|1938-1-1-0|1:2:0:2.0:1.00:0.00:-0.001:0:0|",
+        "V2|1938-1-1-0|1:2:0:2.0:1.00:0.00:-0.001:0:0",
         "v2|v2|1938-1-1-0|1:2:0:2.0:1.00:0.00:-0.001:0:0",
     };
     for (const char* text : damaged) EXPECT_FALSE(PlanFromText(text)) << text;

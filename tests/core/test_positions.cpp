@@ -36,7 +36,7 @@ TEST(Positions, RowsAtEachEdge) {
         int teamIndex;
     };
     const Case cases[] = {
-        {INT_MIN, -1, -1}, {-1, -1, -1}, {0, -1, -1}, {1, 0, 0},  {2, 1, 1},
+        {INT_MIN, -1, -1}, {-1, -1, -1}, {0, -1, -1}, {1, 0, 0},         {2, 1, 1},
         {3, 2, -1},        {7, 6, -1},   {8, -1, -1}, {INT_MAX, -1, -1},
     };
     for (const Case& k : cases) {
@@ -104,8 +104,8 @@ TEST(Positions, WithdrawalWhenAPositionNamesNothing) {
         in.teamPosition = k.team;
         in.monthPosition = k.month;
         in.yearText = "1800";  // told only after the positions
-        const std::string what = std::to_string(k.tech) + "/" + (k.team ? std::to_string(*k.team) : "none") +
-                                 "/" + std::to_string(k.month);
+        const std::string what =
+            std::to_string(k.tech) + "/" + (k.team ? std::to_string(*k.team) : "none") + "/" + std::to_string(k.month);
         EXPECT_EQ(SelectionWithdrawal(c, in), k.why) << what;
         const RecalcResult r = ComputeFinish(c, in, EnglishMonths());
         EXPECT_FALSE(r.modelDays.has_value()) << what;

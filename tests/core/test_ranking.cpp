@@ -29,7 +29,10 @@ TEST(FindFastestTeam, ExamplesAndEdges) {
         std::string message;
     };
     const Case cases[] = {
-        {"tie for the fastest", {120, 95, 95, 130}, 1, 1,
+        {"tie for the fastest",
+         {120, 95, 95, 130},
+         1,
+         1,
          "Team B and Team C will both finish researching Field Gun on April 6, 1938."},
         {"single second fastest", {120, 95, 95, 130}, 2, 0, ""},
         {"third fastest", {120, 95, 95, 130}, 3, 3, ""},
@@ -39,19 +42,37 @@ TEST(FindFastestTeam, ExamplesAndEdges) {
         {"single team, second", {150}, 2, std::nullopt, "No second fastest tech team was found."},
         {"single team, third", {150}, 3, std::nullopt, "No third fastest tech team was found."},
         {"two distinct, third", {150, 100}, 3, std::nullopt, "No third fastest tech team was found."},
-        {"pairs, fastest", {100, 100, 110, 110, 120}, 1, 0,
+        {"pairs, fastest",
+         {100, 100, 110, 110, 120},
+         1,
+         0,
          "Team A and Team B will both finish researching Field Gun on April 11, 1938."},
-        {"pairs, second", {100, 100, 110, 110, 120}, 2, 2,
+        {"pairs, second",
+         {100, 100, 110, 110, 120},
+         2,
+         2,
          "Team C and Team D will both finish researching Field Gun on April 21, 1938."},
         {"pairs, third", {100, 100, 110, 110, 120}, 3, 4, ""},
         {"later tie does not displace rank 2", {100, 90, 90, 110}, 2, 0, ""},
-        {"three or more named", {95, 95, 95, 95}, 1, 0,
+        {"three or more named",
+         {95, 95, 95, 95},
+         1,
+         0,
          "Team A, Team B, Team C, and Team D will all finish researching Field Gun on April 6, 1938."},
-        {"three tied", {130, 95, 95, 95}, 1, 1,
+        {"three tied",
+         {130, 95, 95, 95},
+         1,
+         1,
          "Team B, Team C, and Team D will all finish researching Field Gun on April 6, 1938."},
-        {"late lower result moves ranks down intact", {110, 120, 120, 100}, 3, 1,
+        {"late lower result moves ranks down intact",
+         {110, 120, 120, 100},
+         3,
+         1,
          "Team B and Team C will both finish researching Field Gun on May 1, 1938."},
-        {"not finishing ranks like any number", {10000, 9999, 10000}, 2, 0,
+        {"not finishing ranks like any number",
+         {10000, 9999, 10000},
+         2,
+         0,
          "Team A and Team C will both finish researching Field Gun on October 11, 1965."},
     };
     for (const auto& c : cases) {
@@ -122,7 +143,8 @@ TEST(SearchFastestTeam, RunsTheModelForEveryListedTeam) {
     EXPECT_GT(s.days[2], 188);
     EXPECT_EQ(s.days[1], s.days[3]);
     EXPECT_EQ(s.outcome.selectListPosition, 1);
-    EXPECT_NE(s.outcome.message.find("Team B and Team D will both finish researching Field Gun on "), std::string::npos);
+    EXPECT_NE(s.outcome.message.find("Team B and Team D will both finish researching Field Gun on "),
+              std::string::npos);
 
     const FastestTeamSearch second = SearchFastestTeam(catalogue, in, listed, 2, EnglishMonths());
     EXPECT_EQ(second.outcome.selectListPosition, 0);

@@ -24,8 +24,8 @@ struct OneTech {
     }
     int Days(const TechTeam& team, const ResearchModifiers& m, GameDate start,
              ResearchBreakdown* breakdown = nullptr) const {
-        return ResearchDays(techs[static_cast<size_t>(position - 1)], TechComponents(techs, position), team, m,
-                            start, breakdown);
+        return ResearchDays(techs[static_cast<size_t>(position - 1)], TechComponents(techs, position), team, m, start,
+                            breakdown);
     }
 };
 
@@ -90,8 +90,10 @@ TEST(ResearchDays, BreakdownOfTheWorkedExampleAddsUp) {
         double rate;
         int days;
     };
-    const Row rows[] = {{"artillery", 4, 100, true, 5.55, 19},   {"mechanics", 4, 100, true, 5.55, 19},
-                        {"chemistry", 5, 100, false, 2.4, 42},   {"electronics", 3, 200, false, 3.36, 60},
+    const Row rows[] = {{"artillery", 4, 100, true, 5.55, 19},
+                        {"mechanics", 4, 100, true, 5.55, 19},
+                        {"chemistry", 5, 100, false, 2.4, 42},
+                        {"electronics", 3, 200, false, 3.36, 60},
                         {"general_equipment", 6, 100, false, 2.1, 48}};
     int sum = 0;
     for (int i = 0; i < 5; ++i) {
@@ -134,8 +136,8 @@ TEST(ComponentRate, CheckTable) {
         int skill, d;
         double specialist, other;
     };
-    const Case cases[] = {{1, 3, 4.26, 2.16}, {5, 3, 6.66, 3.36}, {5, 6, 4.1625, 2.1}, {9, 10, 3.775, 1.9},
-                          {5, 4, 5.55, 2.8}};
+    const Case cases[] = {
+        {1, 3, 4.26, 2.16}, {5, 3, 6.66, 3.36}, {5, 6, 4.1625, 2.1}, {9, 10, 3.775, 1.9}, {5, 4, 5.55, 2.8}};
     for (const auto& c : cases) {
         EXPECT_NEAR(ComponentRate(c.skill, c.d, 0.0, true), c.specialist, 1e-9) << c.skill << "/" << c.d;
         EXPECT_NEAR(ComponentRate(c.skill, c.d, 0.0, false), c.other, 1e-9) << c.skill << "/" << c.d;

@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "support/files.h"
 #include "gamedata/localisation.h"
 #include "gamedata/readers.h"
+#include "support/files.h"
 
 namespace vra {
 namespace {
@@ -25,10 +25,10 @@ ScenarioEntry Read(const std::string& content, bool* missing = nullptr) {
 
 TEST(ReadStartInfo, WorkedExample) {
     bool missing = true;
-    ScenarioEntry e = Read(CrLf({"name = SCEN_X", "globaldata = {", "startdate = {", "year = 1938", "month = march",
-                                 "day = 14", "hour = 6", "}", "enddate = {", "year = 1947", "month = december", "}",
-                                 "rules = {", "}", "day = 3"}),
-                           &missing);
+    ScenarioEntry e = Read(
+        CrLf({"name = SCEN_X", "globaldata = {", "startdate = {", "year = 1938", "month = march", "day = 14",
+              "hour = 6", "}", "enddate = {", "year = 1947", "month = december", "}", "rules = {", "}", "day = 3"}),
+        &missing);
     EXPECT_FALSE(missing);
     EXPECT_EQ(e.Name, "The Storm");
     EXPECT_EQ(e.Year, 1938);
@@ -49,10 +49,12 @@ TEST(ReadStartInfo, Rules) {
          {"Quiet Year", 0, 2, 0, 1936}},
         {"clamped day and hour", CrLf({"name=SCEN_Y", "day = -3", "hour = 25"}), {"Quiet Year", 23, 0, 0, 0}},
         {"day beyond the month", CrLf({"name = SCEN_Y", "day = 31", "hour = 2.5"}), {"Quiet Year", 2, 29, 0, 0}},
-        {"month with a brace on its line", CrLf({"name = SCEN_Y", "month = may", "month = january }"}),
+        {"month with a brace on its line",
+         CrLf({"name = SCEN_Y", "month = may", "month = january }"}),
          {"Quiet Year", 0, 0, 4, 0}},
         {"only the first name; quotes removed",
-         CrLf({"name = \"SCEN_X\"", "name = SCEN_Y"}), {"The Storm", 0, 0, 0, 0}},
+         CrLf({"name = \"SCEN_X\"", "name = SCEN_Y"}),
+         {"The Storm", 0, 0, 0, 0}},
         {"quoted text that is no key", CrLf({"name = \" My game \""}), {"My game", 0, 0, 0, 0}},
         {"technology = no drops the name",
          CrLf({"name = SCEN_X", "globaldata = {", "technology = NO", "startdate = {", "year = 1940"}),
@@ -104,7 +106,7 @@ TEST(ListScenarios, NamedFilesInNameOrder) {
     TempFolder dir;
     dir.Write("Scenarios/b.EUG", CrLf({"name = SCEN_Y", "globaldata = {"}));
     dir.Write("Scenarios/A.eug", CrLf({"name = SCEN_X", "hour = 4"}));
-    dir.Write("Scenarios/c.eug", CrLf({"globaldata = {"}));          // no name: left out
+    dir.Write("Scenarios/c.eug", CrLf({"globaldata = {"}));               // no name: left out
     dir.Write("Scenarios/d.eug", CrLf({"name = X", "technology = no"}));  // left out
     dir.Write("Scenarios/e.txt", CrLf({"name = SCEN_X"}));
     dir.Write("Scenarios/save games/s.eug", CrLf({"name = SCEN_X"}));

@@ -50,7 +50,6 @@ int ModelDays(const Catalogue& c, const ScheduleProblem& p, int techPosition, in
                         start);
 }
 
-
 // Every rule a schedule must keep, recomputed from the catalogue: the steps
 // (each goal and its unresearched prerequisites), days and dates, the
 // prerequisite, team, slot and team-year rules, start order and the totals.
@@ -142,9 +141,9 @@ void ExpectFeasible(const Catalogue& c, const ScheduleProblem& p, const Schedule
 // then Q (16-28), 28 days.
 Catalogue HandCatalogue() {
     Catalogue c;
-    AddOneComponentTech(c, 10, 1936, "artillery");         // P
-    AddOneComponentTech(c, 20, 1936, "electronics", 10);   // Q needs P
-    AddOneComponentTech(c, 30, 1936, "electronics");       // R
+    AddOneComponentTech(c, 10, 1936, "artillery");        // P
+    AddOneComponentTech(c, 20, 1936, "electronics", 10);  // Q needs P
+    AddOneComponentTech(c, 30, 1936, "electronics");      // R
     c.TechTeams.push_back(MakeTeam("Team A", 1, 9, {"artillery", "electronics"}));
     c.TechTeams.push_back(MakeTeam("Team B", 2, 5, {"artillery"}));
     return c;
@@ -169,8 +168,7 @@ TEST(Schedule, HandCheckedPlanGivesTheFirstStepToTheSlowerTeam) {
     EXPECT_EQ(r.teamCount, 2);
     ASSERT_EQ(r.steps.size(), 3u);
     // Start order; on day 0 P (step 1) before R (step 3); Q takes the slot P left.
-    const std::tuple<int, int, int, int, int> expected[] = {
-        {10, 2, 1, 0, 16}, {30, 1, 2, 0, 12}, {20, 1, 1, 16, 28}};
+    const std::tuple<int, int, int, int, int> expected[] = {{10, 2, 1, 0, 16}, {30, 1, 2, 0, 12}, {20, 1, 1, 16, 28}};
     for (size_t i = 0; i < 3; ++i) {
         const auto& s = r.steps[i];
         EXPECT_EQ(std::make_tuple(s.techId, s.teamId, s.slot, s.startDay, s.finishDay), expected[i]) << i;
@@ -262,7 +260,9 @@ struct BruteForce {
         for (int j = 0; j < n; ++j) {
             int req = -1;
             for (int i = 0; i < n; ++i)
-                if (c.TechAt(techPosition[static_cast<size_t>(i)]).Id == c.TechAt(techPosition[static_cast<size_t>(j)]).RequiredId) req = i;
+                if (c.TechAt(techPosition[static_cast<size_t>(i)]).Id ==
+                    c.TechAt(techPosition[static_cast<size_t>(j)]).RequiredId)
+                    req = i;
             prereq.push_back(req);
         }
         teams = CountryTeamPositions(c.TechTeams, p.countryTag, false, 0);
@@ -272,7 +272,8 @@ struct BruteForce {
         auto key = std::make_tuple(j, k, day);
         auto it = memo.find(key);
         if (it != memo.end()) return it->second;
-        const int d = ModelDays(c, p, techPosition[static_cast<size_t>(j)], teams[static_cast<size_t>(k)], AddDays(start, day));
+        const int d =
+            ModelDays(c, p, techPosition[static_cast<size_t>(j)], teams[static_cast<size_t>(k)], AddDays(start, day));
         memo[key] = d;
         return d;
     }
@@ -321,7 +322,7 @@ struct BruteForce {
             int d = q >= 0 ? finish[static_cast<size_t>(q)] : 0;
             const TechTeam& t = c.TeamAt(teams[static_cast<size_t>(k)]);
             for (;; ++d) {
-                if (d > 40000) return;  // no day works: not a schedule
+                if (d > 40000) return;                                               // no day works: not a schedule
                 if (p.onlyAvailable && AddDays(start, d).Year >= t.EndYear) return;  // retired for good
                 if (p.onlyAvailable && !TeamAvailable(t, AddDays(start, d).Year)) continue;
                 const int days = Days(j, k, d);
@@ -464,8 +465,8 @@ TEST(Schedule, RepeatsResearchedGoalsAndLoops) {
     AddOneComponentTech(c, 40, 1936, "artillery", 50);
     AddOneComponentTech(c, 50, 1936, "artillery", 40);
     AddOneComponentTech(c, 60, 1936, "artillery", 40);
-    AddOneComponentTech(c, 70, 1936, "artillery", 70);  // requires itself
-    AddOneComponentTech(c, 80, 1936, "artillery", 999); // names no technology: counts as researched
+    AddOneComponentTech(c, 70, 1936, "artillery", 70);   // requires itself
+    AddOneComponentTech(c, 80, 1936, "artillery", 999);  // names no technology: counts as researched
     ScheduleProblem p = BaseProblem();
     p.slots = 3;
     p.goalIds = {20, 30, 20, 10, 60, 70, 80};
@@ -508,7 +509,11 @@ TEST(Schedule, NoScheduleAndWhy) {
         const char* reason;
     };
     const Case cases[] = {
-        {"blueprint bonus 0 with a blueprint", [](ScheduleProblem& p) { p.modifiers.blueprintBonus = "0"; p.blueprintTechIds = {10}; },
+        {"blueprint bonus 0 with a blueprint",
+         [](ScheduleProblem& p) {
+             p.modifiers.blueprintBonus = "0";
+             p.blueprintTechIds = {10};
+         },
          Withdrawal::BlueprintBonusZero, "the blueprint bonus is 0"},
         {"research modifier 0", [](ScheduleProblem& p) { p.modifiers.researchModifier = "0"; },
          Withdrawal::ResearchModifierZero, "the research modifier is 0"},
@@ -521,7 +526,12 @@ TEST(Schedule, NoScheduleAndWhy) {
         {"no teams", [](ScheduleProblem& p) { p.countryTag = "USA"; }, std::nullopt, "USA has no research teams"},
         {"never finishes", [](ScheduleProblem& p) { p.modifiers.researchModifier = "0.0001"; }, std::nullopt,
          "no team of GER can finish technology 10 within 9998 days"},
-        {"teams retired", [](ScheduleProblem& p) { p.onlyAvailable = true; p.yearText = "1950"; }, std::nullopt,
+        {"teams retired",
+         [](ScheduleProblem& p) {
+             p.onlyAvailable = true;
+             p.yearText = "1950";
+         },
+         std::nullopt,
          "no team of GER can finish technology 10 within 9998 days from a year in which the team is available"},
     };
     for (const auto& k : cases) {

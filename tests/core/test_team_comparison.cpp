@@ -121,18 +121,31 @@ TEST(BreakdownRows, ComponentsThenTheTotal) {
         std::vector<std::string> days;  // the window's component days
     };
     const Case cases[] = {
-        {"all finish", {Component("Barrel", "artillery", 19, true), Component("Sights", "electronics", 48, true)},
-         67, true, "67", {"19", "48"}},
+        {"all finish",
+         {Component("Barrel", "artillery", 19, true), Component("Sights", "electronics", 48, true)},
+         67,
+         true,
+         "67",
+         {"19", "48"}},
         {"the run stops in the second component",
-         {Component("Barrel", "artillery", 19, true), Component("Sights", "electronics", 9980, false)}, 9999,
-         false, "does not finish", {"19", "9980 (unfinished)"}},
+         {Component("Barrel", "artillery", 19, true), Component("Sights", "electronics", 9980, false)},
+         9999,
+         false,
+         "does not finish",
+         {"19", "9980 (unfinished)"}},
         {"every component finishes, the sum passes the day limit",
-         {Component("Barrel", "artillery", 5000, true), Component("Sights", "electronics", 4999, true)}, 9999,
-         false, "does not finish", {"5000", "4999"}},
+         {Component("Barrel", "artillery", 5000, true), Component("Sights", "electronics", 4999, true)},
+         9999,
+         false,
+         "does not finish",
+         {"5000", "4999"}},
         {"one component, one day", {Component("Barrel", "artillery", 1, true)}, 1, true, "1", {"1"}},
         {"a run that stopped before the last component",
-         {Component("Barrel", "artillery", 10000, false), Component("Sights", "electronics", 0, false)}, 10000,
-         false, "does not finish", {"10000 (unfinished)", "0 (unfinished)"}},
+         {Component("Barrel", "artillery", 10000, false), Component("Sights", "electronics", 0, false)},
+         10000,
+         false,
+         "does not finish",
+         {"10000 (unfinished)", "0 (unfinished)"}},
     };
     for (const Case& k : cases) {
         ResearchBreakdown b;
@@ -190,8 +203,8 @@ TEST(BreakdownRows, TheWorkedRunAddsUpToItsResult) {
 }
 
 TEST(RateText, FourDecimalsAtMost) {
-    const std::pair<double, const char*> cases[] = {
-        {5.123456, "5.1235"}, {2.5, "2.5"}, {3.0, "3"}, {0.00004, "0"}, {0.00005, "0.0001"}, {4.26, "4.26"}};
+    const std::pair<double, const char*> cases[] = {{5.123456, "5.1235"}, {2.5, "2.5"},        {3.0, "3"},
+                                                    {0.00004, "0"},       {0.00005, "0.0001"}, {4.26, "4.26"}};
     for (const auto& [rate, text] : cases) EXPECT_EQ(RateText(rate), text) << rate;
 }
 

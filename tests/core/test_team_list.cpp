@@ -29,13 +29,10 @@ TEST(CountryTeamPositions, FirstBlockOfTheCountryWithTheDateFilter) {
         std::vector<int> positions;
     };
     const Case cases[] = {
-        {"GER", false, 1936, {2, 3, 4}},
-        {"Ger", true, 1938, {2, 3}},
-        {"GER", true, 1941, {2, 3, 4}},
-        {"GER", true, 1942, {2, 4}},  // the end year is no longer available
-        {"GER", true, 1930, {6}},     // nothing of the first block: the later block is reached
-        {"USA", false, 1938, {}},
-        {"ENG", false, 1938, {1}},
+        {"GER", false, 1936, {2, 3, 4}}, {"Ger", true, 1938, {2, 3}},
+        {"GER", true, 1941, {2, 3, 4}},  {"GER", true, 1942, {2, 4}},  // the end year is no longer available
+        {"GER", true, 1930, {6}},  // nothing of the first block: the later block is reached
+        {"USA", false, 1938, {}},        {"ENG", false, 1938, {1}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CountryTeamPositions(teams, c.tag, c.onlyAvailable, c.year), c.positions)

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/files.h"
 #include "gamedata/localisation.h"
 #include "gamedata/readers.h"
+#include "support/files.h"
 
 namespace vra {
 namespace {
@@ -18,14 +18,31 @@ LocalisationTable Names() {
 
 TEST(LoadTechs, WorkedExample) {
     TempFolder dir;
-    dir.Write("db/tech/infantry.txt",
-              CrLf({"# tech file comment", "technology = {", "\tname = TECH_CAT_X", "\tapplication = {",
-                    "\t\tid = 110", "\t\tname = TECH_APP_A", "\t\tyear = 1936", "\t\tcomponent = {",
-                    "\t\t\tid = 111", "\t\t\tname = \"Alpha\"", "\t\t\ttype = spec_a", "\t\t\tdifficulty = 4",
-                    "\t\t}", "\t\tcomponent = {", "\t\t\tid = 112", "\t\t\tname = TECH_CMP_B",
-                    "\t\t\ttype = spec_b", "\t\t\tdifficulty = 5", "\t\t\tdouble_time = yes", "\t\t}",
-                    "\t\trequired = { 100 }", "\t\teffects = {", "\t\t\tcommand = { type = research_mod value = 5 }",
-                    "\t\t}", "\t}"}));
+    dir.Write("db/tech/infantry.txt", CrLf({"# tech file comment",
+                                            "technology = {",
+                                            "\tname = TECH_CAT_X",
+                                            "\tapplication = {",
+                                            "\t\tid = 110",
+                                            "\t\tname = TECH_APP_A",
+                                            "\t\tyear = 1936",
+                                            "\t\tcomponent = {",
+                                            "\t\t\tid = 111",
+                                            "\t\t\tname = \"Alpha\"",
+                                            "\t\t\ttype = spec_a",
+                                            "\t\t\tdifficulty = 4",
+                                            "\t\t}",
+                                            "\t\tcomponent = {",
+                                            "\t\t\tid = 112",
+                                            "\t\t\tname = TECH_CMP_B",
+                                            "\t\t\ttype = spec_b",
+                                            "\t\t\tdifficulty = 5",
+                                            "\t\t\tdouble_time = yes",
+                                            "\t\t}",
+                                            "\t\trequired = { 100 }",
+                                            "\t\teffects = {",
+                                            "\t\t\tcommand = { type = research_mod value = 5 }",
+                                            "\t\t}",
+                                            "\t}"}));
     std::vector<TechEntry> techs = LoadTechs(dir.Game(), Names());
     ASSERT_EQ(techs.size(), 3u);
     const TechEntry& tech = techs[0];
@@ -71,7 +88,7 @@ TEST(LoadTechs, KeyIsTheTextBeforeTheFirstEquals) {
     EXPECT_EQ(techs[0].Difficulty, 3);
     EXPECT_EQ(techs[0].Name, "A = B");
     EXPECT_EQ(techs[0].ComponentType, "t1");  // a second type does not replace the first
-    EXPECT_TRUE(techs[0].DoubleTime);          // the value is not examined
+    EXPECT_TRUE(techs[0].DoubleTime);         // the value is not examined
     EXPECT_EQ(techs[0].Category, "Cat");
 }
 
@@ -90,10 +107,17 @@ TEST(LoadTechs, RequiredListChoice) {
         int expected;
     };
     const Case cases[] = {
-        {"{ 100 200 }", 200, 200}, {"{ 100 200 }", 999, 200}, {"{ 100 300 }", 100, 100},
-        {"{ 100 300 }", 999, 300}, {"{ 100 300 }", 0, 100},   {"{  100   300 }", 999, 300},  // runs of blanks
-        {"{\t100\t300\t}", 999, 300}, {"{ 100 300", 999, 300},  // not closed: ends at the line's end
-        {"{ }", 999, 0},           {"{ 0 100 }", 999, 0},     {"{ 100 x 300 }", 999, 100},
+        {"{ 100 200 }", 200, 200},
+        {"{ 100 200 }", 999, 200},
+        {"{ 100 300 }", 100, 100},
+        {"{ 100 300 }", 999, 300},
+        {"{ 100 300 }", 0, 100},
+        {"{  100   300 }", 999, 300},  // runs of blanks
+        {"{\t100\t300\t}", 999, 300},
+        {"{ 100 300", 999, 300},  // not closed: ends at the line's end
+        {"{ }", 999, 0},
+        {"{ 0 100 }", 999, 0},
+        {"{ 100 x 300 }", 999, 100},
         {"100 200", 999, 0},  // no brace: not a list
     };
     for (const auto& c : cases) {
@@ -133,9 +157,9 @@ TEST(LoadTechs, ResearchModOnlyFromCommandLines) {
     }
     // A later command line naming research_mod always sets the value again,
     // also when it has no "value" (it does not keep the earlier 5).
-    for (const auto& [later, expected] : {std::pair{"command = { type = research_mod }", 0},
-                                          std::pair{"command = 2 research_mod", 2},
-                                          std::pair{"command = { type = other value = 8 }", 5}}) {
+    for (const auto& [later, expected] :
+         {std::pair{"command = { type = research_mod }", 0}, std::pair{"command = 2 research_mod", 2},
+          std::pair{"command = { type = other value = 8 }", 5}}) {
         auto techs = ReadOneFile(CrLf({"application = {", "command = { type = research_mod value = 5 }", later}));
         ASSERT_EQ(techs.size(), 1u);
         EXPECT_EQ(techs[0].ResearchMod, expected) << later;
@@ -162,8 +186,8 @@ TEST(LoadTechs, StateCarriesAcrossFiles) {
     TempFolder dir;
     dir.Write("db/tech/A.txt", CrLf({"name = \"First\"", "application = {", "id = 10", "component = {"}));
     // Keys before this file's first row still belong to the last row of A.
-    dir.Write("db/tech/b.txt", CrLf({"name = \"Second\"", "difficulty = 9", "application = {", "id = 20",
-                                     "required = { 5 10 15 }"}));
+    dir.Write("db/tech/b.txt",
+              CrLf({"name = \"Second\"", "difficulty = 9", "application = {", "id = 20", "required = { 5 10 15 }"}));
     dir.Write("db/tech/teams/x.txt", "name = \"Not a tech file\"\r\napplication = {\r\n");  // a folder: not listed
     auto techs = LoadTechs(dir.Game(), Names());
     ASSERT_EQ(techs.size(), 3u);
@@ -174,7 +198,8 @@ TEST(LoadTechs, StateCarriesAcrossFiles) {
 
     // Keys before any row at all are dropped.
     TempFolder empty;
-    empty.Write("db/tech/a.txt", CrLf({"name = \"X\"", "id = 4", "required = { 1 }", "command = research_mod value = 3"}));
+    empty.Write("db/tech/a.txt",
+                CrLf({"name = \"X\"", "id = 4", "required = { 1 }", "command = research_mod value = 3"}));
     EXPECT_TRUE(LoadTechs(empty.Game(), Names()).empty());
 }
 

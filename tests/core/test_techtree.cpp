@@ -26,12 +26,12 @@ TechEntry Component(int id) {
 std::vector<TechEntry> WorkedCatalogue() {
     std::vector<TechEntry> techs;
     for (int i = 1; i <= 40; ++i) techs.push_back(Component(1000 + i));
-    techs[4] = Tech(500, 0, "Air");        // row 5
-    techs[9] = Tech(100, 0);               // row 10
-    techs[15] = Tech(160, 100);            // row 16
-    techs[21] = Tech(220, 160);            // row 22
-    techs[27] = Tech(280, 160);            // row 28
-    techs[33] = Tech(340, 500);            // row 34
+    techs[4] = Tech(500, 0, "Air");  // row 5
+    techs[9] = Tech(100, 0);         // row 10
+    techs[15] = Tech(160, 100);      // row 16
+    techs[21] = Tech(220, 160);      // row 22
+    techs[27] = Tech(280, 160);      // row 28
+    techs[33] = Tech(340, 500);      // row 34
     return techs;
 }
 
@@ -59,8 +59,8 @@ TEST(TechTree, EdgeCases) {
 
     // Requiring a tech of an earlier group starts a new root.
     techs[33].RequiredId = 0;
-    techs[39] = Tech(400, 340);   // row 40 child of root 34
-    techs[35] = Tech(360, 100);   // row 36 requires row 10, before the current root 34
+    techs[39] = Tech(400, 340);  // row 40 child of root 34
+    techs[35] = Tech(360, 100);  // row 36 requires row 10, before the current root 34
     rows = BuildTechBrowserRows(techs, "Land");
     ASSERT_EQ(rows.size(), 7u);
     EXPECT_EQ(rows[5].index, 36);

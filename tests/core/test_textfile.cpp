@@ -1,12 +1,11 @@
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <random>
 
-#include "support/files.h"
 #include "gamedata/textfile.h"
+#include "support/files.h"
 
 namespace vra {
 namespace {
@@ -154,7 +153,9 @@ TEST(FileProblems, RefusedUnreadAndNamedOnce) {
     std::filesystem::resize_file(huge, 2LL * 1024 * 1024 * 1024);  // sparse: no disk used
     const std::string limit = dir.Write("limit.txt", "");
     std::filesystem::resize_file(limit, kMaxGameFileBytes + 1);
-    const std::string utf16 = dir.Write("utf16.csv", std::string("\xFF\xFE" "a\0;\0", 6));
+    const std::string utf16 = dir.Write("utf16.csv", std::string("\xFF\xFE"
+                                                                 "a\0;\0",
+                                                                 6));
     const std::string pipe = dir / "pipe.csv";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     const std::string folder = dir / "folder.csv";
@@ -188,7 +189,9 @@ TEST(FileProblems, RefusedUnreadAndNamedOnce) {
 }
 
 TEST(OneLine, ControlCharactersAreWrittenOut) {
-    EXPECT_EQ(OneLine("a\nb\rc\td\x01" "e\x7f f\xe9"), "a\\nb\\rc\\td\\x01e\\x7f f\xe9");
+    EXPECT_EQ(OneLine("a\nb\rc\td\x01"
+                      "e\x7f f\xe9"),
+              "a\\nb\\rc\\td\\x01e\\x7f f\xe9");
 }
 
 }  // namespace

@@ -95,19 +95,19 @@ inline const std::vector<Case>& Cases() {
         {"folders where files are expected",
          [](const fs::path& root, const fs::path& sample) {
              CopySample(root, sample);
-             for (const char* file : {"settings.cfg", "db/country.csv", "db/misc.txt", "db/difficulty.csv",
-                                      "config/text.csv", "db/tech/armor_tech.txt", "db/tech/teams/teams_ger.csv",
-                                      "scenarios/1936_prelude.eug", "scenarios/save games/Quicksave.eug",
-                                      "GFX/Interface/bg_techdetail_tanks.bmp", "GFX/Interface/pics/ger_kessler.bmp",
-                                      "GFX/Interface/tech/3010.bmp"}) {
+             for (const char* file :
+                  {"settings.cfg", "db/country.csv", "db/misc.txt", "db/difficulty.csv", "config/text.csv",
+                   "db/tech/armor_tech.txt", "db/tech/teams/teams_ger.csv", "scenarios/1936_prelude.eug",
+                   "scenarios/save games/Quicksave.eug", "GFX/Interface/bg_techdetail_tanks.bmp",
+                   "GFX/Interface/pics/ger_kessler.bmp", "GFX/Interface/tech/3010.bmp"}) {
                  FileToFolder(root / file);
              }
          }},
         {"files where folders are expected",
          [](const fs::path& root, const fs::path& sample) {
              CopySample(root, sample);
-             for (const char* folder : {"config", "db/tech/teams", "scenarios/save games", "GFX/Interface/pics",
-                                        "GFX/Interface/tech"}) {
+             for (const char* folder :
+                  {"config", "db/tech/teams", "scenarios/save games", "GFX/Interface/pics", "GFX/Interface/tech"}) {
                  FolderToFile(root / folder);
              }
          }},
@@ -137,7 +137,8 @@ inline const std::vector<Case>& Cases() {
              WriteFile(root / "db" / "tech" / "\xFF\xFE.txt", "name = \"Junk \xE9\"\r\napplication = {\r\nid = 9\r\n");
              fs::copy_file(sample / "scenarios" / "1938_thaw.eug", root / "scenarios" / "d\xE9gel\xC0.eug");
              WriteFile(root / "scenarios" / "save games" / "caf\xE9.eug", "name = x\r\n");
-             fs::copy_file(sample / "GFX" / "Interface" / "tech" / "1010.bmp", root / "GFX" / "Interface" / "tech" / "\xE9.bmp");
+             fs::copy_file(sample / "GFX" / "Interface" / "tech" / "1010.bmp",
+                           root / "GFX" / "Interface" / "tech" / "\xE9.bmp");
          }},
         {"5,000 files in config",
          [](const fs::path& root, const fs::path& sample) {
@@ -151,8 +152,8 @@ inline const std::vector<Case>& Cases() {
          [](const fs::path& root, const fs::path& sample) {
              CopySample(root, sample);
              WriteFile(root / "db" / "tech" / "teams" / "teams_short.csv",
-                        "GER;\r\n901\r\n902;\r\n903;Short\r\n904;A;b;3;1936;1940;x;y\r\n\r\n"
-                        "905;Whole;pic;3;1936;1940;a;b;c;d;e;x\r\n906;A;b;3;1936;1940;x;y;z;w\r\n");
+                       "GER;\r\n901\r\n902;\r\n903;Short\r\n904;A;b;3;1936;1940;x;y\r\n\r\n"
+                       "905;Whole;pic;3;1936;1940;a;b;c;d;e;x\r\n906;A;b;3;1936;1940;x;y;z;w\r\n");
          }},
         {".eug files of 10 MB without line breaks",
          [](const fs::path& root, const fs::path& sample) {

@@ -1,7 +1,6 @@
 // The support the other tests stand on: a process run that misread how a
 // program ended, or a copy that left files out, would let faults pass.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <chrono>
@@ -50,7 +49,8 @@ TEST(RunProcess, EnvironmentSetAndRemoved) {
     options.set = {{"VRA_SUPPORT_SET", "a b"}, {"VRA_SUPPORT_KEPT", "replaced"}};
     options.removed = {"VRA_SUPPORT_GONE"};
     const RunResult r = RunCommand(
-        "echo \"$VRA_SUPPORT_SET|$VRA_SUPPORT_KEPT|${VRA_SUPPORT_GONE-unset}\"; env | grep -c VRA_SUPPORT_KEPT", options);
+        "echo \"$VRA_SUPPORT_SET|$VRA_SUPPORT_KEPT|${VRA_SUPPORT_GONE-unset}\"; env | grep -c VRA_SUPPORT_KEPT",
+        options);
     EXPECT_EQ(r.out, "a b|replaced|unset\n1\n");
 }
 

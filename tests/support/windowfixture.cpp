@@ -1,12 +1,11 @@
 #include "windowfixture.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QSettings>
 #include <QTest>
-
-#include <QComboBox>
-#include <QListWidget>
 
 #include "files.h"
 #include "platform/gamefolderlocator.h"

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <memory>
 
+#include "app/catalogueprefetch.h"
 #include "game_date_text.h"
 #include "platform/settingsstore.h"
-#include "app/catalogueprefetch.h"
 #include "ui/frmMain.h"
 
 namespace vra {

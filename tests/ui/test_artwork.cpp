@@ -1,35 +1,57 @@
 // The window's own pictures: the component-type icon set, the two panel
 // backgrounds, and the loading of game bitmaps with pure green as transparent.
-#include "ui/artwork.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
-
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "support/windowfixture.h"
+#include "ui/artwork.h"
 
 using namespace vra::ui;
 
 namespace {
 
 // The 33 component types of the game's technology files.
-const std::vector<std::string> kGameTypes = {
-    "aeronautics", "aircraft_testing", "artillery", "bomber_tactics", "carrier_tactics",
-    "centralized_execution", "chemistry", "combined_arms_focus", "decentralized_execution",
-    "electronics", "fighter_tactics", "general_equipment", "individual_courage",
-    "industrial_engineering", "infantry_focus", "large_taskforce_tactics", "large_unit_tactics",
-    "management", "mathematics", "mechanics", "naval_artillery", "naval_engineering",
-    "naval_training", "nuclear_engineering", "nuclear_physics", "piloting", "rocketry",
-    "seamanship", "small_taskforce_tactics", "small_unit_tactics", "submarine_tactics",
-    "technical_efficiency", "training"};
+const std::vector<std::string> kGameTypes = {"aeronautics",
+                                             "aircraft_testing",
+                                             "artillery",
+                                             "bomber_tactics",
+                                             "carrier_tactics",
+                                             "centralized_execution",
+                                             "chemistry",
+                                             "combined_arms_focus",
+                                             "decentralized_execution",
+                                             "electronics",
+                                             "fighter_tactics",
+                                             "general_equipment",
+                                             "individual_courage",
+                                             "industrial_engineering",
+                                             "infantry_focus",
+                                             "large_taskforce_tactics",
+                                             "large_unit_tactics",
+                                             "management",
+                                             "mathematics",
+                                             "mechanics",
+                                             "naval_artillery",
+                                             "naval_engineering",
+                                             "naval_training",
+                                             "nuclear_engineering",
+                                             "nuclear_physics",
+                                             "piloting",
+                                             "rocketry",
+                                             "seamanship",
+                                             "small_taskforce_tactics",
+                                             "small_unit_tactics",
+                                             "submarine_tactics",
+                                             "technical_efficiency",
+                                             "training"};
 
 QImage IconImage(const std::string& key) {
     const QPixmap* icon = ComponentIcon(key);
@@ -51,22 +73,44 @@ QByteArray Bmp(const std::vector<std::vector<QRgb>>& rows, int depth) {
     const int paletteBytes = depth == 8 ? 4 * 256 : 0;
     const int offset = 14 + 40 + paletteBytes;
     QByteArray out;
-    auto u16 = [&](int v) { out.append(char(v & 0xFF)); out.append(char((v >> 8) & 0xFF)); };
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xFF)); };
+    auto u16 = [&](int v) {
+        out.append(char(v & 0xFF));
+        out.append(char((v >> 8) & 0xFF));
+    };
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xFF));
+    };
     out.append("BM");
-    u32(offset + stride * h); u16(0); u16(0); u32(offset);
-    u32(40); u32(w); u32(h); u16(1); u16(depth); u32(0); u32(stride * h);
-    u32(2835); u32(2835); u32(depth == 8 ? 256 : 0); u32(0);
+    u32(offset + stride * h);
+    u16(0);
+    u16(0);
+    u32(offset);
+    u32(40);
+    u32(w);
+    u32(h);
+    u16(1);
+    u16(depth);
+    u32(0);
+    u32(stride * h);
+    u32(2835);
+    u32(2835);
+    u32(depth == 8 ? 256 : 0);
+    u32(0);
     if (depth == 8)
         for (int i = 0; i < 256; ++i) {
             const QRgb c = i < int(palette.size()) ? palette[i] : 0;
-            out.append(char(qBlue(c))); out.append(char(qGreen(c))); out.append(char(qRed(c))); out.append('\0');
+            out.append(char(qBlue(c)));
+            out.append(char(qGreen(c)));
+            out.append(char(qRed(c)));
+            out.append('\0');
         }
     for (int y = h - 1; y >= 0; --y) {
         QByteArray line;
         for (QRgb c : rows[y]) {
             if (depth == 24) {
-                line.append(char(qBlue(c))); line.append(char(qGreen(c))); line.append(char(qRed(c)));
+                line.append(char(qBlue(c)));
+                line.append(char(qGreen(c)));
+                line.append(char(qRed(c)));
             } else {
                 line.append(char(std::find(palette.begin(), palette.end(), c) - palette.begin()));
             }
@@ -144,7 +188,7 @@ private slots:
                     if (icon.pixel(x, y) == qRgba(255, 255, 255, 255)) ++white;
             QVERIFY2(white >= 10, type.c_str());
             QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);  // rounded corner
-            const QRgb edge = icon.pixel(12, 0);     // dark frame
+            const QRgb edge = icon.pixel(12, 0);    // dark frame
             QVERIFY2(qRed(edge) < 60 && qGreen(edge) < 60 && qBlue(edge) < 60, type.c_str());
         }
     }

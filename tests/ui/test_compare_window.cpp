@@ -1,7 +1,5 @@
 // The Compare Teams window: every listed team side by side, the breakdown of
 // the selected team's result, and how both follow the main window.
-#include "ui/comparewindow.h"
-
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,13 +13,13 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
-
 #include <algorithm>
 #include <memory>
 
 #include "platform/settingsstore.h"
 #include "research/ranking.h"
 #include "support/windowfixture.h"
+#include "ui/comparewindow.h"
 #include "ui/detailpanel.h"
 #include "ui/frmMain.h"
 #include "ui/modifierspanel.h"
@@ -144,12 +142,14 @@ private slots:
         QStringList types;
         for (int row = 0; row < 5; ++row) types << breakdown()->item(row, CompareWindow::kTypeColumn)->toolTip();
         QCOMPARE(types, QStringList({"artillery", "mechanics", "chemistry", "electronics", "general_equipment"}));
-        QCOMPARE(Column(breakdown(), CompareWindow::kDifficultyColumn).mid(0, 5), QStringList({"4", "4", "5", "3", "6"}));
+        QCOMPARE(Column(breakdown(), CompareWindow::kDifficultyColumn).mid(0, 5),
+                 QStringList({"4", "4", "5", "3", "6"}));
         QCOMPARE(Column(breakdown(), CompareWindow::kPointsColumn).mid(0, 5),
                  QStringList({"100", "100", "100", "200", "100"}));
         QCOMPARE(Column(breakdown(), CompareWindow::kSpecialistColumn).mid(0, 5),
                  QStringList({"yes", "yes", "no", "no", "no"}));
-        QCOMPARE(Column(breakdown(), CompareWindow::kSiteBonusColumn).mid(0, 5), QStringList({"0", "0", "0", "0", "0"}));
+        QCOMPARE(Column(breakdown(), CompareWindow::kSiteBonusColumn).mid(0, 5),
+                 QStringList({"0", "0", "0", "0", "0"}));
         QCOMPARE(Column(breakdown(), CompareWindow::kRateColumn).mid(0, 5),
                  QStringList({"5.55", "5.55", "2.4", "3.36", "2.1"}));
         QCOMPARE(breakdown()->item(5, CompareWindow::kComponentColumn)->text(), QStringLiteral("Total"));
@@ -185,9 +185,10 @@ private slots:
         QVERIFY(vra::test::CopyFolder(QStringLiteral(VRA_SAMPLE_GAME), game.path()));
         QFile teamsFile(game.filePath(QStringLiteral("db/tech/teams/teams_ger.csv")));
         QVERIFY(teamsFile.open(QIODevice::Append));
-        teamsFile.write("108;Kessler Zweigwerk;ger_kessler;5;1936;1946;mechanics;artillery;;;;x\r\n"
-                        "109;Flugwerk Ost;ger_groessenhain;7;1936;1947;aeronautics;;;;;x\r\n"
-                        "110;Flugwerk West;ger_groessenhain;7;1936;1947;piloting;;;;;x\r\n");
+        teamsFile.write(
+            "108;Kessler Zweigwerk;ger_kessler;5;1936;1946;mechanics;artillery;;;;x\r\n"
+            "109;Flugwerk Ost;ger_groessenhain;7;1936;1947;aeronautics;;;;;x\r\n"
+            "110;Flugwerk West;ger_groessenhain;7;1936;1947;piloting;;;;;x\r\n");
         teamsFile.close();
         Start(game.path());
         OpenCompareWindow();
@@ -205,7 +206,8 @@ private slots:
         const auto rowsOfRank = [&](int rank) {
             std::vector<int> listRows;
             for (int row = 0; row < teams()->rowCount(); ++row)
-                if (Cell(row, CompareWindow::kRankColumn).toInt() == rank) listRows.push_back(compare_->ListRowOfTableRow(row));
+                if (Cell(row, CompareWindow::kRankColumn).toInt() == rank)
+                    listRows.push_back(compare_->ListRowOfTableRow(row));
             std::sort(listRows.begin(), listRows.end());
             return listRows;
         };
@@ -215,8 +217,8 @@ private slots:
         QCOMPARE(rowsOfRank(3), std::vector<int>({3, 7, 8}));
 
         for (int rank = 1; rank <= 3; ++rank) {
-            const vra::FastestTeamSearch search = vra::SearchFastestTeam(
-                main_->catalogue(), main_->CurrentInputs(), listed, rank, main_->MonthNamesShown());
+            const vra::FastestTeamSearch search = vra::SearchFastestTeam(main_->catalogue(), main_->CurrentInputs(),
+                                                                         listed, rank, main_->MonthNamesShown());
             QVERIFY(search.performed);
             QCOMPARE(rowsOfRank(rank), search.outcome.tiedListPositions);
 
@@ -229,7 +231,8 @@ private slots:
             for (int row = 0; row < teams()->rowCount(); ++row)
                 if (!Cell(row, CompareWindow::kMarkColumn).isEmpty()) marked = compare_->ListRowOfTableRow(row);
             QCOMPARE(marked, selected);
-            const int markedRow = std::find_if(shown.begin(), shown.end(), [&](auto p) { return p.second == selected; }) - shown.begin();
+            const int markedRow =
+                std::find_if(shown.begin(), shown.end(), [&](auto p) { return p.second == selected; }) - shown.begin();
             QCOMPARE(Cell(markedRow, CompareWindow::kRankColumn).toInt(), rank);
             // A tie names the same teams the table ranks together.
             QCOMPARE(messages_.isEmpty(), search.outcome.tiedListPositions.size() == 1);
@@ -260,9 +263,8 @@ private slots:
         teams()->sortByColumn(CompareWindow::kTeamColumn, Qt::AscendingOrder);
         QStringList names = Column(teams(), CompareWindow::kTeamColumn);
         QStringList sorted = names;
-        std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
-            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-        });
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
         QCOMPARE(names, sorted);
         // The order chosen survives the next recalculation.
         modifiers()->txtRocketSite->setText(QStringLiteral("1"));
@@ -348,7 +350,8 @@ private slots:
         }
         QCOMPARE(breakdown()->item(breakdown()->rowCount() - 1, CompareWindow::kComponentDaysColumn)->text(),
                  QStringLiteral("does not finish"));
-        QVERIFY(breakdown()->item(0, CompareWindow::kComponentDaysColumn)->text().endsWith(QStringLiteral("(unfinished)")));
+        QVERIFY(
+            breakdown()->item(0, CompareWindow::kComponentDaysColumn)->text().endsWith(QStringLiteral("(unfinished)")));
     }
 
     void emptyTableWithAReasonWhenNothingCanBeCompared() {

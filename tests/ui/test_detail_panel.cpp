@@ -100,8 +100,10 @@ private slots:
                 QVERIFY(!W().cmdFastestTechTeam->isEnabled());
                 QCOMPARE(W().LastResultDays(), 0);
             }
-            if (days >= 9999) lo = mid;
-            else hi = mid;
+            if (days >= 9999)
+                lo = mid;
+            else
+                hi = mid;
             if (days < 9998 && seen9998) hi = mid;
         }
         QVERIFY(seen9998);

@@ -19,17 +19,44 @@ namespace {
 // fastest-team search meets ties. Skill 9 beats skill 5 beats skill 1.
 QString RankingGame(const QString& root, const QList<QPair<QString, int>>& teams) {
     WriteFile(root, QStringLiteral("config/text.csv"),
-              CrLf({"JANUARY;January;", "FEBRUARY;February;", "MARCH;March;", "APRIL;April;", "MAY;May;",
-                    "JUNE;June;", "JULY;July;", "AUGUST;August;", "SEPTEMBER;September;", "OCTOBER;October;",
-                    "NOVEMBER;November;", "DECEMBER;December;", "TECH_INFANTRY_NAME;Infantry;", "GER;Germany;"}));
+              CrLf({"JANUARY;January;", "FEBRUARY;February;", "MARCH;March;", "APRIL;April;", "MAY;May;", "JUNE;June;",
+                    "JULY;July;", "AUGUST;August;", "SEPTEMBER;September;", "OCTOBER;October;", "NOVEMBER;November;",
+                    "DECEMBER;December;", "TECH_INFANTRY_NAME;Infantry;", "GER;Germany;"}));
     WriteFile(root, QStringLiteral("db/country.csv"), CrLf({"GER;x;"}));
     WriteFile(root, QStringLiteral("db/tech/infantry.txt"),
-              CrLf({"technology = {", "name = TECH_INFANTRY_NAME", "application = {", "id = 10",
-                    "name = \"Field Gun\"", "year = 1938", "component = {", "id = 11", "type = artillery",
-                    "difficulty = 4", "}", "component = {", "id = 12", "type = mechanics", "difficulty = 4", "}",
-                    "component = {", "id = 13", "type = chemistry", "difficulty = 5", "}", "component = {",
-                    "id = 14", "type = electronics", "difficulty = 3", "}", "component = {", "id = 15",
-                    "type = general_equipment", "difficulty = 6", "}", "}", "}"}));
+              CrLf({"technology = {",
+                    "name = TECH_INFANTRY_NAME",
+                    "application = {",
+                    "id = 10",
+                    "name = \"Field Gun\"",
+                    "year = 1938",
+                    "component = {",
+                    "id = 11",
+                    "type = artillery",
+                    "difficulty = 4",
+                    "}",
+                    "component = {",
+                    "id = 12",
+                    "type = mechanics",
+                    "difficulty = 4",
+                    "}",
+                    "component = {",
+                    "id = 13",
+                    "type = chemistry",
+                    "difficulty = 5",
+                    "}",
+                    "component = {",
+                    "id = 14",
+                    "type = electronics",
+                    "difficulty = 3",
+                    "}",
+                    "component = {",
+                    "id = 15",
+                    "type = general_equipment",
+                    "difficulty = 6",
+                    "}",
+                    "}",
+                    "}"}));
     QByteArray teamFile = "GER;;;;;;;;;;;;\r\n";
     int id = 1;
     for (const auto& [name, skill] : teams) {
@@ -58,8 +85,10 @@ private slots:
 
     void fastestTeamsWithTies() {
         QTemporaryDir dir;
-        RankingGame(dir.path(), {{QStringLiteral("Team A"), 5}, {QStringLiteral("Team B"), 9},
-                                 {QStringLiteral("Team C"), 9}, {QStringLiteral("Team D"), 1}});
+        RankingGame(dir.path(), {{QStringLiteral("Team A"), 5},
+                                 {QStringLiteral("Team B"), 9},
+                                 {QStringLiteral("Team C"), 9},
+                                 {QStringLiteral("Team D"), 1}});
         home_.ResetStore();
         home_.PrepareStore({{"Year", "1938"}, {"Category", "4"}});
         w_.reset();
@@ -87,8 +116,8 @@ private slots:
 
     void fastestTeamsAllTied() {
         QTemporaryDir dir;
-        RankingGame(dir.path(), {{QStringLiteral("Team A"), 5}, {QStringLiteral("Team B"), 5},
-                                 {QStringLiteral("Team C"), 5}});
+        RankingGame(dir.path(),
+                    {{QStringLiteral("Team A"), 5}, {QStringLiteral("Team B"), 5}, {QStringLiteral("Team C"), 5}});
         home_.ResetStore();
         home_.PrepareStore({{"Year", "1938"}, {"Category", "4"}});
         w_.reset();
@@ -99,7 +128,8 @@ private slots:
         QCOMPARE(w_->messages, QStringList{QStringLiteral("No second fastest tech team was found.")});
         QCOMPARE(W().teamPanel()->lstTechTeams->currentRow(), 2);
         QTest::mouseClick(W().cmdFastestTechTeam, Qt::LeftButton);
-        QVERIFY(w_->messages.last().startsWith(QStringLiteral("Team A, Team B, and Team C will all finish researching Field Gun on ")));
+        QVERIFY(w_->messages.last().startsWith(
+            QStringLiteral("Team A, Team B, and Team C will all finish researching Field Gun on ")));
         QCOMPARE(W().teamPanel()->lstTechTeams->currentRow(), 0);
     }
 };

@@ -7,9 +7,9 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QCheckBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest>
@@ -71,7 +71,7 @@ private:
     bool mounted_ = false;
 };
 
-#define REQUIRE_MOUNTED(disk)                                                                                 \
+#define REQUIRE_MOUNTED(disk) \
     if (!(disk).Mounted()) QSKIP("mounting a small tmpfs is not allowed here (it needs root): skipped")
 
 }  // namespace
@@ -114,7 +114,8 @@ private slots:
         // A choice changed, then File > Quit.
         w->window->modifiersPanel()->chkBlueprint->click();
         QVERIFY(w->window->close());
-        QCOMPARE(messages, QStringList{QStringLiteral("Your choices could not be saved: the disk is full (%1)").arg(file)});
+        QCOMPARE(messages,
+                 QStringList{QStringLiteral("Your choices could not be saved: the disk is full (%1)").arg(file)});
         QCOMPARE(FileBytes(file), before);
         QCOMPARE(disk.Names(), names);
     }
@@ -132,7 +133,8 @@ private slots:
         QVERIFY(w->window->menuCommands()->actAddToPlan->isEnabled());
         w->window->menuCommands()->actAddToPlan->trigger();
         QCOMPARE(warnings, QStringList{QStringLiteral("The research plan could not be saved: the disk is full (%1). "
-                                                      "It stays in this window.").arg(file)});
+                                                      "It stays in this window.")
+                                           .arg(file)});
         QCOMPARE(plan->plan().steps.size(), size_t{1});  // kept in the window
         QCOMPARE(FileBytes(file), before);
     }

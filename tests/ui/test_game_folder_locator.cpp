@@ -36,7 +36,10 @@ private slots:
             store.Flush();
             GameFolderLocator locator;
             int picks = 0;
-            locator.browseForFolder = [&](const QString&) { ++picks; return QString(); };
+            locator.browseForFolder = [&](const QString&) {
+                ++picks;
+                return QString();
+            };
             const QString found = locator.Locate(store);
             QCOMPARE(picks, 0);
             QCOMPARE(found, v2 + QLatin1Char('/'));
@@ -60,7 +63,10 @@ private slots:
         SettingsStore store;
         GameFolderLocator locator;
         QString title;
-        locator.browseForFolder = [&](const QString& t) { title = t; return games.path(); };
+        locator.browseForFolder = [&](const QString& t) {
+            title = t;
+            return games.path();
+        };
         QCOMPARE(locator.Locate(store), games.path() + QLatin1Char('/'));
         QCOMPARE(title, QStringLiteral("Select the Valdmark II folder:"));
         QCOMPARE(SettingsStore().ReadGamePath(), games.path());
@@ -78,7 +84,10 @@ private slots:
         QStringList answers{QString(), empty, good};  // cancel, a folder without game files, then a good one
         QStringList messages;
         locator.browseForFolder = [&](const QString&) { return answers.takeFirst(); };
-        locator.askChooseAgain = [&](const QString& m) { messages << m; return true; };
+        locator.askChooseAgain = [&](const QString& m) {
+            messages << m;
+            return true;
+        };
         QCOMPARE(locator.Locate(store), good + QLatin1Char('/'));
         QCOMPARE(messages.size(), 2);
         QVERIFY(messages[0].contains(QStringLiteral("No game folder was chosen")));

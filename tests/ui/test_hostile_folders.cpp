@@ -41,9 +41,12 @@ private slots:
         {
             // Choices as a player's earlier run left them.
             QSettings prepared(settingsFile, QSettings::IniFormat);
-            prepared.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Country"), QStringLiteral("FRA"));
-            prepared.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Category"), QStringLiteral("3"));
-            prepared.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Year"), QStringLiteral("1941"));
+            prepared.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Country"),
+                              QStringLiteral("FRA"));
+            prepared.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Category"),
+                              QStringLiteral("3"));
+            prepared.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Year"),
+                              QStringLiteral("1941"));
             prepared.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/path"), QStringLiteral("/games/Valdmark 2"));
             prepared.sync();
             QCOMPARE(prepared.status(), QSettings::NoError);

@@ -49,12 +49,9 @@ private slots:
             const char* expect;
         };
         const Case cases[] = {
-            {KeyFilterKind::Decimal, "", -1, "1.2.3", "1.23"},
-            {KeyFilterKind::Decimal, "5", -1, "-", "5"},
-            {KeyFilterKind::Decimal, "-5", 0, "-", "--5"},
-            {KeyFilterKind::Decimal, "", -1, "1,5", "15"},
-            {KeyFilterKind::Decimal, "", -1, "a b", ""},
-            {KeyFilterKind::Digits, "", -1, "2.5", "25"},
+            {KeyFilterKind::Decimal, "", -1, "1.2.3", "1.23"}, {KeyFilterKind::Decimal, "5", -1, "-", "5"},
+            {KeyFilterKind::Decimal, "-5", 0, "-", "--5"},     {KeyFilterKind::Decimal, "", -1, "1,5", "15"},
+            {KeyFilterKind::Decimal, "", -1, "a b", ""},       {KeyFilterKind::Digits, "", -1, "2.5", "25"},
             {KeyFilterKind::Digits, "", -1, "-3", "3"},
         };
         for (const Case& c : cases) {

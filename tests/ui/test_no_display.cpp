@@ -2,16 +2,15 @@
 // and state dumps need none; the window itself says in one line that there
 // is none and ends with status 2; a platform named by the user is taken as it
 // is. And the display checks themselves, against sockets made here.
-#include <QFile>
-#include <QTemporaryDir>
-#include <QtTest>
-
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
 #include <cstring>
 
 #include "app/display.h"
@@ -95,7 +94,8 @@ private slots:
         const ProgramRun version = Start({QStringLiteral("--version")}, Environment());
         QVERIFY(version.finished);
         QCOMPARE(version.exitCode, 0);
-        QVERIFY2(version.standardOutput.startsWith("Valdmark II Research Assistant "), version.standardOutput.constData());
+        QVERIFY2(version.standardOutput.startsWith("Valdmark II Research Assistant "),
+                 version.standardOutput.constData());
         QVERIFY(version.standardError.isEmpty());
     }
 
@@ -130,8 +130,8 @@ private slots:
         const QString png = out.filePath(QStringLiteral("w.png"));
         const QString json = out.filePath(QStringLiteral("w.json"));
         const ProgramRun r = Start({QStringLiteral("--game-folder"), kSample, QStringLiteral("--screenshot"), png,
-                             QStringLiteral("--dump-state"), json},
-                            Environment({{QStringLiteral("DISPLAY"), QStringLiteral(":987")}}));
+                                    QStringLiteral("--dump-state"), json},
+                                   Environment({{QStringLiteral("DISPLAY"), QStringLiteral(":987")}}));
         QVERIFY(r.finished);
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.standardError.isEmpty(), r.standardError.constData());
@@ -145,8 +145,9 @@ private slots:
     // A platform the user names is used even without a display: the window
     // runs (offscreen here) instead of the one-line refusal.
     void namedPlatformIsTaken() {
-        const ProgramRun r = Start({QStringLiteral("--game-folder"), kSample},
-                            Environment({{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}}), 3000);
+        const ProgramRun r =
+            Start({QStringLiteral("--game-folder"), kSample},
+                  Environment({{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}}), 3000);
         QVERIFY(!r.standardError.contains("no graphical display"));
         if (r.finished) QVERIFY(r.exitCode != 2);
     }
@@ -163,10 +164,13 @@ private slots:
         const int port = tcp.Tcp();
         QVERIFY(port > 0);
         if (port >= 6000) {
-            QVERIFY(vra::app::XDisplayReachable(QByteArray("127.0.0.1:" + QByteArray::number(port - 6000)).constData()));
-            QVERIFY(vra::app::XDisplayReachable(QByteArray("tcp/127.0.0.1:" + QByteArray::number(port - 6000) + ".0").constData()));
+            QVERIFY(
+                vra::app::XDisplayReachable(QByteArray("127.0.0.1:" + QByteArray::number(port - 6000)).constData()));
+            QVERIFY(vra::app::XDisplayReachable(
+                QByteArray("tcp/127.0.0.1:" + QByteArray::number(port - 6000) + ".0").constData()));
         }
-        for (const char* unreachable : std::initializer_list<const char*>{"", ":987", ":987.0", "unix:987", ":", ":x", nullptr}) {
+        for (const char* unreachable :
+             std::initializer_list<const char*>{"", ":987", ":987.0", "unix:987", ":", ":x", nullptr}) {
             QVERIFY2(!vra::app::XDisplayReachable(unreachable), unreachable);
         }
 

@@ -101,9 +101,8 @@ private slots:
         QTest::newRow("lock is a pipe") << int(SIGTERM) << QStringLiteral("lock pipe")
                                         << QByteArray("is not a regular file; the choices are saved without it");
         QTest::newRow("lock of another computer") << int(SIGTERM) << QStringLiteral("lock foreign") << QByteArray();
-        QTest::newRow("store leads to a pipe")
-            << int(SIGTERM) << QStringLiteral("store link to pipe")
-            << QByteArray("Your choices could not be saved: it is a named pipe");
+        QTest::newRow("store leads to a pipe") << int(SIGTERM) << QStringLiteral("store link to pipe")
+                                               << QByteArray("Your choices could not be saved: it is a named pipe");
     }
 
     void signalSavesTheChoices() {
@@ -153,10 +152,10 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             QVERIFY(f.resize(2LL * 1024 * 1024 * 1024));
         }
-        const ProgramRun run = RunShell(
-            QStringLiteral("ulimit -v 1500000 && exec \"$0\" --game-folder '%1' --dump-state '%2'")
-                .arg(game, root.filePath(QStringLiteral("state.json"))),
-            root.path());
+        const ProgramRun run =
+            RunShell(QStringLiteral("ulimit -v 1500000 && exec \"$0\" --game-folder '%1' --dump-state '%2'")
+                         .arg(game, root.filePath(QStringLiteral("state.json"))),
+                     root.path());
         QVERIFY2(run.finished && !run.crashed, run.standardError.constData());
         QCOMPARE(run.exitCode, 0);
         for (const QString& name : huge) {
@@ -173,10 +172,10 @@ private slots:
         QTemporaryDir root;
         const QByteArray folder = QFile::encodeName(root.path()) + "/caf\xe9 \xff";
         QVERIFY(::symlink(QFile::encodeName(kSample).constData(), folder.constData()) == 0);
-        const ProgramRun run = RunShell(
-            QStringLiteral("exec \"$0\" --game-folder \"$(printf '%1/caf\\351 \\377')\" --dump-state '%2'")
-                .arg(root.path(), root.filePath(QStringLiteral("state.json"))),
-            root.path());
+        const ProgramRun run =
+            RunShell(QStringLiteral("exec \"$0\" --game-folder \"$(printf '%1/caf\\351 \\377')\" --dump-state '%2'")
+                         .arg(root.path(), root.filePath(QStringLiteral("state.json"))),
+                     root.path());
         QVERIFY2(run.finished && !run.crashed && run.exitCode == 0, run.standardError.constData());
         QVERIFY(FileBytes(root.filePath(QStringLiteral("state.json"))).contains("Germany (GER)"));
     }
@@ -193,7 +192,8 @@ private slots:
         QVERIFY(w.loaded);
         const QString shown = w.window->statusBar()->currentMessage();
         QCOMPARE(shown, QStringLiteral("The game file \"%1/db/country.csv\" was not used: it is a named pipe, "
-                                       "not a regular file").arg(game));
+                                       "not a regular file")
+                            .arg(game));
     }
 };
 

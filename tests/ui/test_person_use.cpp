@@ -23,7 +23,6 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QWindow>
-
 #include <cmath>
 
 #include "support/windowfixture.h"
@@ -85,8 +84,10 @@ QList<Key> Keys(const char* typed) {
 
 void TypeKeys(const char* typed) {
     for (const Key& k : Keys(typed)) {
-        if (k.ascii) QTest::keyClick(Focus(), k.ascii, k.modifiers);
-        else QTest::keyClick(Focus(), k.key, k.modifiers);
+        if (k.ascii)
+            QTest::keyClick(Focus(), k.ascii, k.modifiers);
+        else
+            QTest::keyClick(Focus(), k.key, k.modifiers);
     }
 }
 
@@ -173,7 +174,7 @@ private slots:
             const char* typed;
             const char* shown;
         } cases[] = {
-            {"19x39", "1939"},   {"1940abc", "1940"}, {"1939.5", "19395"}, {"-1941", "1941"},
+            {"19x39", "1939"},    {"1940abc", "1940"}, {"1939.5", "19395"},  {"-1941", "1941"},
             {"19!.4!-2", "1942"}, {"1 9 3 7", "1937"}, {"!1!9!3!8", "1938"},
         };
         for (const auto& c : cases) {
@@ -212,8 +213,10 @@ private slots:
         for (const auto& c : cases) {
             ClickAndTypeOver(c.box, c.typed);
             QCOMPARE(QApplication::focusWidget(), c.box);
-            QVERIFY2(c.box->text() == QLatin1String(c.shown),
-                     qPrintable(QStringLiteral("%1: %2 gave %3").arg(c.box->objectName(), QLatin1String(c.typed), c.box->text())));
+            QVERIFY2(
+                c.box->text() == QLatin1String(c.shown),
+                qPrintable(
+                    QStringLiteral("%1: %2 gave %3").arg(c.box->objectName(), QLatin1String(c.typed), c.box->text())));
         }
     }
 
@@ -270,7 +273,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), chooser);
 
         // A saved game appears; the day is changed by hand.
-        WriteFile(game, QStringLiteral("scenarios/save games/Late.eug"), CrLf({"# saved", "startdate = { year = 1944 }"}));
+        WriteFile(game, QStringLiteral("scenarios/save games/Late.eug"),
+                  CrLf({"# saved", "startdate = { year = 1944 }"}));
         d->cmbDay->setCurrentIndex(9);
         // Opening the list again without the focus leaving: not filled again,
         // the entry stays shown.
@@ -429,12 +433,31 @@ private slots:
     void keyboardAlone() {
         Start();
         auto* d = W().startDatePanel();
-        const QStringList order = {
-            "cmbHour", "cmbDay", "cmbMonth", "cmbYear", "chkTechTeamDate", "cmbScenarioStart", "chkLoadRecent",
-            "cmdMatchFinish", "cmdFastestTechTeam", "cmdSecondFastestTechTeam", "cmdThirdFastestTechTeam",
-            "cmbCountry", "cmbCategory", "lstTechTeams", "lstTechs", "chkTreeList", "chkBlueprint",
-            "txtBlueprintBonus", "txtDifficultyAdjustment", "cmbDifficulty", "txtEarlyResearchPenalty",
-            "txtRocketSite", "txtNuclearReactor", "txtResearchModifier", "lstTechResearchMod"};
+        const QStringList order = {"cmbHour",
+                                   "cmbDay",
+                                   "cmbMonth",
+                                   "cmbYear",
+                                   "chkTechTeamDate",
+                                   "cmbScenarioStart",
+                                   "chkLoadRecent",
+                                   "cmdMatchFinish",
+                                   "cmdFastestTechTeam",
+                                   "cmdSecondFastestTechTeam",
+                                   "cmdThirdFastestTechTeam",
+                                   "cmbCountry",
+                                   "cmbCategory",
+                                   "lstTechTeams",
+                                   "lstTechs",
+                                   "chkTreeList",
+                                   "chkBlueprint",
+                                   "txtBlueprintBonus",
+                                   "txtDifficultyAdjustment",
+                                   "cmbDifficulty",
+                                   "txtEarlyResearchPenalty",
+                                   "txtRocketSite",
+                                   "txtNuclearReactor",
+                                   "txtResearchModifier",
+                                   "lstTechResearchMod"};
         Click(d->cmbHour);
         QTest::keyClick(Focus(), Qt::Key_Escape);  // a click opens the hour list
         QStringList visited{Focus()->objectName()};
@@ -448,8 +471,8 @@ private slots:
         const struct {
             Qt::Key key;
             const char* target;
-        } keys[] = {{Qt::Key_Y, "cmbYear"},       {Qt::Key_C, "cmbCountry"}, {Qt::Key_A, "lstTechTeams"},
-                    {Qt::Key_T, "lstTechs"},      {Qt::Key_R, "cmbCategory"}, {Qt::Key_K, "txtRocketSite"},
+        } keys[] = {{Qt::Key_Y, "cmbYear"},          {Qt::Key_C, "cmbCountry"},         {Qt::Key_A, "lstTechTeams"},
+                    {Qt::Key_T, "lstTechs"},         {Qt::Key_R, "cmbCategory"},        {Qt::Key_K, "txtRocketSite"},
                     {Qt::Key_G, "cmbScenarioStart"}, {Qt::Key_I, "txtResearchModifier"}};
         for (const auto& k : keys) {
             QTest::keyClick(Focus(), k.key, Qt::AltModifier);
@@ -472,8 +495,10 @@ private slots:
         const QJsonObject dump = ui::DumpWindowState(W());
         for (auto it = W().controls().cbegin(); it != W().controls().cend(); ++it) {
             QString caption;
-            if (auto* b = qobject_cast<QAbstractButton*>(it.value())) caption = b->text();
-            else if (auto* l = qobject_cast<QLabel*>(it.value()); l && l->buddy()) caption = l->text();
+            if (auto* b = qobject_cast<QAbstractButton*>(it.value()))
+                caption = b->text();
+            else if (auto* l = qobject_cast<QLabel*>(it.value()); l && l->buddy())
+                caption = l->text();
             if (caption.isEmpty()) continue;
             // The dump shows the caption as displayed.
             QCOMPARE(dump[it.key()].toObject()[QStringLiteral("text")].toString(), ui::DisplayedCaption(caption));
@@ -503,7 +528,8 @@ private slots:
         const QColor focused = selectionColour();
         const QColor highlight = teams->palette().color(QPalette::Highlight);
         QVERIFY(std::abs(focused.red() - highlight.red()) + std::abs(focused.green() - highlight.green()) +
-                    std::abs(focused.blue() - highlight.blue()) < 12);
+                    std::abs(focused.blue() - highlight.blue()) <
+                12);
         QTest::keyClick(Focus(), Qt::Key_Tab);
         QVERIFY(Focus() != teams);
         const QColor quiet = selectionColour();

@@ -17,8 +17,8 @@
 
 #include "platform/planstore.h"
 #include "research/calendar.h"
-#include "support/program_runner.h"
 #include "research/plan.h"
+#include "support/program_runner.h"
 #include "support/windowfixture.h"
 #include "ui/menucommands.h"
 #include "ui/planwindow.h"
@@ -32,7 +32,6 @@ using namespace vra::test;
 namespace {
 
 const QString kSample = QStringLiteral(VRA_SAMPLE_GAME);
-
 
 QString Cell(const ui::PlanWindow& plan, int row, int column) {
     const QTableWidgetItem* item = plan.tblPlan->item(row, column);
@@ -52,8 +51,10 @@ void VerifyChained(const ui::PlanWindow& plan) {
     for (size_t i = 0; i < s.size(); ++i) {
         QVERIFY(s[i].days > 0);
         QCOMPARE(s[i].finish, AddDays(s[i].start, s[i].days));
-        if (i == 0) QCOMPARE(s[0].start, plan.plan().start);
-        else QCOMPARE(s[i].start, s[i - 1].finish);
+        if (i == 0)
+            QCOMPARE(s[0].start, plan.plan().start);
+        else
+            QCOMPARE(s[i].start, s[i - 1].finish);
         QCOMPARE(Cell(plan, static_cast<int>(i), 3), QString::number(s[i].days));
         if (i > 0) QCOMPARE(Cell(plan, static_cast<int>(i), 2), Cell(plan, static_cast<int>(i) - 1, 4));
     }
@@ -382,8 +383,9 @@ void PlanWindowTest::planOfTheOldFormTakesTheModifiersOnce() {
     for (const PlanStep& step : plan.plan().steps) QCOMPARE(step.modifiers, w.CurrentInputs().modifiers);
     QCOMPARE(plan.plan().steps[1].modifiers.rocketSite, std::string("3"));
     VerifyChained(plan);
-    const QString converted = QStringLiteral("v2|1938-1-1-0|101:5030:0:2.0:1.00:0.00:-0.001:3:0;"
-                                             "101:5020:0:2.0:1.00:0.00:-0.001:3:0");
+    const QString converted = QStringLiteral(
+        "v2|1938-1-1-0|101:5030:0:2.0:1.00:0.00:-0.001:3:0;"
+        "101:5020:0:2.0:1.00:0.00:-0.001:3:0");
     {
         platform::SettingsStore reread;
         QCOMPARE(reread.Read(platform::kPlanValue), converted);

@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-
 #include <functional>
 
 #include "research/finish_date.h"
@@ -132,14 +131,12 @@ private slots:
                  SelectLastYearDigit(w);
              },
              TypeNine, "", 0, true},
-            {"a key in a modifier box", true, nullptr,
-             [](ui::frmMain& w) { TypeOver(w, "txtRocketSite", '3'); }, "Finished on July 9, 1938 (188 days)", 188,
-             true},
+            {"a key in a modifier box", true, nullptr, [](ui::frmMain& w) { TypeOver(w, "txtRocketSite", '3'); },
+             "Finished on July 9, 1938 (188 days)", 188, true},
             {"another category", true, [](ui::frmMain& w) { FocusChooser(Control<QComboBox>(w, "cmbCategory")); },
              PressDown, "Finished on June 1, 1938 (150 days)", 150, true},
-            {"another difficulty", true,
-             [](ui::frmMain& w) { FocusChooser(Control<QComboBox>(w, "cmbDifficulty")); }, PressDown,
-             "Finished on June 30, 1938 (179 days)", 179, true},
+            {"another difficulty", true, [](ui::frmMain& w) { FocusChooser(Control<QComboBox>(w, "cmbDifficulty")); },
+             PressDown, "Finished on June 30, 1938 (179 days)", 179, true},
             {"a research entry clicked", true, nullptr,
              [](ui::frmMain& w) { ClickRow(Control<QListWidget>(w, "lstTechResearchMod"), 0); },
              "Finished on June 30, 1938 (179 days)", 179, true},
@@ -154,8 +151,12 @@ private slots:
         };
         for (const Event& e : events) {
             home_.ResetStore();
-            home_.PrepareStore({{"Country", "GER"}, {"Year", "1938"}, {"TechTeam", "101"}, {"Category", "4"},
-                                {"Tech", "5030"}, {"TechTeamDate", e.filteredByDate ? "1" : "0"}});
+            home_.PrepareStore({{"Country", "GER"},
+                                {"Year", "1938"},
+                                {"TechTeam", "101"},
+                                {"Category", "4"},
+                                {"Tech", "5030"},
+                                {"TechTeamDate", e.filteredByDate ? "1" : "0"}});
             const std::unique_ptr<StartedWindow> started = StartWindow(home_, SampleGame());
             QVERIFY(started);
             ui::frmMain& w = **started;
@@ -186,8 +187,12 @@ private slots:
     // another category: one change, one run.
     void teamAndTechnologyChosenTogetherRunTheModelOnce() {
         home_.ResetStore();
-        home_.PrepareStore({{"Country", "GER"}, {"Year", "1938"}, {"TechTeam", "101"}, {"Category", "4"},
-                            {"Tech", "5030"}, {"TechTeamDate", "0"}});
+        home_.PrepareStore({{"Country", "GER"},
+                            {"Year", "1938"},
+                            {"TechTeam", "101"},
+                            {"Category", "4"},
+                            {"Tech", "5030"},
+                            {"TechTeamDate", "0"}});
         const std::unique_ptr<StartedWindow> started = StartWindow(home_, SampleGame());
         QVERIFY(started);
         ui::frmMain& w = **started;
@@ -213,8 +218,12 @@ private slots:
     // neither recalculates nor refills the team list; the match computes once.
     void matchingTheFinishDateRunsTheModelOnce() {
         home_.ResetStore();
-        home_.PrepareStore({{"Country", "GER"}, {"Year", "1938"}, {"TechTeam", "101"}, {"Category", "4"},
-                            {"Tech", "5030"}, {"TechTeamDate", "1"}});
+        home_.PrepareStore({{"Country", "GER"},
+                            {"Year", "1938"},
+                            {"TechTeam", "101"},
+                            {"Category", "4"},
+                            {"Tech", "5030"},
+                            {"TechTeamDate", "1"}});
         const std::unique_ptr<StartedWindow> started = StartWindow(home_, SampleGame());
         QVERIFY(started);
         ui::frmMain& w = **started;

@@ -12,20 +12,18 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QtTest>
-
-#include <QSettings>
 #include <QTimer>
-
+#include <QtTest>
 #include <chrono>
 #include <set>
 #include <thread>
@@ -46,16 +44,13 @@ using namespace vra::test;
 
 namespace {
 
-
 // The sample game's worked example (GER, 1 January 1938), with every team
 // listed, and these schedule values.
 QMap<QString, QString> StoreWith(const QMap<QString, QString>& schedule) {
-    QMap<QString, QString> values{{QStringLiteral("Country"), QStringLiteral("GER")},
-                                  {QStringLiteral("TechTeam"), QStringLiteral("101")},
-                                  {QStringLiteral("Category"), QStringLiteral("4")},
-                                  {QStringLiteral("Tech"), QStringLiteral("5030")},
-                                  {QStringLiteral("Year"), QStringLiteral("1938")},
-                                  {QStringLiteral("TechTeamDate"), QStringLiteral("0")}};
+    QMap<QString, QString> values{
+        {QStringLiteral("Country"), QStringLiteral("GER")}, {QStringLiteral("TechTeam"), QStringLiteral("101")},
+        {QStringLiteral("Category"), QStringLiteral("4")},  {QStringLiteral("Tech"), QStringLiteral("5030")},
+        {QStringLiteral("Year"), QStringLiteral("1938")},   {QStringLiteral("TechTeamDate"), QStringLiteral("0")}};
     for (auto it = schedule.cbegin(); it != schedule.cend(); ++it) values.insert(it.key(), it.value());
     return values;
 }
@@ -140,7 +135,8 @@ void ScheduleWindowTest::dumpHoldsTheCommandLinesSchedule() {
                                        {QStringLiteral("ScheduleResearched\\GER"), QStringLiteral("5020")}});
         QByteArray ini = "[Software]\n";
         for (auto it = values.cbegin(); it != values.cend(); ++it)
-            ini += "Korvenne\\Valdmark%202\\Research%20Assistant\\" + it.key().toUtf8() + '=' + it.value().toUtf8() + '\n';
+            ini +=
+                "Korvenne\\Valdmark%202\\Research%20Assistant\\" + it.key().toUtf8() + '=' + it.value().toUtf8() + '\n';
         QVERIFY(WriteFile(testing::SettingsFileUnder(config), ini));
     }
     const QString dump = dir.filePath(QStringLiteral("state.json"));
@@ -151,15 +147,31 @@ void ScheduleWindowTest::dumpHoldsTheCommandLinesSchedule() {
     const QJsonObject state = JsonObjectOf(testing::FileBytes(dump));
     QVERIFY2(state.contains(QStringLiteral("schedule")), "the dump holds the schedule");
 
-    const testing::ProgramRun cli = testing::RunProgram(
-        QStringLiteral(VRA_CLI),
-        {QStringLiteral("--game-folder"), SampleGame(), QStringLiteral("schedule"), QStringLiteral("--country"),
-         QStringLiteral("GER"), QStringLiteral("--year"), QStringLiteral("1938"), QStringLiteral("--month"),
-         QStringLiteral("1"), QStringLiteral("--day"), QStringLiteral("1"), QStringLiteral("--slots"),
-         QStringLiteral("2"), QStringLiteral("--goal"), QStringLiteral("5030"), QStringLiteral("--goal"),
-         QStringLiteral("5040"), QStringLiteral("--known"), QStringLiteral("5020"), QStringLiteral("--blueprint-for"),
-         QStringLiteral("5010"), QStringLiteral("--only-available"), QStringLiteral("--json")},
-        QString());
+    const testing::ProgramRun cli = testing::RunProgram(QStringLiteral(VRA_CLI),
+                                                        {QStringLiteral("--game-folder"),
+                                                         SampleGame(),
+                                                         QStringLiteral("schedule"),
+                                                         QStringLiteral("--country"),
+                                                         QStringLiteral("GER"),
+                                                         QStringLiteral("--year"),
+                                                         QStringLiteral("1938"),
+                                                         QStringLiteral("--month"),
+                                                         QStringLiteral("1"),
+                                                         QStringLiteral("--day"),
+                                                         QStringLiteral("1"),
+                                                         QStringLiteral("--slots"),
+                                                         QStringLiteral("2"),
+                                                         QStringLiteral("--goal"),
+                                                         QStringLiteral("5030"),
+                                                         QStringLiteral("--goal"),
+                                                         QStringLiteral("5040"),
+                                                         QStringLiteral("--known"),
+                                                         QStringLiteral("5020"),
+                                                         QStringLiteral("--blueprint-for"),
+                                                         QStringLiteral("5010"),
+                                                         QStringLiteral("--only-available"),
+                                                         QStringLiteral("--json")},
+                                                        QString());
     QVERIFY(cli.finished);
     QCOMPARE(cli.exitCode, 0);
     const QJsonObject expected = JsonObjectOf(cli.standardOutput);
@@ -329,7 +341,8 @@ void ScheduleWindowTest::inputsSurviveARestart() {
         SelectTech(main, 4, FromGameName(main, 5010));
         addGoal->trigger();
         QCOMPARE(w->lstGoals->count(), 3);
-        QTest::mouseClick(w->lstGoals->viewport(), Qt::LeftButton, {}, w->lstGoals->visualItemRect(w->lstGoals->item(2)).center());
+        QTest::mouseClick(w->lstGoals->viewport(), Qt::LeftButton, {},
+                          w->lstGoals->visualItemRect(w->lstGoals->item(2)).center());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
         QCOMPARE(w->choices().goals, (std::vector<int>{5030, 5040}));
         QTest::mouseClick(w->spnSlots, Qt::LeftButton);
@@ -352,7 +365,8 @@ void ScheduleWindowTest::inputsSurviveARestart() {
         main.teamPanel()->cmbCountry->setCurrentIndex(other);
         QVERIFY(w->researched().empty());
         w->SetResearched(5030, true);
-        main.teamPanel()->cmbCountry->setCurrentIndex(main.teamPanel()->cmbCountry->findText(QStringLiteral("(GER)"), Qt::MatchContains));
+        main.teamPanel()->cmbCountry->setCurrentIndex(
+            main.teamPanel()->cmbCountry->findText(QStringLiteral("(GER)"), Qt::MatchContains));
         CloseWindow(*started);
     }
     QCOMPARE(home_->StoredValue(QStringLiteral("ScheduleGoals")), QStringLiteral("5030,5040"));
@@ -381,13 +395,27 @@ void ScheduleWindowTest::damagedValuesReadAsDefaults_data() {
     QTest::addColumn<int>("expectedSlots");
     QTest::addColumn<QString>("expectedGoals");
     QTest::addColumn<bool>("expectedOnly");
-    QTest::newRow("good") << "7" << "5030,5040" << "1" << 7 << "5030,5040" << true;
-    QTest::newRow("spaces") << " 10 " << " 5030 , 5040 " << "0" << 10 << "5030,5040" << false;
-    QTest::newRow("repeats") << "1" << "5030,5030,5040" << "" << 1 << "5030,5040" << false;
-    QTest::newRow("out of range") << "11" << "5030,,5040" << "2" << 3 << "" << false;
-    QTest::newRow("zero") << "0" << "5030;5040" << "yes" << 3 << "" << false;
-    QTest::newRow("words") << "three" << "x" << "1.0" << 3 << "" << false;
-    QTest::newRow("huge") << "99999999999999" << "99999999999999" << "-1" << 3 << "" << false;
+    QTest::newRow("good") << "7"
+                          << "5030,5040"
+                          << "1" << 7 << "5030,5040" << true;
+    QTest::newRow("spaces") << " 10 "
+                            << " 5030 , 5040 "
+                            << "0" << 10 << "5030,5040" << false;
+    QTest::newRow("repeats") << "1"
+                             << "5030,5030,5040"
+                             << "" << 1 << "5030,5040" << false;
+    QTest::newRow("out of range") << "11"
+                                  << "5030,,5040"
+                                  << "2" << 3 << "" << false;
+    QTest::newRow("zero") << "0"
+                          << "5030;5040"
+                          << "yes" << 3 << "" << false;
+    QTest::newRow("words") << "three"
+                           << "x"
+                           << "1.0" << 3 << "" << false;
+    QTest::newRow("huge") << "99999999999999"
+                          << "99999999999999"
+                          << "-1" << 3 << "" << false;
 }
 
 void ScheduleWindowTest::damagedValuesReadAsDefaults() {
@@ -482,7 +510,8 @@ void ScheduleWindowTest::exportsAndCopy() {
     w->showWarning = [&](const QString& text) { warnings << text; };
     QTest::mouseClick(w->cmdExportCsv, Qt::LeftButton);
     QVERIFY(warnings.isEmpty());
-    const QStringList lines = QString::fromUtf8(testing::FileBytes(path)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(testing::FileBytes(path)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), static_cast<int>(steps.size()) + 1);
     QCOMPARE(lines.first(), QStringLiteral("Slot,Technology,Team,Start,Finish,Days"));
     QVERIFY(lines.last().endsWith(QLatin1Char(',') + QString::number(steps.back().days)));

@@ -19,11 +19,11 @@
 #include "ui/frmMain.h"
 
 using vra::platform::SettingsStore;
+using vra::test::WriteFile;
 using vra::testing::FileBytes;
 using vra::testing::ProgramRun;
 using vra::testing::RunProgram;
 using vra::testing::SettingsFileUnder;
-using vra::test::WriteFile;
 
 namespace {
 
@@ -99,16 +99,17 @@ private slots:
         QTest::newRow("binary junk") << Junk(64 * 1024, false) << true;
         QTest::newRow("binary junk with equals signs") << Junk(64 * 1024, true) << false;
         QTest::newRow("unterminated section") << QByteArray("[Software\n" + countryKey + "=FRA\n") << true;
-        QTest::newRow("value of 1 MB")
-            << QByteArray("[Software]\n" + countryKey + "=" + QByteArray(1 << 20, 'A') + "\n") << false;
-        QTest::newRow("duplicate keys")
-            << QByteArray("[Software]\n" + countryKey + "=FRA\n" + countryKey + "=ENG\n[Software]\n" + countryKey +
-                          "=ITA\n")
-            << false;
+        QTest::newRow("value of 1 MB") << QByteArray("[Software]\n" + countryKey + "=" + QByteArray(1 << 20, 'A') +
+                                                     "\n")
+                                       << false;
+        QTest::newRow("duplicate keys") << QByteArray("[Software]\n" + countryKey + "=FRA\n" + countryKey +
+                                                      "=ENG\n[Software]\n" + countryKey + "=ITA\n")
+                                        << false;
         QTest::newRow("numbers out of range")
-            << QByteArray("[Software]\nKorvenne\\Valdmark%202\\Research%20Assistant\\Research=1e300\n"
-                          "Korvenne\\Valdmark%202\\Research%20Assistant\\Year=-1e308\n"
-                          "Korvenne\\Valdmark%202\\Research%20Assistant\\TechTeam=99999999999999999999\n")
+            << QByteArray(
+                   "[Software]\nKorvenne\\Valdmark%202\\Research%20Assistant\\Research=1e300\n"
+                   "Korvenne\\Valdmark%202\\Research%20Assistant\\Year=-1e308\n"
+                   "Korvenne\\Valdmark%202\\Research%20Assistant\\TechTeam=99999999999999999999\n")
             << false;
     }
 
@@ -133,10 +134,11 @@ private slots:
         }
 
         // The program starts on it and leaves it as it was.
-        const ProgramRun run = RunProgram(QStringLiteral(VRA_APP),
-                                          {QStringLiteral("--game-folder"), QStringLiteral(VRA_SAMPLE_GAME),
-                                           QStringLiteral("--dump-state"), config.filePath(QStringLiteral("state.json"))},
-                                          config.path());
+        const ProgramRun run =
+            RunProgram(QStringLiteral(VRA_APP),
+                       {QStringLiteral("--game-folder"), QStringLiteral(VRA_SAMPLE_GAME),
+                        QStringLiteral("--dump-state"), config.filePath(QStringLiteral("state.json"))},
+                       config.path());
         QVERIFY2(run.finished && !run.crashed, run.standardError.constData());
         QVERIFY2(run.exitCode == 0, run.standardError.constData());
         QCOMPARE(FileBytes(file), content);
@@ -189,14 +191,16 @@ private slots:
         QStringList messages;
         StartAndClose(store, &messages);
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].startsWith(QStringLiteral("Your choices could not be saved: a part of the path is not a folder")),
+        QVERIFY2(messages[0].startsWith(
+                     QStringLiteral("Your choices could not be saved: a part of the path is not a folder")),
                  qPrintable(messages[0]));
         QCOMPARE(FileBytes(blocker), before);
 
-        const ProgramRun run = RunProgram(QStringLiteral(VRA_APP),
-                                          {QStringLiteral("--game-folder"), QStringLiteral(VRA_SAMPLE_GAME),
-                                           QStringLiteral("--dump-state"), config.filePath(QStringLiteral("state.json"))},
-                                          config.path());
+        const ProgramRun run =
+            RunProgram(QStringLiteral(VRA_APP),
+                       {QStringLiteral("--game-folder"), QStringLiteral(VRA_SAMPLE_GAME),
+                        QStringLiteral("--dump-state"), config.filePath(QStringLiteral("state.json"))},
+                       config.path());
         QVERIFY2(run.finished && !run.crashed && run.exitCode == 0, run.standardError.constData());
         QCOMPARE(FileBytes(blocker), before);
     }

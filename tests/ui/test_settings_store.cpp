@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QSize>
 
 #include "platform/savedchoices.h"
 #include "platform/settingsstore.h"
@@ -24,7 +24,8 @@ private slots:
     void init() { home_.ResetStore(); }
 
     void locationAndKeyForm() {
-        QCOMPARE(SettingsFilePath(), home_.path() + QStringLiteral("/config/valdmark2-research-assistant/settings.ini"));
+        QCOMPARE(SettingsFilePath(),
+                 home_.path() + QStringLiteral("/config/valdmark2-research-assistant/settings.ini"));
         QCOMPARE(SettingsStore::KeyOf(QStringLiteral("Country"), kFirstPart, kSettingsSubPath),
                  QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Country"));
         QCOMPARE(SettingsStore::KeyOf(QStringLiteral("path"), kFirstPart, kGameSubPath),
@@ -45,8 +46,8 @@ private slots:
             QSettings s(SettingsFilePath(), QSettings::IniFormat);
             const QString k = QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/");
             s.setValue(k + QStringLiteral("Country"), QString());
-            s.setValue(k + QStringLiteral("Hour"), 7);                       // a number, not text
-            s.setValue(k + QStringLiteral("Day"), QStringList{"1", "2"});    // a list
+            s.setValue(k + QStringLiteral("Hour"), 7);                     // a number, not text
+            s.setValue(k + QStringLiteral("Day"), QStringList{"1", "2"});  // a list
             s.setValue(k + QStringLiteral("Year"), QStringLiteral("1938\u0000junk"));
         }
         SettingsStore store;
@@ -78,7 +79,9 @@ private slots:
         QTest::newRow("blanks at the ends") << QStringLiteral("  1936 ");
         QTest::newRow("quotes and backslashes") << QStringLiteral("C:\\Games\\\"V2\"\\");
         QTest::newRow("line breaks") << QStringLiteral("/games/a\n/games/b\r\n");
-        QTest::newRow("control characters before hex digits") << QStringLiteral("x\u0001" "1\u0007b\u007f\t9");
+        QTest::newRow("control characters before hex digits") << QStringLiteral(
+            "x\u0001"
+            "1\u0007b\u007f\t9");
         QTest::newRow("at sign") << QStringLiteral("@Variant(abc)");
         QTest::newRow("double at sign") << QStringLiteral("@@x");
         QTest::newRow("non-ASCII") << QStringLiteral("Fran\u00e7ais \u65e5\u672c \U0001F600");
@@ -129,7 +132,8 @@ private slots:
             s.setValue(QStringLiteral("Other Tool/Bytes"), QByteArray("\x01\xff", 2));
             s.setValue(QStringLiteral("Other Tool/Size"), QSize(3, 4));
             s.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/Other/Value"), 42);
-            s.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Country"), QStringLiteral("FRA"));
+            s.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Country"),
+                       QStringLiteral("FRA"));
         }
         QFile raw(path);
         QVERIFY(raw.open(QIODevice::ReadOnly));
@@ -236,16 +240,14 @@ private slots:
     // before its bits are read.
     void researchValueIsRoundedFirst() {
         const std::pair<const char*, QList<int>> cases[] = {
-            {"5.6", {1, 0}},    // 6
-            {"6.4", {1, 0}},    // 6
-            {"6.5", {1, 0}},    // 6: the even neighbour
-            {"9.5", {2, 0}},    // 10
-            {"10.5", {2, 0}},   // 10
-            {"1.5", {0}},       // 2
-            {" 4e0", {1}},      // 4
-            {"0.4", {}},
-            {"-5.6", {}},
-            {"1e300", {}},      // beyond any selection: nothing
+            {"5.6", {1, 0}},                                // 6
+            {"6.4", {1, 0}},                                // 6
+            {"6.5", {1, 0}},                                // 6: the even neighbour
+            {"9.5", {2, 0}},                                // 10
+            {"10.5", {2, 0}},                               // 10
+            {"1.5", {0}},                                   // 2
+            {" 4e0", {1}},                                  // 4
+            {"0.4", {}},      {"-5.6", {}}, {"1e300", {}},  // beyond any selection: nothing
             {"abc", {}},
         };
         for (const auto& [text, expected] : cases) {

@@ -74,9 +74,16 @@ private slots:
     }
 
     void savedPositionsAreClampedAndTextsReadAsNumbers() {
-        home_.PrepareStore({{"Hour", "99"}, {"Day", "-5"}, {"Month", "12"}, {"Difficulty", "7"},
-                            {"Category", "9"}, {"TechTeamDate", "5"}, {"TechTreeList", "-2"},
-                            {"Year", "1939.5"}, {"RocketTest", "2.50"}, {"NuclearReactor", "abc"},
+        home_.PrepareStore({{"Hour", "99"},
+                            {"Day", "-5"},
+                            {"Month", "12"},
+                            {"Difficulty", "7"},
+                            {"Category", "9"},
+                            {"TechTeamDate", "5"},
+                            {"TechTreeList", "-2"},
+                            {"Year", "1939.5"},
+                            {"RocketTest", "2.50"},
+                            {"NuclearReactor", "abc"},
                             {"Country", "ger"}});
         auto w = StartWindow(home_, SampleGame());
         QVERIFY(w);
@@ -105,8 +112,8 @@ private slots:
     }
 
     void savedTeamAndTechnologyAreSelected() {
-        home_.PrepareStore({{"Country", "GER"}, {"TechTeam", "103"}, {"Category", "4"}, {"Tech", "5030"},
-                            {"Year", "1938"}});
+        home_.PrepareStore(
+            {{"Country", "GER"}, {"TechTeam", "103"}, {"Category", "4"}, {"Tech", "5030"}, {"Year", "1938"}});
         auto w = StartWindow(home_, SampleGame());
         QVERIFY(w);
         QCOMPARE(SelectedTeamName(*w), QStringLiteral("Französische Forschungsgruppe"));
@@ -277,12 +284,12 @@ private slots:
         QVERIFY(!before.isEmpty());
         QTemporaryDir out;
         // The store of this test's home, as the window program finds it.
-        const testing::ProgramRun p = testing::RunProgram(
-            QStringLiteral(VRA_APP),
-            {QStringLiteral("--game-folder"), SampleGame(), QStringLiteral("--screenshot"),
-             out.path() + QStringLiteral("/w.png"), QStringLiteral("--dump-state"),
-             out.path() + QStringLiteral("/w.json")},
-            QString());
+        const testing::ProgramRun p =
+            testing::RunProgram(QStringLiteral(VRA_APP),
+                                {QStringLiteral("--game-folder"), SampleGame(), QStringLiteral("--screenshot"),
+                                 out.path() + QStringLiteral("/w.png"), QStringLiteral("--dump-state"),
+                                 out.path() + QStringLiteral("/w.json")},
+                                QString());
         QVERIFY(p.finished);
         QCOMPARE(p.exitCode, 0);
         QVERIFY(QFile::exists(out.path() + QStringLiteral("/w.png")));

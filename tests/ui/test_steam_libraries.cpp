@@ -37,20 +37,23 @@ private slots:
 void SteamLibrariesTest::vdfPaths_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QStringList>("paths");
-    QTest::newRow("current form") << QByteArray(
-        "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"/home/p/.local/share/Steam\"\n"
-        "\t\t\"label\"\t\t\"\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"228980\"\t\t\"1\"\n\t\t}\n\t}\n"
-        "\t\"1\"\n\t{\n\t\t\"path\"\t\t\"/mnt/games/SteamLibrary\"\n\t}\n}\n")
-                                  << QStringList{"/home/p/.local/share/Steam", "/mnt/games/SteamLibrary"};
-    QTest::newRow("older form") << QByteArray(
-        "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1700000000\"\n\t\"ContentStatsID\"\t\t\"-1\"\n"
-        "\t\"1\"\t\t\"/mnt/old library\"\n}\n")
-                                << QStringList{"/mnt/old library"};
-    QTest::newRow("escapes, comments, CR LF") << QByteArray(
-        "// written by hand\r\n\"libraryfolders\" {\r\n \"0\" { \"PATH\" \"/a \\\"b\\\"\\\\c\" } }\r\n")
-                                              << QStringList{"/a \"b\"\\c"};
-    QTest::newRow("truncated inside a string") << QByteArray("\"libraryfolders\" { \"0\" { \"path\" \"/x\" } \"1\" { \"path\" \"/mnt/ha")
-                                               << QStringList{"/x", "/mnt/ha"};
+    QTest::newRow("current form")
+        << QByteArray(
+               "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"/home/p/.local/share/Steam\"\n"
+               "\t\t\"label\"\t\t\"\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"228980\"\t\t\"1\"\n\t\t}\n\t}\n"
+               "\t\"1\"\n\t{\n\t\t\"path\"\t\t\"/mnt/games/SteamLibrary\"\n\t}\n}\n")
+        << QStringList{"/home/p/.local/share/Steam", "/mnt/games/SteamLibrary"};
+    QTest::newRow("older form")
+        << QByteArray(
+               "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1700000000\"\n\t\"ContentStatsID\"\t\t\"-1\"\n"
+               "\t\"1\"\t\t\"/mnt/old library\"\n}\n")
+        << QStringList{"/mnt/old library"};
+    QTest::newRow("escapes, comments, CR LF")
+        << QByteArray("// written by hand\r\n\"libraryfolders\" {\r\n \"0\" { \"PATH\" \"/a \\\"b\\\"\\\\c\" } }\r\n")
+        << QStringList{"/a \"b\"\\c"};
+    QTest::newRow("truncated inside a string")
+        << QByteArray("\"libraryfolders\" { \"0\" { \"path\" \"/x\" } \"1\" { \"path\" \"/mnt/ha")
+        << QStringList{"/x", "/mnt/ha"};
     QTest::newRow("unbalanced braces") << QByteArray("}}} \"libraryfolders\" { { \"path\" \"/y\" }}}}} \"path\"")
                                        << QStringList{"/y"};
     QTest::newRow("empty") << QByteArray() << QStringList{};
@@ -92,7 +95,7 @@ void SteamLibrariesTest::findsGamesInLibrariesAndPrefixes() {
     MakeGame(prefixes + QStringLiteral("/2001/pfx/drive_c/Program Files/Aardvark/Not It"), QStringLiteral("db"));
     MakeGame(prefixes + QStringLiteral("/3002/pfx/drive_c/Games/V2 modded"));
     MakeGame(prefixes + QStringLiteral("/3002/pfx/drive_c/windows/system32/fake"));  // Windows' own: not searched
-    QDir().mkpath(prefixes + QStringLiteral("/4003"));                             // a prefix not made yet
+    QDir().mkpath(prefixes + QStringLiteral("/4003"));                               // a prefix not made yet
 
     QCOMPARE(SteamLibraries(home), (QStringList{home + QStringLiteral("/.steam/steam"), other}));
     const QStringList expected{
@@ -117,7 +120,10 @@ void SteamLibrariesTest::locatorUsesSteamAfterTheWineDefaults() {
     SettingsStore store;
     GameFolderLocator locator;
     int picked = 0;
-    locator.browseForFolder = [&](const QString&) { ++picked; return QString(); };
+    locator.browseForFolder = [&](const QString&) {
+        ++picked;
+        return QString();
+    };
     QCOMPARE(locator.Locate(store), steamGame + QLatin1Char('/'));
     QCOMPARE(picked, 0);
     QVERIFY(store.ReadGamePath().isEmpty());  // found, not stored

@@ -55,7 +55,8 @@ private slots:
         QStringList depthFirst;
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             depthFirst << tree->topLevelItem(i)->text(0);
-            for (int c = 0; c < tree->topLevelItem(i)->childCount(); ++c) depthFirst << tree->topLevelItem(i)->child(c)->text(0);
+            for (int c = 0; c < tree->topLevelItem(i)->childCount(); ++c)
+                depthFirst << tree->topLevelItem(i)->child(c)->text(0);
         }
         QCOMPARE(ListTexts(W().techBrowser()->lstTechs), depthFirst);
     }

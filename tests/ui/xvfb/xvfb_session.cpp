@@ -8,6 +8,8 @@
 //
 // Exits 0 when the window showed what was typed, 1 when not, and 77 (with a
 // word on standard output) when xvfb-run or xdotool is not installed.
+#include <signal.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -16,9 +18,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-#include <signal.h>
-
 #include <cstdio>
 
 #include "support/program_runner.h"
@@ -49,8 +48,8 @@ bool Run(const QString& program, const QStringList& arguments, QByteArray* outpu
     }
     if (output) *output = p.standardOutput;
     if (p.crashed || p.exitCode != 0) {
-        Fail(QStringLiteral("%1 %2 failed: %3").arg(program, arguments.join(QLatin1Char(' ')),
-                                                     QString::fromLocal8Bit(p.standardError)));
+        Fail(QStringLiteral("%1 %2 failed: %3")
+                 .arg(program, arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(p.standardError)));
         return false;
     }
     return true;
@@ -70,8 +69,10 @@ QString Text(const QJsonObject& dump, const char* control) {
 QStringList PointOf(const QJsonObject& layout, const char* control) {
     const QJsonObject c = layout[QLatin1String(control)].toObject();
     const QJsonObject w = layout[QStringLiteral("frmMain")].toObject();
-    const int x = w[QStringLiteral("clientX")].toInt() + c[QStringLiteral("x")].toInt() + c[QStringLiteral("width")].toInt() / 3;
-    const int y = w[QStringLiteral("clientY")].toInt() + c[QStringLiteral("y")].toInt() + c[QStringLiteral("height")].toInt() / 2;
+    const int x =
+        w[QStringLiteral("clientX")].toInt() + c[QStringLiteral("x")].toInt() + c[QStringLiteral("width")].toInt() / 3;
+    const int y =
+        w[QStringLiteral("clientY")].toInt() + c[QStringLiteral("y")].toInt() + c[QStringLiteral("height")].toInt() / 2;
     return {QString::number(x), QString::number(y)};
 }
 
@@ -86,7 +87,8 @@ int Session(const QString& app, const QString& game) {
 
     // Where the controls lie, as this X server lays the window out.
     const QString layoutPath = home.filePath(QStringLiteral("layout.json"));
-    if (!Run(app, {QStringLiteral("--game-folder"), game, QStringLiteral("--dump-state"), layoutPath}, nullptr, 60000)) {
+    if (!Run(app, {QStringLiteral("--game-folder"), game, QStringLiteral("--dump-state"), layoutPath}, nullptr,
+             60000)) {
         return 1;
     }
     const QJsonObject layout = ReadJson(layoutPath);
@@ -103,20 +105,25 @@ int Session(const QString& app, const QString& game) {
     windowOptions.timeoutMs = 30000;
     windowOptions.whenStarted = [&](int pid) {
         QByteArray found;
-        if (!Run(xdotool, {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                           QStringLiteral("--name"), QStringLiteral("^Valdmark II Research Assistant$")},
+        if (!Run(xdotool,
+                 {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--name"), QStringLiteral("^Valdmark II Research Assistant$")},
                  &found)) {
             ::kill(pid, SIGKILL);
             return;
         }
         const QString id = QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
         auto clickAt = [&](const char* control) {
-            Run(xdotool, QStringList{QStringLiteral("mousemove"), QStringLiteral("--window"), id, QStringLiteral("--sync")} +
-                             PointOf(layout, control) + QStringList{QStringLiteral("click"), QStringLiteral("1")});
+            Run(xdotool,
+                QStringList{QStringLiteral("mousemove"), QStringLiteral("--window"), id, QStringLiteral("--sync")} +
+                    PointOf(layout, control) + QStringList{QStringLiteral("click"), QStringLiteral("1")});
         };
-        auto key = [&](const char* keys) { Run(xdotool, {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40"), QLatin1String(keys)}); };
+        auto key = [&](const char* keys) {
+            Run(xdotool, {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40"), QLatin1String(keys)});
+        };
         auto type = [&](const char* text) {
-            Run(xdotool, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("--"), QLatin1String(text)});
+            Run(xdotool, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("--"),
+                          QLatin1String(text)});
         };
 
         // No window manager: the window is given the focus as one would on a click.
@@ -138,7 +145,8 @@ int Session(const QString& app, const QString& game) {
         typed = true;
     };
     const vra::testing::ProgramRun window = vra::testing::RunProgram(
-        app, {QStringLiteral("--game-folder"), game, QStringLiteral("--dump-state-at-exit"), sessionPath}, windowOptions);
+        app, {QStringLiteral("--game-folder"), game, QStringLiteral("--dump-state-at-exit"), sessionPath},
+        windowOptions);
     if (!typed) return 1;
     if (!window.finished) {
         Fail(QStringLiteral("the window did not close on Ctrl+Q"));
@@ -150,9 +158,11 @@ int Session(const QString& app, const QString& game) {
     Check(Text(session, "cmbYear") == QStringLiteral("1939"),
           QStringLiteral("year box shows 1939 after typing 19x3.9 (shows \"%1\")").arg(Text(session, "cmbYear")));
     Check(Text(session, "txtRocketSite") == QStringLiteral("25"),
-          QStringLiteral("rocket site box shows 25 after 2, Alt+., 5 (shows \"%1\")").arg(Text(session, "txtRocketSite")));
+          QStringLiteral("rocket site box shows 25 after 2, Alt+., 5 (shows \"%1\")")
+              .arg(Text(session, "txtRocketSite")));
     Check(Text(session, "txtBlueprintBonus") == QStringLiteral("1.5"),
-          QStringLiteral("blueprint bonus shows 1.5 after 1., Alt+., -5 (shows \"%1\")").arg(Text(session, "txtBlueprintBonus")));
+          QStringLiteral("blueprint bonus shows 1.5 after 1., Alt+., -5 (shows \"%1\")")
+              .arg(Text(session, "txtBlueprintBonus")));
     const QJsonObject win = session[QStringLiteral("frmMain")].toObject();
     Check(win[QStringLiteral("width")].toInt() == 837 && win[QStringLiteral("height")].toInt() == 679,
           QStringLiteral("client area 837 x 679"));
