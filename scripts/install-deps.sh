@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config qt6-base-dev libgtest-dev libgmock-dev
           libbenchmark-dev nlohmann-json3-dev zlib1g-dev fonts-liberation2
-          clang-14 libclang-rt-14-dev help2man lintian appstream desktop-file-utils file
+          clang-14 libclang-rt-14-dev clang-format-14 help2man lintian appstream desktop-file-utils file
           xvfb xauth xdotool)  # the last three: the window test under a real X server
 missing=()
 for p in "${packages[@]}"; do
