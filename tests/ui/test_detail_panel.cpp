@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "support/windowfixture.h"
+#include "support/windowtestcase.h"
 #include "ui/artwork.h"
 #include "ui/detailpanel.h"
 #include "ui/modifierspanel.h"
@@ -23,23 +24,12 @@ bool SamePicture(const QLabel* label, const QPixmap* expected) {
 
 }  // namespace
 
-class DetailPanelTest : public QObject {
+class DetailPanelTest : public WindowTestCase {
     Q_OBJECT
 
-private:
-    TempHome home_;
-    std::unique_ptr<StartedWindow> w_;
-    ui::frmMain& W() { return **w_; }
+    std::unique_ptr<StartedWindow> StartTestWindow() override { return StartIn1938(home_); }
 
 private slots:
-    void init() {
-        home_.ResetStore();
-        home_.PrepareStore({{"Year", "1938"}});
-        w_ = StartWindow(home_, SampleGame());
-        QVERIFY(w_);
-    }
-    void cleanup() { w_.reset(); }
-
     void detailPanelShowsTheTechnology() {
         SelectTeam(W(), QStringLiteral("Kessler Geschützbau"));
         SelectTech(W(), 4, QStringLiteral("Field Gun"));

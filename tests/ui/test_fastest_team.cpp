@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "support/windowfixture.h"
+#include "support/windowtestcase.h"
 #include "ui/detailpanel.h"
 #include "ui/teampanel.h"
 
@@ -68,21 +69,10 @@ QString RankingGame(const QString& root, const QList<QPair<QString, int>>& teams
 
 }  // namespace
 
-class FastestTeamTest : public QObject {
+class FastestTeamTest : public WindowTestCase {
     Q_OBJECT
 
-private:
-    TempHome home_;
-    std::unique_ptr<StartedWindow> w_;
-    ui::frmMain& W() { return **w_; }
-
 private slots:
-    void init() {
-        w_ = StartWorkedExample(home_);
-        QVERIFY(w_);
-    }
-    void cleanup() { w_.reset(); }
-
     void fastestTeamsWithTies() {
         QTemporaryDir dir;
         RankingGame(dir.path(), {{QStringLiteral("Team A"), 5},

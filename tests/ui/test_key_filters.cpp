@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "support/windowfixture.h"
+#include "support/windowtestcase.h"
 #include "ui/keyfilters.h"
 #include "ui/modifierspanel.h"
 #include "ui/startdatepanel.h"
@@ -24,21 +25,10 @@ QString Typed(QLineEdit* box, const QString& start, const QString& keys, int cur
 
 }  // namespace
 
-class KeyFiltersTest : public QObject {
+class KeyFiltersTest : public WindowTestCase {
     Q_OBJECT
 
-private:
-    TempHome home_;
-    std::unique_ptr<StartedWindow> w_;
-    ui::frmMain& W() { return **w_; }
-
 private slots:
-    void init() {
-        w_ = StartWorkedExample(home_);
-        QVERIFY(w_);
-    }
-    void cleanup() { w_.reset(); }
-
     void keyFilterTable() {
         using ui::KeyFilterKind;
         struct Case {

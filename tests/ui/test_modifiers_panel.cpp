@@ -6,26 +6,16 @@
 #include <QTest>
 
 #include "support/windowfixture.h"
+#include "support/windowtestcase.h"
 #include "ui/modifierspanel.h"
 
 using namespace vra;
 using namespace vra::test;
 
-class ModifiersPanelTest : public QObject {
+class ModifiersPanelTest : public WindowTestCase {
     Q_OBJECT
 
-private:
-    TempHome home_;
-    std::unique_ptr<StartedWindow> w_;
-    ui::frmMain& W() { return **w_; }
-
 private slots:
-    void init() {
-        w_ = StartWorkedExample(home_);
-        QVERIFY(w_);
-    }
-    void cleanup() { w_.reset(); }
-
     void difficultySetsTheAdjustment() {
         auto* m = W().modifiersPanel();
         m->cmbDifficulty->setCurrentIndex(0);  // -10 in the sample game

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "support/windowfixture.h"
+#include "support/windowtestcase.h"
 #include "ui/detailpanel.h"
 #include "ui/startdatepanel.h"
 #include "ui/teampanel.h"
@@ -21,21 +22,10 @@
 using namespace vra;
 using namespace vra::test;
 
-class StartDateTest : public QObject {
+class StartDateTest : public WindowTestCase {
     Q_OBJECT
 
-private:
-    TempHome home_;
-    std::unique_ptr<StartedWindow> w_;
-    ui::frmMain& W() { return **w_; }
-
 private slots:
-    void init() {
-        w_ = StartWorkedExample(home_);
-        QVERIFY(w_);
-    }
-    void cleanup() { w_.reset(); }
-
     void scenarioAndSavedGameChooser() {
         const QString saves = SampleGame() + QStringLiteral("/scenarios/save games/");
         {

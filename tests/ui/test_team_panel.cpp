@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "support/windowfixture.h"
+#include "support/windowtestcase.h"
 #include "ui/artwork.h"
 #include "ui/startdatepanel.h"
 #include "ui/teampanel.h"
@@ -35,23 +36,12 @@ bool SamePicture(const QLabel* label, const QPixmap* expected) {
 
 }  // namespace
 
-class TeamPanelTest : public QObject {
+class TeamPanelTest : public WindowTestCase {
     Q_OBJECT
 
-private:
-    TempHome home_;
-    std::unique_ptr<StartedWindow> w_;
-    ui::frmMain& W() { return **w_; }
+    std::unique_ptr<StartedWindow> StartTestWindow() override { return StartIn1938(home_); }
 
 private slots:
-    void init() {
-        home_.ResetStore();
-        home_.PrepareStore({{"Year", "1938"}});
-        w_ = StartWindow(home_, SampleGame());
-        QVERIFY(w_);
-    }
-    void cleanup() { w_.reset(); }
-
     void dateFilterListsTeamsOfTheYear() {
         auto* list = W().teamPanel()->lstTechTeams;
         const QString french = QStringLiteral("Französische Forschungsgruppe");

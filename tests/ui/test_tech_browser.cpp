@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "support/windowfixture.h"
+#include "support/windowtestcase.h"
 #include "ui/detailpanel.h"
 #include "ui/techbrowser.h"
 
@@ -24,23 +25,12 @@ QStringList ListTexts(const QListWidget* list) {
 
 }  // namespace
 
-class TechBrowserTest : public QObject {
+class TechBrowserTest : public WindowTestCase {
     Q_OBJECT
 
-private:
-    TempHome home_;
-    std::unique_ptr<StartedWindow> w_;
-    ui::frmMain& W() { return **w_; }
+    std::unique_ptr<StartedWindow> StartTestWindow() override { return StartIn1938(home_); }
 
 private slots:
-    void init() {
-        home_.ResetStore();
-        home_.PrepareStore({{"Year", "1938"}});
-        w_ = StartWindow(home_, SampleGame());
-        QVERIFY(w_);
-    }
-    void cleanup() { w_.reset(); }
-
     void treeOfACategory() {
         W().techBrowser()->chkTreeList->setChecked(true);
         W().techBrowser()->cmbCategory->setCurrentIndex(4);

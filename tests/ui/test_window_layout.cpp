@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "support/windowfixture.h"
+#include "support/windowtestcase.h"
 #include "ui/detailpanel.h"
 #include "ui/statedump.h"
 #include "ui/teampanel.h"
@@ -13,21 +14,10 @@
 using namespace vra;
 using namespace vra::test;
 
-class WindowLayoutTest : public QObject {
+class WindowLayoutTest : public WindowTestCase {
     Q_OBJECT
 
-private:
-    TempHome home_;
-    std::unique_ptr<StartedWindow> w_;
-    ui::frmMain& W() { return **w_; }
-
 private slots:
-    void init() {
-        w_ = StartWorkedExample(home_);
-        QVERIFY(w_);
-    }
-    void cleanup() { w_.reset(); }
-
     void everyControlAtItsPlace() {
         struct Place {
             const char* name;
