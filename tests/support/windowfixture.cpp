@@ -131,4 +131,10 @@ platform::SavedChoices WorkedChoices() {
     return c;
 }
 
+QStringList ListTexts(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+}
+
 }  // namespace vra::test

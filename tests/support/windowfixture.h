@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QListWidget>
 #include <QMap>
 #include <QString>
 #include <QTemporaryDir>
@@ -65,6 +66,9 @@ std::unique_ptr<StartedWindow> StartWorkedExample(const TempHome& home);
 // (the technology within the category at that position).
 void SelectTeam(ui::frmMain& window, const QString& name);
 void SelectTech(ui::frmMain& window, int category, const QString& name);
+
+// The texts of a list's rows, top to bottom.
+QStringList ListTexts(const QListWidget* list);
 
 // Closes the window as the user would (writes the store).
 void CloseWindow(StartedWindow& started);

@@ -18,12 +18,6 @@ using namespace vra::test;
 
 namespace {
 
-QStringList ListTexts(const QListWidget* list) {
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
-    return texts;
-}
-
 void SelectCountry(ui::frmMain& w, const char* tag) {
     QComboBox* c = w.teamPanel()->cmbCountry;
     c->setCurrentIndex(c->findText(QStringLiteral("(%1)").arg(QLatin1String(tag)), Qt::MatchEndsWith));

@@ -15,16 +15,6 @@
 using namespace vra;
 using namespace vra::test;
 
-namespace {
-
-QStringList ListTexts(const QListWidget* list) {
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
-    return texts;
-}
-
-}  // namespace
-
 class TechBrowserTest : public WindowTestCase {
     Q_OBJECT
 
