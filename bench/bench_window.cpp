@@ -1,6 +1,7 @@
 // The window's heaviest handlers on a full-size game folder: a category change
 // (list and tree filled, first technology shown and recalculated), a country
-// change (team list refilled, first team shown) and a fastest-team search.
+// change (team list refilled, first team shown), a fastest-team search and a
+// year typed with the team list filtered by it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include "platform/gamefolderlocator.h"
 #include "platform/settingsstore.h"
 #include "ui/frmMain.h"
+#include "ui/startdatepanel.h"
 #include "ui/teampanel.h"
 #include "ui/techbrowser.h"
 
@@ -81,6 +83,23 @@ void BM_FastestTeamSearch(benchmark::State& state) {
     state.counters["teams ranked"] = w.teamPanel()->lstTechTeams->count();
 }
 BENCHMARK(BM_FastestTeamSearch)->Unit(benchmark::kMillisecond);
+
+// A year typed with the team list filtered by it: the list is refilled for
+// the year and the result recalculated.
+void BM_YearChangeFiltered(benchmark::State& state) {
+    auto& w = *Shared().window;
+    w.teamPanel()->chkTechTeamDate->setChecked(true);
+    QComboBox* year = w.startDatePanel()->cmbYear;
+    const QString years[] = {QStringLiteral("1936"), QStringLiteral("1941")};
+    int next = 0;
+    for (auto _ : state) {
+        next = 1 - next;
+        year->setEditText(years[next]);
+    }
+    state.counters["teams listed"] = w.teamPanel()->lstTechTeams->count();
+    w.teamPanel()->chkTechTeamDate->setChecked(false);
+}
+BENCHMARK(BM_YearChangeFiltered)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
