@@ -51,7 +51,7 @@ ScheduleProblem BaseProblem(const Catalogue& c, const std::string& tag) {
 void BM_Schedule60Steps(benchmark::State& state) {
     const Catalogue& c = FullSizeCatalogue();
     ScheduleProblem p = BaseProblem(c, c.Countries.front().Tag);
-    p.slots = 5;
+    p.slotCount = 5;
     p.budget = kDefaultScheduleBudget * state.range(0);
     // Each technology of the generated folder needs the one before it in its
     // category: goals 3 and 6 of every category, and 5 of the first two,
@@ -102,7 +102,7 @@ const Catalogue& EightTeamCatalogue() {
 // category, cut by a researched one; random categories, places and dates.
 ScheduleProblem RandomProblem(const Catalogue& c, std::mt19937& rng, int steps, long long budget) {
     ScheduleProblem p = BaseProblem(c, c.Countries.front().Tag);
-    p.slots = 4;
+    p.slotCount = 4;
     p.budget = budget;
     p.yearText = std::to_string(1936 + rng() % 4);
     p.month = 1 + static_cast<int>(rng() % 12);

@@ -89,7 +89,7 @@ int Schedule(const Options& command) {
     problem.yearText = Utf8ToCp1252(options.Required("--year"));
     problem.month = options.Integer("--month", 1, 12, 1, true);
     problem.day = options.Integer("--day", 1, 30, 1, true);
-    problem.slots = options.Integer("--slots", kMinScheduleSlots, kMaxScheduleSlots, 1, true);
+    problem.slotCount = options.Integer("--slots", kMinScheduleSlots, kMaxScheduleSlots, 1, true);
     problem.budget = options.LongInteger("--budget", 1, kMaxScheduleBudget, kDefaultScheduleBudget, false);
     problem.onlyAvailable = options.Flag("--only-available");
     if (options.Values("--goal").empty()) throw CommandError{"missing option --goal"};

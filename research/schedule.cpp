@@ -121,7 +121,7 @@ void Describe(const Catalogue& catalogue, const Instance& in, const Schedule& be
     // In start order each step takes the lowest numbered slot free on its
     // start day. (A step of 0 days runs on no day; when every slot is taken it
     // goes with the slot that frees first.)
-    std::vector<int> slotEnd(static_cast<size_t>(in.slots), 0);
+    std::vector<int> slotEnd(static_cast<size_t>(in.slotCount), 0);
     for (int j : order) {
         const auto& p = best.steps[static_cast<size_t>(j)];
         size_t slot = 0;
@@ -185,7 +185,7 @@ ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem
     };
     if (problem.month < 1 || problem.month > kMonthsPerYear || problem.day < 1 || problem.day > kDaysPerMonth)
         return noSchedule("the start date is not a day of the game calendar");
-    if (problem.slots < kMinScheduleSlots || problem.slots > kMaxScheduleSlots)
+    if (problem.slotCount < kMinScheduleSlots || problem.slotCount > kMaxScheduleSlots)
         return noSchedule("the number of research slots is not 1 to 10");
 
     const auto positions = TechPositions(catalogue);
@@ -208,7 +208,7 @@ ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem
     Instance in;
     in.catalogue = &catalogue;
     in.start = r.start;
-    in.slots = problem.slots;
+    in.slotCount = problem.slotCount;
     in.modifiers = modifiers;
     in.techPosition = steps.techPosition;
     in.prerequisite = steps.prerequisite;

@@ -10,7 +10,7 @@
 //   - the step starts on or after the plan's start and on or after its
 //     prerequisite's finish when that is a step (it may start on the very day
 //     the prerequisite finishes);
-//   - a team works on one step at a time, and at most `slots` steps run on
+//   - a team works on one step at a time, and at most `slotCount` steps run on
 //     any day;
 //   - the step's days are ResearchDays for its team, technology, modifiers
 //     (the blueprint only for the technologies given a blueprint) and start
@@ -65,7 +65,7 @@ struct ScheduleProblem {
     int day = 1;                                // 1..30
     ModifierTexts modifiers;                    // its `blueprint` is not used: see blueprintTechIds
     std::vector<int> blueprintTechIds;          // technologies the country holds a blueprint of
-    int slots = 1;                              // research slots, kMinScheduleSlots..kMaxScheduleSlots
+    int slotCount = 1;                          // research slots, kMinScheduleSlots..kMaxScheduleSlots
     std::vector<int> goalIds;                   // goal technologies, in the player's order
     std::vector<int> knownIds;                  // technologies already researched
     bool onlyAvailable = false;                 // a step's team must be available in its start year
@@ -84,7 +84,7 @@ struct ScheduleStep {
     int teamId = 0;
     int techPosition = 0;  // 1-based positions in Techs and TechTeams
     int teamPosition = 0;
-    int slot = 0;    // 1..slots
+    int slot = 0;    // 1..slotCount
     GameDate start;  // hour 0
     GameDate finish;
     int days = 0;      // ResearchDays of the step

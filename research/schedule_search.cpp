@@ -266,7 +266,7 @@ public:
           best_(best),
           n_(instance.Steps()),
           teams_(instance.Teams()),
-          slots_(std::max(1, instance.slots)) {
+          slots_(std::max(1, instance.slotCount)) {
         place_.assign(static_cast<size_t>(n_), Placement{});
         placed_.assign(static_cast<size_t>(n_), 0);
         teamFree_.assign(static_cast<size_t>(teams_), 0);
@@ -485,7 +485,7 @@ namespace {
 class ListScheduler {
 public:
     explicit ListScheduler(Instance& instance)
-        : in_(instance), n_(instance.Steps()), teams_(instance.Teams()), slots_(std::max(1, instance.slots)) {}
+        : in_(instance), n_(instance.Steps()), teams_(instance.Teams()), slots_(std::max(1, instance.slotCount)) {}
 
     // teams: a team per step, or -1 to take the team that finishes first
     // (fewestDays: the team that needs the fewest days, then finishes first;

@@ -40,7 +40,7 @@ private:
 struct Instance {
     const Catalogue* catalogue = nullptr;
     GameDate start;
-    int slots = 1;
+    int slotCount = 1;
     ResearchModifiers modifiers;    // hasBlueprint is set per step
     std::vector<int> techPosition;  // per step
     std::vector<int> prerequisite;  // per step: the step it needs first, or -1

@@ -15,7 +15,7 @@ ScheduleProblem ScheduleProblemOf(const ScheduleQuery& query) {
     problem.modifiers = query.modifiers;
     problem.modifiers.blueprint = false;
     problem.blueprintTechIds = query.blueprints;
-    problem.slots = query.slotCount;
+    problem.slotCount = query.slotCount;
     problem.goalIds = query.goals;
     problem.knownIds = query.researched;
     problem.onlyAvailable = query.onlyAvailable;

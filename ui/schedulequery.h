@@ -14,7 +14,7 @@
 
 namespace vra {
 struct Catalogue;
-struct ScheduleProblem;  // research/schedule.h, whose member `slots` Qt's keyword macro hides
+struct ScheduleProblem;  // research/schedule.h
 }  // namespace vra
 
 namespace vra::ui {

@@ -102,11 +102,11 @@ void ExpectFeasible(const Catalogue& c, const ScheduleProblem& p, const Schedule
             EXPECT_GE(s.startDay, byTech[required]->finishDay) << at;
         }
         EXPECT_GE(s.slot, 1) << at;
-        EXPECT_LE(s.slot, p.slots) << at;
+        EXPECT_LE(s.slot, p.slotCount) << at;
         if (i > 0) {
             EXPECT_LE(r.steps[i - 1].startDay, s.startDay) << at << ": start order";
         }
-        // One step at a time for a team and for a slot; at most `slots` at once.
+        // One step at a time for a team and for a slot; at most `slotCount` at once.
         int running = 0;
         for (const auto& o : r.steps) {
             if (&o == &s) continue;
@@ -120,7 +120,7 @@ void ExpectFeasible(const Catalogue& c, const ScheduleProblem& p, const Schedule
             if (o.startDay <= s.startDay && s.startDay < o.finishDay) ++running;
         }
         if (s.days > 0) {
-            EXPECT_LT(running, p.slots) << at;
+            EXPECT_LT(running, p.slotCount) << at;
         }
         last = std::max(last, s.finishDay);
     }
@@ -152,7 +152,7 @@ Catalogue HandCatalogue() {
 TEST(Schedule, HandCheckedPlanGivesTheFirstStepToTheSlowerTeam) {
     const Catalogue c = HandCatalogue();
     ScheduleProblem p = BaseProblem();
-    p.slots = 2;
+    p.slotCount = 2;
     p.goalIds = {20, 30};
     const GameDate start{1936, 1, 1, 0};
     ASSERT_EQ(ModelDays(c, p, 1, 1, start), 12);
@@ -180,7 +180,7 @@ TEST(Schedule, HandCheckedPlanGivesTheFirstStepToTheSlowerTeam) {
     EXPECT_TRUE(r.notes.empty());
 
     // One slot: everything in a row, each with A (12 days): 36.
-    p.slots = 1;
+    p.slotCount = 1;
     const ScheduleResult one = ComputeSchedule(c, p);
     ExpectFeasible(c, p, one, "one slot");
     EXPECT_EQ(one.totalDays, 36);
@@ -220,7 +220,7 @@ Problem RandomProblem(std::mt19937& rng, int steps, int teams, int slots, bool o
     p = BaseProblem();
     p.month = 1 + pick(12);
     p.day = 1 + pick(30);
-    p.slots = slots;
+    p.slotCount = slots;
     p.onlyAvailable = onlyAvailable;
     const char* const penalties[] = {"0", "-0.001", "0.0005", "-0.003"};
     p.modifiers.earlyResearchPenalty = penalties[pick(4)];
@@ -343,7 +343,7 @@ struct BruteForce {
                     int running = 0;
                     for (int o : placed)
                         if (place[static_cast<size_t>(o)].first <= t0 && t0 < finish[static_cast<size_t>(o)]) ++running;
-                    if (running >= p.slots) ok = false;
+                    if (running >= p.slotCount) ok = false;
                 }
                 if (ok) {
                     place[static_cast<size_t>(j)] = {d, k};
@@ -468,7 +468,7 @@ TEST(Schedule, RepeatsResearchedGoalsAndLoops) {
     AddOneComponentTech(c, 70, 1936, "artillery", 70);   // requires itself
     AddOneComponentTech(c, 80, 1936, "artillery", 999);  // names no technology: counts as researched
     ScheduleProblem p = BaseProblem();
-    p.slots = 3;
+    p.slotCount = 3;
     p.goalIds = {20, 30, 20, 10, 60, 70, 80};
     p.knownIds = {30};
     const ScheduleResult r = ComputeSchedule(c, p);
@@ -536,7 +536,7 @@ TEST(Schedule, NoScheduleAndWhy) {
     };
     for (const auto& k : cases) {
         ScheduleProblem p = BaseProblem();
-        p.slots = 2;
+        p.slotCount = 2;
         p.goalIds = {20, 30};
         k.change(p);
         const ScheduleResult r = ComputeSchedule(c, p);
@@ -548,7 +548,7 @@ TEST(Schedule, NoScheduleAndWhy) {
     }
     // A blueprint bonus of 0 counts only where a blueprint is used.
     ScheduleProblem p = BaseProblem();
-    p.slots = 2;
+    p.slotCount = 2;
     p.goalIds = {20, 30};
     p.modifiers.blueprintBonus = "0";
     EXPECT_TRUE(ComputeSchedule(c, p).HasSchedule());
@@ -567,7 +567,7 @@ TEST(Schedule, TeamsRetiringMidPlanAndTheirYears) {
     c.TechTeams[1].StartYear = 1930;
     c.TechTeams[1].EndYear = 1950;
     ScheduleProblem p = BaseProblem();
-    p.slots = 1;
+    p.slotCount = 1;
     p.goalIds = {20, 30};
     p.month = 12;
     p.day = 10;
