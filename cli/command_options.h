@@ -27,6 +27,9 @@ inline constexpr OptionSpec kModifierTextOptions[] = {
     {"--nuclear-reactor", "TEXT", "size of the nuclear reactor (default 0)"},
 };
 
+// The option of every command that can answer in JSON.
+inline constexpr OptionSpec kJsonOption{"--json", "", "print one JSON object instead of text"};
+
 // The country's tag as the catalogue writes it; CommandError when unknown.
 std::string FindCountry(const Catalogue& catalogue, const std::string& tag);
 

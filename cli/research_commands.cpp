@@ -46,7 +46,6 @@ constexpr OptionSpec kModifierOptions[] = {
     kModifierTextOptions[4],
     kModifierTextOptions[5],
 };
-constexpr OptionSpec kJsonOption{"--json", "", "print one JSON object instead of text"};
 
 // The options of one command: its own, in help order, around the common ones.
 template <size_t Own, size_t More>

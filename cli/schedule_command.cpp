@@ -41,7 +41,7 @@ constexpr OptionSpec kScheduleOptions[] = {
     kModifierTextOptions[3],
     kModifierTextOptions[4],
     kModifierTextOptions[5],
-    {"--json", "", "print one JSON object instead of text"},
+    kJsonOption,
 };
 static_assert(kDefaultScheduleBudget == 2000000, "the help text names the default budget");
 

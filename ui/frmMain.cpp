@@ -593,8 +593,9 @@ bool frmMain::SelectTeamById(int teamId) {
 }
 
 void frmMain::ShowTechnology(int techPosition) {
-    if (techPosition < 1 || techPosition > static_cast<int>(catalogue_.Techs.size())) return;
-    const int category = browser_->CategoryPosition(catalogue_.TechAt(techPosition).Category);
+    const TechEntry* tech = catalogue_.FindTechAt(techPosition);
+    if (!tech) return;
+    const int category = browser_->CategoryPosition(tech->Category);
     if (category >= 0 && browser_->cmbCategory->currentIndex() != category) {
         browser_->cmbCategory->setCurrentIndex(category);
     }

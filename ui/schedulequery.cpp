@@ -35,18 +35,7 @@ ScheduleAnswer ComputeScheduleAnswer(const Catalogue& catalogue, const ScheduleQ
     ScheduleAnswer a;
     a.cancelled = r.cancelled;
     a.start = r.start;
-    for (const ScheduleStep& s : r.steps) {
-        ScheduleStepView v;
-        v.techId = s.techId;
-        v.teamId = s.teamId;
-        v.techPosition = s.techPosition;
-        v.teamPosition = s.teamPosition;
-        v.slot = s.slot;
-        v.start = s.start;
-        v.finish = s.finish;
-        v.days = s.days;
-        a.steps.push_back(v);
-    }
+    a.steps = r.steps;
     if (r.HasSchedule()) {
         a.finish = r.finish;
         a.totalDays = r.totalDays;

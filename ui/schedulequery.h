@@ -11,10 +11,10 @@
 #include "research/finish_date.h"
 #include "research/model.h"
 #include "research/modifiers.h"
+#include "research/schedule.h"
 
 namespace vra {
 struct Catalogue;
-struct ScheduleProblem;  // research/schedule.h
 }  // namespace vra
 
 namespace vra::ui {
@@ -35,22 +35,11 @@ struct ScheduleQuery {
     bool operator==(const ScheduleQuery& other) const;
 };
 
-struct ScheduleStepView {
-    int techId = 0;
-    int teamId = 0;
-    int techPosition = 0;  // Techs position
-    int teamPosition = 0;  // TechTeams position
-    int slot = 1;
-    GameDate start;
-    GameDate finish;
-    int days = 0;
-};
-
 struct ScheduleAnswer {
-    bool cancelled = false;               // a newer query took over; nothing to show
-    GameDate start;                       // the plan's start
-    std::vector<ScheduleStepView> steps;  // in start order
-    std::optional<GameDate> finish;       // the last goal's finish
+    bool cancelled = false;           // a newer query took over; nothing to show
+    GameDate start;                   // the plan's start
+    std::vector<ScheduleStep> steps;  // in start order
+    std::optional<GameDate> finish;   // the last goal's finish
     int totalDays = 0;
     bool optimal = false;
     int lowerBoundDays = 0;

@@ -437,7 +437,7 @@ void ScheduleWindow::FillResearched() {
 void ScheduleWindow::FillBlueprints() {
     // The schedule's technologies: its steps, and the goals while there is no schedule.
     std::vector<int> ids;
-    for (const ScheduleStepView& s : answer_.steps)
+    for (const ScheduleStep& s : answer_.steps)
         if (!Contains(ids, s.techId)) ids.push_back(s.techId);
     for (int id : lastQuery_.goals)
         if (!Contains(ids, id)) ids.push_back(id);
@@ -604,7 +604,7 @@ void ScheduleWindow::ShowAnswer() {
         tblSchedule->clearSelection();
         tblSchedule->setRowCount(count);
         for (int r = 0; r < count; ++r) {
-            const ScheduleStepView& s = answer_.steps[static_cast<size_t>(r)];
+            const ScheduleStep& s = answer_.steps[static_cast<size_t>(r)];
             tblSchedule->setItem(r, kSlotColumn, Cell(QString::number(s.slot), true));
             tblSchedule->setItem(r, kTechColumn, Cell(TechText(s.techId)));
             tblSchedule->setItem(r, kTeamColumn, Cell(TeamText(s.teamId)));
@@ -622,7 +622,7 @@ void ScheduleWindow::ShowAnswer() {
 
     std::vector<ChartBar> bars;
     bars.reserve(answer_.steps.size());
-    for (const ScheduleStepView& s : answer_.steps) {
+    for (const ScheduleStep& s : answer_.steps) {
         ChartBar b;
         b.slot = s.slot;
         b.startDay = DaysBetween(answer_.start, s.start);
@@ -654,7 +654,7 @@ void ScheduleWindow::OnTableSelection() {
 
 void ScheduleWindow::SelectStepInMain(int stepIndex) {
     if (stepIndex < 0 || stepIndex >= static_cast<int>(answer_.steps.size())) return;
-    const ScheduleStepView& s = answer_.steps[static_cast<size_t>(stepIndex)];
+    const ScheduleStep& s = answer_.steps[static_cast<size_t>(stepIndex)];
     const auto& cat = main_.catalogue();
     chart->SetSelectedBar(stepIndex);
 
@@ -678,7 +678,7 @@ QString ScheduleWindow::PlainText() const {
 
 QString ScheduleWindow::CsvText() const {
     QString csv = QStringLiteral("Slot,Technology,Team,Start,Finish,Days\r\n");
-    for (const ScheduleStepView& s : answer_.steps) {
+    for (const ScheduleStep& s : answer_.steps) {
         csv += QString::number(s.slot) + QLatin1Char(',') + CsvField(TechText(s.techId)) + QLatin1Char(',') +
                CsvField(TeamText(s.teamId)) + QLatin1Char(',') + CsvField(DateText(s.start)) + QLatin1Char(',') +
                CsvField(DateText(s.finish)) + QLatin1Char(',') + QString::number(s.days) + QStringLiteral("\r\n");

@@ -87,6 +87,19 @@ class RecalculationCountTest : public QObject {
 private:
     TempHome home_;
 
+    // The worked example (Germany, team 101, Field Gun, 1938), with the team
+    // list filtered by the start year or not.
+    std::unique_ptr<StartedWindow> StartWorked(bool filteredByDate) {
+        home_.ResetStore();
+        home_.PrepareStore({{"Country", "GER"},
+                            {"Year", "1938"},
+                            {"TechTeam", "101"},
+                            {"Category", "4"},
+                            {"Tech", "5030"},
+                            {"TechTeamDate", filteredByDate ? "1" : "0"}});
+        return StartWindow(home_, SampleGame());
+    }
+
 private slots:
     void oneUserChangeRunsTheModelAtMostOnce() {
         // Started on the worked example: Germany, team 101, Field Gun,
@@ -150,14 +163,7 @@ private slots:
              "Finished on September 23, 1938 (188 days)", 188, true},
         };
         for (const Event& e : events) {
-            home_.ResetStore();
-            home_.PrepareStore({{"Country", "GER"},
-                                {"Year", "1938"},
-                                {"TechTeam", "101"},
-                                {"Category", "4"},
-                                {"Tech", "5030"},
-                                {"TechTeamDate", e.filteredByDate ? "1" : "0"}});
-            const std::unique_ptr<StartedWindow> started = StartWindow(home_, SampleGame());
+            const std::unique_ptr<StartedWindow> started = StartWorked(e.filteredByDate);
             QVERIFY(started);
             ui::frmMain& w = **started;
             w.show();
@@ -186,14 +192,7 @@ private slots:
     // A step of the research schedule chooses a team and a technology of
     // another category: one change, one run.
     void teamAndTechnologyChosenTogetherRunTheModelOnce() {
-        home_.ResetStore();
-        home_.PrepareStore({{"Country", "GER"},
-                            {"Year", "1938"},
-                            {"TechTeam", "101"},
-                            {"Category", "4"},
-                            {"Tech", "5030"},
-                            {"TechTeamDate", "0"}});
-        const std::unique_ptr<StartedWindow> started = StartWindow(home_, SampleGame());
+        const std::unique_ptr<StartedWindow> started = StartWorked(false);
         QVERIFY(started);
         ui::frmMain& w = **started;
         const Catalogue& cat = w.catalogue();
@@ -217,14 +216,7 @@ private slots:
     // While the finish-date match moves the start date, the year's handler
     // neither recalculates nor refills the team list; the match computes once.
     void matchingTheFinishDateRunsTheModelOnce() {
-        home_.ResetStore();
-        home_.PrepareStore({{"Country", "GER"},
-                            {"Year", "1938"},
-                            {"TechTeam", "101"},
-                            {"Category", "4"},
-                            {"Tech", "5030"},
-                            {"TechTeamDate", "1"}});
-        const std::unique_ptr<StartedWindow> started = StartWindow(home_, SampleGame());
+        const std::unique_ptr<StartedWindow> started = StartWorked(true);
         QVERIFY(started);
         ui::frmMain& w = **started;
         w.show();

@@ -196,7 +196,7 @@ void ScheduleWindowTest::barClickSelectsTeamAndTechnology() {
     const int day = main.startDatePanel()->cmbDay->currentIndex();
 
     for (int i : {static_cast<int>(steps.size()) - 1, 0}) {
-        const ui::ScheduleStepView& s = steps[static_cast<size_t>(i)];
+        const ScheduleStep& s = steps[static_cast<size_t>(i)];
         QTest::mouseClick(w->chart, Qt::LeftButton, {}, w->chart->BarRect(i).center().toPoint());
         QCOMPARE(SelectedTeamId(main), s.teamId);
         QCOMPARE(main.CurrentTechIndex(), s.techPosition);
@@ -220,7 +220,8 @@ void ScheduleWindowTest::teamOutsideTheDateFilterIsToldInTheStatusBar() {
     w->compute = [](const Catalogue& c, const ui::ScheduleQuery& q, const std::atomic<bool>*) {
         ui::ScheduleAnswer a;
         a.start = GameDate{1938, 1, 1, 0};
-        ui::ScheduleStepView s;
+        ScheduleStep s;
+        s.slot = 1;
         s.techId = 5040;
         s.techPosition = TechPositionOfId(c, 5040);
         s.teamId = 105;
