@@ -15,18 +15,18 @@
 #include <malloc.h>
 #endif
 
-#include "app/catalogueprefetch.h"
-#include "app/desktopidentity.h"
+#include "app/catalogue_prefetch.h"
+#include "app/desktop_identity.h"
 #include "app/display.h"
-#include "platform/gamefolderlocator.h"
-#include "platform/safefile.h"
-#include "platform/settingsstore.h"
-#include "ui/folderpicker.h"
-#include "ui/frmMain.h"
-#include "ui/pngwriter.h"
-#include "ui/schedulewindow.h"
-#include "ui/statedump.h"
-#include "ui/windowlayout.h"
+#include "platform/game_folder_locator.h"
+#include "platform/safe_file.h"
+#include "platform/settings_store.h"
+#include "ui/folder_picker.h"
+#include "ui/main_window.h"
+#include "ui/png_writer.h"
+#include "ui/schedule_window.h"
+#include "ui/state_dump.h"
+#include "ui/window_layout.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <QTemporaryDir>
 
 #include "game_folder_generator.h"
-#include "platform/gamefolderlocator.h"
-#include "platform/settingsstore.h"
-#include "ui/frmMain.h"
-#include "ui/startdatepanel.h"
-#include "ui/teampanel.h"
-#include "ui/techbrowser.h"
+#include "platform/game_folder_locator.h"
+#include "platform/settings_store.h"
+#include "ui/main_window.h"
+#include "ui/start_date_panel.h"
+#include "ui/team_panel.h"
+#include "ui/tech_browser.h"
 
 namespace {
 

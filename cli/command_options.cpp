@@ -4,7 +4,7 @@
 
 #include "gamedata/catalogue.h"
 #include "gamedata/encoding.h"
-#include "gamedata/gamefolder.h"
+#include "gamedata/game_folder.h"
 
 namespace vra::cli {
 

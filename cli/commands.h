@@ -10,7 +10,7 @@
 
 #include "cli/arguments.h"
 #include "gamedata/catalogue.h"
-#include "gamedata/gamefolder.h"
+#include "gamedata/game_folder.h"
 
 namespace vra::cli {
 

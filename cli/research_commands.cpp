@@ -13,7 +13,7 @@
 #include "cli/commands.h"
 #include "gamedata/catalogue.h"
 #include "gamedata/encoding.h"
-#include "gamedata/gamefolder.h"
+#include "gamedata/game_folder.h"
 #include "gamedata/numbers.h"
 #include "research/finish_date.h"
 #include "research/modifiers.h"

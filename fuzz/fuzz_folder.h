@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gamedata/gamefolder.h"
+#include "gamedata/game_folder.h"
 
 namespace vra::fuzz {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "fuzz/fuzz_folder.h"
-#include "platform/settingsstore.h"
+#include "platform/settings_store.h"
 
 using vra::platform::SettingsStore;
 

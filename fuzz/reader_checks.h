@@ -12,11 +12,11 @@
 
 #include "fuzz/fuzz_folder.h"
 #include "gamedata/encoding.h"
-#include "gamedata/gamefolder.h"
+#include "gamedata/game_folder.h"
 #include "gamedata/localisation.h"
 #include "gamedata/readers.h"
-#include "gamedata/techtree.h"
-#include "gamedata/textfile.h"
+#include "gamedata/tech_tree.h"
+#include "gamedata/text_file.h"
 
 namespace vra::fuzz {
 
@@ -105,8 +105,8 @@ inline bool CheckTechs(const ScratchFolder& scratch, std::string_view input) {
         std::vector<TechBrowserRow> rows = BuildTechBrowserRows(techs, techs[c].Category);
         if (!rows.empty() && !rows.front().root) return false;
         for (const TechBrowserRow& row : rows) {
-            if (row.index < 1 || static_cast<size_t>(row.index) > techs.size()) return false;
-            if (techs[static_cast<size_t>(row.index - 1)].IsComponent) return false;
+            if (row.position < 1 || static_cast<size_t>(row.position) > techs.size()) return false;
+            if (techs[static_cast<size_t>(row.position - 1)].IsComponent) return false;
         }
     }
     return true;

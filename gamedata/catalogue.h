@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/gamefolder.h"
+#include "gamedata/game_folder.h"
 #include "gamedata/localisation.h"
 #include "gamedata/records.h"
-#include "gamedata/textfile.h"
+#include "gamedata/text_file.h"
 
 namespace vra {
 
@@ -31,7 +31,7 @@ struct Catalogue {
     MiscResearch Misc;
     std::array<double, 5> DifficultyResearch{};
     std::vector<ScenarioEntry> Scenarios;
-    // Game files that exist but could not be used (textfile.h), each once.
+    // Game files that exist but could not be used (text_file.h), each once.
     std::vector<FileProblem> Problems;
 
     int LanguageIndex() const { return Localisation.LanguageIndex(); }

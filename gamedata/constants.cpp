@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gamedata/gamefolder.h"
-#include "gamedata/linetools.h"
+#include "gamedata/game_folder.h"
+#include "gamedata/line_tools.h"
 #include "gamedata/numbers.h"
 #include "gamedata/readers.h"
-#include "gamedata/textfile.h"
+#include "gamedata/text_file.h"
 
 namespace vra {
 

@@ -1,11 +1,11 @@
 // db\country.csv: the country tags with their localised names.
 #include <algorithm>
 
-#include "gamedata/gamefolder.h"
-#include "gamedata/linetools.h"
+#include "gamedata/game_folder.h"
+#include "gamedata/line_tools.h"
 #include "gamedata/localisation.h"
 #include "gamedata/readers.h"
-#include "gamedata/textfile.h"
+#include "gamedata/text_file.h"
 
 namespace vra {
 

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "gamedata/gamefolder.h"
-#include "gamedata/linetools.h"
-#include "gamedata/textfile.h"
+#include "gamedata/game_folder.h"
+#include "gamedata/line_tools.h"
+#include "gamedata/text_file.h"
 
 namespace vra {
 

@@ -1,6 +1,6 @@
 // Case-insensitive comparisons and the small text helpers of the readers.
-#include "gamedata/gamefolder.h"
-#include "gamedata/linetools.h"
+#include "gamedata/game_folder.h"
+#include "gamedata/line_tools.h"
 
 namespace vra {
 

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <array>
 
-#include "gamedata/gamefolder.h"
+#include "gamedata/game_folder.h"
 #include "gamedata/numbers.h"
 #include "gamedata/readers.h"
-#include "gamedata/textfile.h"
+#include "gamedata/text_file.h"
 
 namespace vra {
 

@@ -3,12 +3,12 @@
 // it belongs to by position.
 #include <algorithm>
 
-#include "gamedata/gamefolder.h"
-#include "gamedata/linetools.h"
+#include "gamedata/game_folder.h"
+#include "gamedata/line_tools.h"
 #include "gamedata/localisation.h"
 #include "gamedata/numbers.h"
 #include "gamedata/readers.h"
-#include "gamedata/textfile.h"
+#include "gamedata/text_file.h"
 
 namespace vra {
 

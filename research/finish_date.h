@@ -54,7 +54,7 @@ std::optional<Withdrawal> InputWithdrawal(const ResearchModifiers& modifiers, st
 
 // What the window holds when it recalculates.
 struct RecalcInputs {
-    int techPosition = 0;             // CurrentTechIndex: 1-based position in Techs, 0 = none
+    int techPosition = 0;             // CurrentTechPosition: 1-based position in Techs, 0 = none
     std::optional<int> teamPosition;  // TechTeams position of the selected team, none = no selection
     ModifierTexts modifiers;
     int dayPosition = 0;  // list positions: day - 1, month - 1, hour

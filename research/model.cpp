@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gamedata/gamefolder.h"
+#include "gamedata/game_folder.h"
 #include "research/calendar.h"
 
 namespace vra {

@@ -1,6 +1,6 @@
 #include "research/team_list.h"
 
-#include "gamedata/gamefolder.h"
+#include "gamedata/game_folder.h"
 
 namespace vra {
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "platform/safefile.h"
+#include "platform/safe_file.h"
 
 namespace vra::ui {
 namespace {

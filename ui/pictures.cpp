@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "gamedata/gamefolder.h"
-#include "platform/safefile.h"
+#include "gamedata/game_folder.h"
+#include "platform/safe_file.h"
 #include "ui/artwork.h"
 
 namespace vra::ui {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "gamedata/gamefolder.h"
+#include "gamedata/game_folder.h"
 #include "support/files.h"
 
 namespace vra {

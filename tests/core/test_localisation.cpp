@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "gamedata/gamefolder.h"
+#include "gamedata/game_folder.h"
 #include "gamedata/localisation.h"
 #include "support/files.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "gamedata/gamefolder.h"
+#include "gamedata/game_folder.h"
 
 namespace vra::testing {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "support/windowfixture.h"
+#include "support/window_fixture.h"
 #include "ui/artwork.h"
 
 using namespace vra::ui;

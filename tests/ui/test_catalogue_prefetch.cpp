@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/catalogueprefetch.h"
-#include "platform/gamefolderlocator.h"
-#include "support/windowfixture.h"
-#include "ui/statedump.h"
+#include "app/catalogue_prefetch.h"
+#include "platform/game_folder_locator.h"
+#include "support/window_fixture.h"
+#include "ui/state_dump.h"
 
 using namespace vra;
 using namespace vra::test;

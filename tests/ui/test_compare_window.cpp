@@ -16,15 +16,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/settingsstore.h"
+#include "platform/settings_store.h"
 #include "research/ranking.h"
-#include "support/windowfixture.h"
-#include "ui/comparewindow.h"
-#include "ui/detailpanel.h"
-#include "ui/frmMain.h"
-#include "ui/modifierspanel.h"
-#include "ui/startdatepanel.h"
-#include "ui/teampanel.h"
+#include "support/window_fixture.h"
+#include "ui/compare_window.h"
+#include "ui/detail_panel.h"
+#include "ui/main_window.h"
+#include "ui/modifiers_panel.h"
+#include "ui/start_date_panel.h"
+#include "ui/team_panel.h"
 
 using vra::ui::CompareWindow;
 using vra::ui::frmMain;
@@ -61,7 +61,7 @@ private:
         main_ = std::move(opened.window);
         QVERIFY(opened.loaded);
         main_->showInformation = [this](const QString& text) { messages_ << text; };
-        QCOMPARE(main_->catalogue().TechAt(main_->CurrentTechIndex()).Id, 5030);
+        QCOMPARE(main_->catalogue().TechAt(main_->CurrentTechPosition()).Id, 5030);
         QCOMPARE(team()->lstTechTeams->currentItem()->text(), kKessler);
         // Made when first opened.
         QVERIFY(!main_->findChild<CompareWindow*>());

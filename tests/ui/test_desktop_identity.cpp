@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QtTest>
 
-#include "app/desktopidentity.h"
+#include "app/desktop_identity.h"
 
 class DesktopIdentityTest : public QObject {
     Q_OBJECT

@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "support/windowfixture.h"
-#include "support/windowtestcase.h"
+#include "support/window_fixture.h"
+#include "support/window_test_case.h"
 #include "ui/artwork.h"
-#include "ui/detailpanel.h"
-#include "ui/modifierspanel.h"
-#include "ui/startdatepanel.h"
+#include "ui/detail_panel.h"
+#include "ui/modifiers_panel.h"
+#include "ui/start_date_panel.h"
 
 using namespace vra;
 using namespace vra::test;

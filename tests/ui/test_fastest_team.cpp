@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "support/windowfixture.h"
-#include "support/windowtestcase.h"
-#include "ui/detailpanel.h"
-#include "ui/teampanel.h"
+#include "support/window_fixture.h"
+#include "support/window_test_case.h"
+#include "ui/detail_panel.h"
+#include "ui/team_panel.h"
 
 using namespace vra;
 using namespace vra::test;

@@ -14,12 +14,12 @@
 #include <QSettings>
 #include <QtTest>
 
-#include "platform/savedchoices.h"
+#include "platform/saved_choices.h"
 #include "support/program_runner.h"
-#include "support/windowfixture.h"
-#include "ui/menucommands.h"
-#include "ui/modifierspanel.h"
-#include "ui/planwindow.h"
+#include "support/window_fixture.h"
+#include "ui/menu_commands.h"
+#include "ui/modifiers_panel.h"
+#include "ui/plan_window.h"
 
 using namespace vra;
 using vra::testing::FileBytes;

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/gamefolderlocator.h"
-#include "platform/settingsstore.h"
-#include "support/windowfixture.h"
+#include "platform/game_folder_locator.h"
+#include "platform/settings_store.h"
+#include "support/window_fixture.h"
 
 using namespace vra;
 using namespace vra::platform;

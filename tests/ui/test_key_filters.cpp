@@ -5,11 +5,11 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "support/windowfixture.h"
-#include "support/windowtestcase.h"
-#include "ui/keyfilters.h"
-#include "ui/modifierspanel.h"
-#include "ui/startdatepanel.h"
+#include "support/window_fixture.h"
+#include "support/window_test_case.h"
+#include "ui/key_filters.h"
+#include "ui/modifiers_panel.h"
+#include "ui/start_date_panel.h"
 
 using namespace vra;
 using namespace vra::test;

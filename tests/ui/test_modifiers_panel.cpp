@@ -5,9 +5,9 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "support/windowfixture.h"
-#include "support/windowtestcase.h"
-#include "ui/modifierspanel.h"
+#include "support/window_fixture.h"
+#include "support/window_test_case.h"
+#include "ui/modifiers_panel.h"
 
 using namespace vra;
 using namespace vra::test;

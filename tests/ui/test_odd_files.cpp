@@ -15,7 +15,7 @@
 #include <QtTest>
 
 #include "support/program_runner.h"
-#include "support/windowfixture.h"
+#include "support/window_fixture.h"
 
 using vra::testing::FileBytes;
 using vra::testing::ProgramRun;

@@ -25,18 +25,18 @@
 #include <QWindow>
 #include <cmath>
 
-#include "support/windowfixture.h"
+#include "support/window_fixture.h"
 #include "ui/artwork.h"
-#include "ui/comparewindow.h"
-#include "ui/detailpanel.h"
-#include "ui/keyboarduse.h"
-#include "ui/menucommands.h"
-#include "ui/modifierspanel.h"
-#include "ui/planwindow.h"
-#include "ui/startdatepanel.h"
-#include "ui/statedump.h"
-#include "ui/teampanel.h"
-#include "ui/techbrowser.h"
+#include "ui/compare_window.h"
+#include "ui/detail_panel.h"
+#include "ui/keyboard_use.h"
+#include "ui/menu_commands.h"
+#include "ui/modifiers_panel.h"
+#include "ui/plan_window.h"
+#include "ui/start_date_panel.h"
+#include "ui/state_dump.h"
+#include "ui/team_panel.h"
+#include "ui/tech_browser.h"
 
 using namespace vra;
 using namespace vra::test;

@@ -15,16 +15,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/planstore.h"
+#include "platform/plan_store.h"
 #include "research/calendar.h"
 #include "research/plan.h"
 #include "support/program_runner.h"
-#include "support/windowfixture.h"
-#include "ui/menucommands.h"
-#include "ui/planwindow.h"
-#include "ui/startdatepanel.h"
-#include "ui/teampanel.h"
-#include "ui/techbrowser.h"
+#include "support/window_fixture.h"
+#include "ui/menu_commands.h"
+#include "ui/plan_window.h"
+#include "ui/start_date_panel.h"
+#include "ui/team_panel.h"
+#include "ui/tech_browser.h"
 
 using namespace vra;
 using namespace vra::test;

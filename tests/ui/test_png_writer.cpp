@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/pngwriter.h"
+#include "ui/png_writer.h"
 
 class PngWriterTest : public QObject {
     Q_OBJECT

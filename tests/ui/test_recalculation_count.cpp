@@ -13,9 +13,9 @@
 #include <functional>
 
 #include "research/finish_date.h"
-#include "support/windowfixture.h"
-#include "ui/gametext.h"
-#include "ui/menucommands.h"
+#include "support/window_fixture.h"
+#include "ui/game_text.h"
+#include "ui/menu_commands.h"
 
 using namespace vra;
 using namespace vra::test;
@@ -199,14 +199,14 @@ private slots:
         int other = 0;
         for (size_t i = 0; i < cat.Techs.size() && !other; ++i) {
             const TechEntry& t = cat.Techs[i];
-            if (!t.IsComponent && t.Category != cat.TechAt(w.CurrentTechIndex()).Category) other = int(i) + 1;
+            if (!t.IsComponent && t.Category != cat.TechAt(w.CurrentTechPosition()).Category) other = int(i) + 1;
         }
         QVERIFY(other > 0);
         const int before = w.ModelRuns();
         QVERIFY(w.ShowTeamAndTechnology(103, other));
         QCOMPARE(w.ModelRuns() - before, 1);
         QCOMPARE(cat.TeamAt(w.SelectedTeamPosition()).Id, 103);
-        QCOMPARE(w.CurrentTechIndex(), other);
+        QCOMPARE(w.CurrentTechPosition(), other);
         QCOMPARE(Control<QLabel>(w, "lblTech")->text(), ui::FromGame(cat.TechAt(other).Name));
         const RecalcResult fresh = ComputeFinish(cat, w.CurrentInputs(), w.MonthNamesShown());
         QCOMPARE(w.LastResultDays(), fresh.lastResultDays);

@@ -28,16 +28,16 @@
 #include <set>
 #include <thread>
 
-#include "platform/schedulestore.h"
+#include "platform/schedule_store.h"
 #include "research/plan.h"
 #include "support/program_runner.h"
-#include "support/windowfixture.h"
-#include "ui/gametext.h"
-#include "ui/schedulechart.h"
-#include "ui/schedulewindow.h"
-#include "ui/startdatepanel.h"
-#include "ui/teampanel.h"
-#include "ui/techbrowser.h"
+#include "support/window_fixture.h"
+#include "ui/game_text.h"
+#include "ui/schedule_chart.h"
+#include "ui/schedule_window.h"
+#include "ui/start_date_panel.h"
+#include "ui/team_panel.h"
+#include "ui/tech_browser.h"
 
 using namespace vra;
 using namespace vra::test;
@@ -199,7 +199,7 @@ void ScheduleWindowTest::barClickSelectsTeamAndTechnology() {
         const ScheduleStep& s = steps[static_cast<size_t>(i)];
         QTest::mouseClick(w->chart, Qt::LeftButton, {}, w->chart->BarRect(i).center().toPoint());
         QCOMPARE(SelectedTeamId(main), s.teamId);
-        QCOMPARE(main.CurrentTechIndex(), s.techPosition);
+        QCOMPARE(main.CurrentTechPosition(), s.techPosition);
         QCOMPARE(main.techBrowser()->lstTechs->currentItem()->data(Qt::UserRole).toInt(), s.techPosition);
         QCOMPARE(w->tblSchedule->currentRow() >= 0 ? w->tblSchedule->selectedRanges().first().topRow() : -1, i);
         // The start date stays; the main window shows that team's result.
@@ -240,7 +240,7 @@ void ScheduleWindowTest::teamOutsideTheDateFilterIsToldInTheStatusBar() {
     const int teamBefore = SelectedTeamId(main);
     ShowAndWait(w);
     QTest::mouseClick(w->chart, Qt::LeftButton, {}, w->chart->BarRect(0).center().toPoint());
-    QCOMPARE(main.CurrentTechIndex(), TechPositionOfId(main.catalogue(), 5040));
+    QCOMPARE(main.CurrentTechPosition(), TechPositionOfId(main.catalogue(), 5040));
     QCOMPARE(SelectedTeamId(main), teamBefore);
     QVERIFY(main.statusBar()->currentMessage().contains(QStringLiteral("not in the team list")));
 }
@@ -436,7 +436,7 @@ void ScheduleWindowTest::damagedValuesReadAsDefaults() {
     // The start goes on with what could be read.
     auto started = StartWindow(*home_, SampleGame());
     QVERIFY(started);
-    QCOMPARE((*started)->CurrentTechIndex() > 0, true);
+    QCOMPARE((*started)->CurrentTechPosition() > 0, true);
     if (ui::ScheduleWindow* w = ui::FindScheduleWindow(**started)) {
         QVERIFY(w->WaitUntilIdle());
         QCOMPARE(w->spnSlots->value(), c.slotCount);

@@ -11,12 +11,12 @@
 #include <csignal>
 #include <random>
 
-#include "platform/gamefolderlocator.h"
-#include "platform/savedchoices.h"
-#include "platform/settingsstore.h"
+#include "platform/game_folder_locator.h"
+#include "platform/saved_choices.h"
+#include "platform/settings_store.h"
 #include "support/program_runner.h"
-#include "support/windowfixture.h"
-#include "ui/frmMain.h"
+#include "support/window_fixture.h"
+#include "ui/main_window.h"
 
 using vra::platform::SettingsStore;
 using vra::test::WriteFile;

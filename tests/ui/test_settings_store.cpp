@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/savedchoices.h"
-#include "platform/settingsstore.h"
-#include "support/windowfixture.h"
+#include "platform/saved_choices.h"
+#include "platform/settings_store.h"
+#include "support/window_fixture.h"
 
 using namespace vra;
 using namespace vra::platform;

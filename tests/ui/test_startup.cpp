@@ -14,13 +14,13 @@
 #include <QTreeWidget>
 
 #include "support/program_runner.h"
-#include "support/windowfixture.h"
-#include "ui/detailpanel.h"
-#include "ui/keyboarduse.h"
-#include "ui/modifierspanel.h"
-#include "ui/startdatepanel.h"
-#include "ui/teampanel.h"
-#include "ui/techbrowser.h"
+#include "support/window_fixture.h"
+#include "ui/detail_panel.h"
+#include "ui/keyboard_use.h"
+#include "ui/modifiers_panel.h"
+#include "ui/start_date_panel.h"
+#include "ui/team_panel.h"
+#include "ui/tech_browser.h"
 
 using namespace vra;
 using namespace vra::test;
@@ -67,7 +67,7 @@ private slots:
         // The first team of Germany and the first technology of the category.
         QCOMPARE((*w)->teamPanel()->lstTechTeams->currentRow(), 0);
         QCOMPARE((*w)->techBrowser()->lstTechs->currentRow(), 0);
-        QVERIFY((*w)->CurrentTechIndex() > 0);
+        QVERIFY((*w)->CurrentTechPosition() > 0);
         QVERIFY((*w)->detailPanel()->lblResearchFinished->text().startsWith(QStringLiteral("Finished on ")));
         QVERIFY((*w)->cmdFastestTechTeam->isEnabled());
         QCOMPARE(ui::DisplayedCaption((*w)->teamPanel()->lblCountry->text()), QStringLiteral("Country:"));
@@ -118,7 +118,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(SelectedTeamName(*w), QStringLiteral("Französische Forschungsgruppe"));
         QCOMPARE((*w)->techBrowser()->lstTechs->currentItem()->text(), QStringLiteral("Field Gun"));
-        QCOMPARE((*w)->catalogue().TechAt((*w)->CurrentTechIndex()).Id, 5030);
+        QCOMPARE((*w)->catalogue().TechAt((*w)->CurrentTechPosition()).Id, 5030);
         QCOMPARE((*w)->detailPanel()->lblTech->text(), QStringLiteral("Field Gun"));
     }
 
@@ -128,7 +128,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE((*w)->teamPanel()->lstTechTeams->currentRow(), 0);
         QCOMPARE((*w)->techBrowser()->lstTechs->currentRow(), 0);
-        QVERIFY((*w)->CurrentTechIndex() > 0);
+        QVERIFY((*w)->CurrentTechPosition() > 0);
     }
 
     void treeModeWithUnknownTechnologyHasNoCurrentTechnology() {
@@ -137,7 +137,7 @@ private slots:
         QVERIFY(w);
         QVERIFY((*w)->techBrowser()->tvwTechs->isVisibleTo((*w)->clientArea()));
         QVERIFY(!(*w)->techBrowser()->lstTechs->isVisibleTo((*w)->clientArea()));
-        QCOMPARE((*w)->CurrentTechIndex(), 0);
+        QCOMPARE((*w)->CurrentTechPosition(), 0);
         QCOMPARE((*w)->detailPanel()->lblResearchFinished->text(), QString());
     }
 
@@ -145,7 +145,7 @@ private slots:
         home_.PrepareStore({{"TechTreeList", "1"}, {"Category", "4"}, {"Tech", "5030"}, {"Year", "1938"}});
         auto w = StartWindow(home_, SampleGame());
         QVERIFY(w);
-        QCOMPARE((*w)->catalogue().TechAt((*w)->CurrentTechIndex()).Id, 5030);
+        QCOMPARE((*w)->catalogue().TechAt((*w)->CurrentTechPosition()).Id, 5030);
         QCOMPARE((*w)->techBrowser()->tvwTechs->currentItem()->text(0), QStringLiteral("Field Gun"));
         QVERIFY((*w)->detailPanel()->lblResearchFinished->text().startsWith(QStringLiteral("Finished on ")));
     }

@@ -4,10 +4,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/gamefolderlocator.h"
-#include "platform/settingsstore.h"
-#include "platform/steamlibraries.h"
-#include "support/windowfixture.h"
+#include "platform/game_folder_locator.h"
+#include "platform/settings_store.h"
+#include "platform/steam_libraries.h"
+#include "support/window_fixture.h"
 
 using namespace vra::platform;
 using vra::test::WriteFile;

@@ -10,14 +10,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/gamefolderlocator.h"
-#include "platform/recentfolders.h"
-#include "support/windowfixture.h"
-#include "ui/menucommands.h"
-#include "ui/modifierspanel.h"
-#include "ui/startdatepanel.h"
-#include "ui/teampanel.h"
-#include "ui/techbrowser.h"
+#include "platform/game_folder_locator.h"
+#include "platform/recent_folders.h"
+#include "support/window_fixture.h"
+#include "ui/menu_commands.h"
+#include "ui/modifiers_panel.h"
+#include "ui/start_date_panel.h"
+#include "ui/team_panel.h"
+#include "ui/tech_browser.h"
 
 using namespace vra;
 using namespace vra::test;
@@ -41,7 +41,7 @@ int TeamId(const ui::frmMain& w) {
 }
 
 int TechId(const ui::frmMain& w) {
-    return w.CurrentTechIndex() > 0 ? w.catalogue().TechAt(w.CurrentTechIndex()).Id : 0;
+    return w.CurrentTechPosition() > 0 ? w.catalogue().TechAt(w.CurrentTechPosition()).Id : 0;
 }
 
 }  // namespace

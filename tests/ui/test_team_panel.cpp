@@ -6,12 +6,12 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "support/windowfixture.h"
-#include "support/windowtestcase.h"
+#include "support/window_fixture.h"
+#include "support/window_test_case.h"
 #include "ui/artwork.h"
-#include "ui/startdatepanel.h"
-#include "ui/teampanel.h"
-#include "ui/techbrowser.h"
+#include "ui/start_date_panel.h"
+#include "ui/team_panel.h"
+#include "ui/tech_browser.h"
 
 using namespace vra;
 using namespace vra::test;

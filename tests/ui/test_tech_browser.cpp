@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "support/windowfixture.h"
-#include "support/windowtestcase.h"
-#include "ui/detailpanel.h"
-#include "ui/techbrowser.h"
+#include "support/window_fixture.h"
+#include "support/window_test_case.h"
+#include "ui/detail_panel.h"
+#include "ui/tech_browser.h"
 
 using namespace vra;
 using namespace vra::test;
@@ -43,19 +43,19 @@ private slots:
 
     void switchingListAndTreeKeepsTheTechnology() {
         SelectTech(W(), 4, QStringLiteral("Field Gun"));
-        const int current = W().CurrentTechIndex();
+        const int current = W().CurrentTechPosition();
         const QString label = W().detailPanel()->lblResearchFinished->text();
         W().techBrowser()->chkTreeList->setChecked(true);
-        QCOMPARE(W().CurrentTechIndex(), current);
+        QCOMPARE(W().CurrentTechPosition(), current);
         QCOMPARE(W().techBrowser()->tvwTechs->currentItem()->text(0), QStringLiteral("Field Gun"));
         W().techBrowser()->chkTreeList->setChecked(false);
-        QCOMPARE(W().CurrentTechIndex(), current);
+        QCOMPARE(W().CurrentTechPosition(), current);
         QCOMPARE(W().detailPanel()->lblResearchFinished->text(), label);
 
         // In tree mode a category change highlights the first node and keeps the technology.
         W().techBrowser()->chkTreeList->setChecked(true);
         W().techBrowser()->cmbCategory->setCurrentIndex(0);
-        QCOMPARE(W().CurrentTechIndex(), current);
+        QCOMPARE(W().CurrentTechPosition(), current);
         QCOMPARE(W().detailPanel()->lblTech->text(), QStringLiteral("Field Gun"));
         // A click on a node makes it current and keeps the list in step.
         QTreeWidgetItem* node = W().techBrowser()->tvwTechs->topLevelItem(0);

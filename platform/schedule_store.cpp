@@ -1,0 +1,93 @@
+#include "platform/schedule_store.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "platform/settings_store.h"
+
+namespace vra::platform {
+
+namespace {
+
+// A whole number written with digits only and an optional sign, in int range.
+bool StrictId(const QString& text, int* value) {
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 11) return false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.isDigit() && c.unicode() < 128) continue;
+        if (i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+')) && t.size() > 1) continue;
+        return false;
+    }
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    if (!ok) return false;
+    *value = v;
+    return true;
+}
+
+}  // namespace
+
+std::vector<int> IdListFromText(const QString& text) {
+    std::vector<int> ids;
+    if (text.trimmed().isEmpty()) return ids;
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        int id = 0;
+        if (!StrictId(part, &id)) return {};
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    }
+    return ids;
+}
+
+QString IdListToText(const std::vector<int>& ids) {
+    QStringList parts;
+    for (int id : ids) parts << QString::number(id);
+    return parts.join(QLatin1Char(','));
+}
+
+QString ResearchedValueName(const QString& countryTag) {
+    QString name = kScheduleResearchedValue + QLatin1Char('/');
+    for (const char byte : countryTag.toUtf8()) {
+        const auto c = static_cast<unsigned char>(byte);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-') {
+            name += QLatin1Char(static_cast<char>(c));
+        } else {
+            name += QStringLiteral("%%1").arg(c, 2, 16, QLatin1Char('0')).toUpper();
+        }
+    }
+    return name;
+}
+
+ScheduleChoices ReadScheduleChoices(const SettingsStore& store) {
+    ScheduleChoices c;
+    int count = 0;
+    if (StrictId(store.Read(kScheduleSlotsValue), &count) && count >= kMinScheduleSlots && count <= kMaxScheduleSlots) {
+        c.slotCount = count;
+    }
+    c.goals = IdListFromText(store.ReadCommaSeparated(kScheduleGoalsValue));
+    c.blueprints = IdListFromText(store.ReadCommaSeparated(kScheduleBlueprintsValue));
+    c.onlyAvailable = store.Read(kScheduleOnlyAvailableValue).trimmed() == QLatin1String("1");
+    return c;
+}
+
+std::vector<int> ReadResearched(const SettingsStore& store, const QString& countryTag) {
+    if (countryTag.isEmpty()) return {};
+    return IdListFromText(store.ReadCommaSeparated(ResearchedValueName(countryTag)));
+}
+
+bool WriteScheduleChoices(SettingsStore& store, const ScheduleChoices& choices) {
+    store.Write(kScheduleSlotsValue,
+                QString::number(std::clamp(choices.slotCount, kMinScheduleSlots, kMaxScheduleSlots)));
+    store.Write(kScheduleGoalsValue, IdListToText(choices.goals));
+    store.Write(kScheduleBlueprintsValue, IdListToText(choices.blueprints));
+    store.Write(kScheduleOnlyAvailableValue, choices.onlyAvailable ? QStringLiteral("1") : QStringLiteral("0"));
+    return store.Flush();
+}
+
+bool WriteResearched(SettingsStore& store, const QString& countryTag, const std::vector<int>& ids) {
+    if (countryTag.isEmpty()) return true;
+    store.Write(ResearchedValueName(countryTag), IdListToText(ids));
+    return store.Flush();
+}
+
+}  // namespace vra::platform

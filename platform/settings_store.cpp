@@ -1,0 +1,174 @@
+#include "platform/settings_store.h"
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <cstdio>
+#include <memory>
+
+#include "platform/safe_file.h"
+
+namespace vra::platform {
+
+QString SettingsFilePath() {
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/valdmark2-research-assistant/settings.ini");
+}
+
+SettingsStore::SettingsStore(const QString& filePath) : filePath_(filePath) {}
+
+SettingsStore::~SettingsStore() = default;
+
+namespace {
+
+void PrintNote(const QString& text) {
+    std::fprintf(stderr, "research-assistant: note: %s\n", OneLine(text).toLocal8Bit().constData());
+}
+
+// The lock QSettings takes beside the file, so that a tool writing the store
+// with QSettings at the same moment does not mix its file with this one. It
+// is waited for about a second; a lock still held then is stale or was left
+// by another computer (a shared network home) and is taken over unless a
+// live process on this one holds it. Without a lock the file is written all
+// the same (a note says so): losing the lock costs less than the choices.
+std::unique_ptr<QLockFile> LockStore(const QString& filePath) {
+    const QString lockPath = filePath + QStringLiteral(".lock");
+    struct stat st {};
+    if (::lstat(PathBytes(lockPath).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        PrintNote(QStringLiteral("the settings lock \"%1\" is not a regular file; the choices are saved without it")
+                      .arg(lockPath));
+        return nullptr;
+    }
+    auto lock = std::make_unique<QLockFile>(lockPath);
+    if (lock->tryLock(1000)) return lock;
+    if (lock->error() == QLockFile::LockFailedError && lock->removeStaleLockFile() && lock->tryLock(0)) return lock;
+    if (lock->error() == QLockFile::LockFailedError) {
+        PrintNote(QStringLiteral("the settings lock \"%1\" is held by another program; the choices are saved "
+                                 "without it")
+                      .arg(lockPath));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const IniFile& SettingsStore::File() const {
+    if (!file_) {
+        QByteArray bytes;
+        QString why;
+        const ReadResult read = ReadRegularFile(filePath_, kSizeLimit, &bytes, &why);
+        if (read == ReadResult::NotRegular || read == ReadResult::TooLarge || read == ReadResult::Unreadable) {
+            unusable_ = why;
+            PrintNote(QStringLiteral("the settings file \"%1\" is not used (%2); the choices start from their "
+                                     "defaults and are not saved")
+                          .arg(filePath_, why));
+        }
+        file_.emplace(bytes);
+        // A file QSettings would report as damaged reads as an empty store.
+        damaged_ = file_->Damaged();
+    }
+    return *file_;
+}
+
+QString SettingsStore::KeyOf(const QString& valueName, const QString& firstPart, const QString& subPath) {
+    QString key = firstPart;
+    if (!subPath.isEmpty()) key += QLatin1Char('\\') + subPath;
+    key += QLatin1Char('\\') + valueName;
+    key.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return key;
+}
+
+QString SettingsStore::QueryStringValue(const QString& key) const {
+    const IniFile& file = File();
+    // Only plain text counts; lists and typed values are missing.
+    std::optional<QString> text = file.Text(key);
+    bool pendingHere = false;
+    for (const auto& [k, value] : pending_) pendingHere = pendingHere || k == key;
+    if (damaged_ && !pendingHere) return QString();
+    if (!text) return QString();
+    const qsizetype nul = text->indexOf(QChar(u'\0'));
+    if (nul >= 0) text->truncate(nul);
+    return *text;
+}
+
+QString SettingsStore::ReadSetting(const QString& valueName, const QString& firstPart, const QString& subPath,
+                                   const QString& defaultText) const {
+    const QString text = QueryStringValue(KeyOf(valueName, firstPart, subPath));
+    return text.isEmpty() ? defaultText : text;
+}
+
+QString SettingsStore::ReadCommaSeparated(const QString& valueName) const {
+    const QString key = KeyOf(valueName, kFirstPart, kSettingsSubPath);
+    const IniFile& file = File();
+    bool pendingHere = false;
+    for (const auto& [k, value] : pending_) pendingHere = pendingHere || k == key;
+    if (damaged_ && !pendingHere) return QString();
+    return file.TextOrList(key).value_or(QString());
+}
+
+void SettingsStore::DeleteSettingValue(const QString& valueName, const QString& firstPart, const QString& subPath) {
+    const QString key = KeyOf(valueName, firstPart, subPath);
+    File();
+    file_->Remove(key);
+    pending_.emplace_back(key, std::nullopt);
+}
+
+void SettingsStore::WriteSetting(const QString& valueName, const QString& text, const QString& firstPart,
+                                 const QString& subPath) {
+    const QString key = KeyOf(valueName, firstPart, subPath);
+    File();
+    file_->SetText(key, text);
+    pending_.emplace_back(key, text);
+}
+
+bool SettingsStore::Flush(QString* problem) {
+    auto fail = [problem](const QString& why) {
+        if (problem) *problem = why;
+        return false;
+    };
+    File();
+    if (pending_.empty()) return true;  // nothing to save
+    const QString where = QStringLiteral(" (") + OneLine(filePath_) + QLatin1Char(')');
+    if (!unusable_.isEmpty()) return fail(unusable_ + where);
+    QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    const std::unique_ptr<QLockFile> lock = LockStore(filePath_);
+
+    // The file as it is now (another tool may have written it since it was
+    // read), with this run's changes applied.
+    QByteArray bytes;
+    QString why;
+    const ReadResult read = ReadRegularFile(filePath_, kSizeLimit, &bytes, &why);
+    if (read != ReadResult::Read && read != ReadResult::Missing) return fail(why + where);
+    IniFile current(bytes);
+    current.Tidy();
+    for (const auto& [key, value] : pending_) {
+        if (value) {
+            current.SetText(key, *value);
+        } else {
+            current.Remove(key);
+        }
+    }
+    const QByteArray updated = current.Bytes();
+    // What is written must read back as set (a damaged file might otherwise
+    // swallow the lines added after it).
+    const IniFile check(updated);
+    for (const auto& [key, value] : pending_) {
+        if (check.Text(key) != (value ? current.Text(key) : std::nullopt) || (value && !check.Text(key))) {
+            return fail(QStringLiteral("the file is damaged in a way that would hide them") + where);
+        }
+    }
+    if (read == ReadResult::Missing || updated != bytes) {
+        const QString failure = WriteFileAtomically(filePath_, updated);
+        if (!failure.isEmpty()) return fail(failure);
+    }
+    file_ = std::move(current);
+    damaged_ = false;
+    pending_.clear();
+    return true;
+}
+
+}  // namespace vra::platform

@@ -1,0 +1,92 @@
+// The settings store: named text values under a key path, kept between runs in
+// an INI file ($XDG_CONFIG_HOME/valdmark2-research-assistant/settings.ini, else
+// ~/.config/...). A value's key is its key path with "/" for "\" followed by
+// the value name, e.g. "Software/Korvenne/Valdmark 2/Research Assistant/Country".
+//
+// The file is in the INI form QSettings reads (ini_file.h), so other tools keep
+// reading and preparing it; entries of other tools are kept as they are.
+//
+// A store that cannot be read gives defaults. The file is opened only when it
+// is a regular file (a symlink to one is fine): a pipe, a device, a folder or
+// a file over 64 MB reads as empty, with a note on standard error, and is
+// never written. Writing checks every step (every byte written, flushed to
+// the disk) before the new file replaces the old one in one step, so a full
+// disk leaves the old file byte for byte as it was; Flush() then says why.
+// The lock beside the file (settings.ini.lock, as QSettings takes it) is
+// waited for about a second at most.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/ini_file.h"
+
+namespace vra::platform {
+
+// The two key paths the program uses (first part "Software").
+inline const QString kFirstPart = QStringLiteral("Software");
+inline const QString kSettingsSubPath = QStringLiteral("Korvenne\\Valdmark 2\\Research Assistant");
+inline const QString kGameSubPath = QStringLiteral("Korvenne\\Valdmark 2");
+
+// Location of the store file.
+QString SettingsFilePath();
+
+class SettingsStore {
+public:
+    explicit SettingsStore(const QString& filePath = SettingsFilePath());
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // The stored text, or defaultText when the value is missing, empty or not a
+    // plain string. A text with a NUL reads as the text before it.
+    QString ReadSetting(const QString& valueName, const QString& firstPart, const QString& subPath,
+                        const QString& defaultText = QString()) const;
+    // Removes the value, then stores the text.
+    void WriteSetting(const QString& valueName, const QString& text, const QString& firstPart, const QString& subPath);
+    void DeleteSettingValue(const QString& valueName, const QString& firstPart, const QString& subPath);
+    // Writes pending values to the file now. Returns false when the file
+    // could not be written (the old file stays as it was, and the values stay
+    // pending); *problem then gets the reason with the path ("the disk is
+    // full (/home/anna/.config/.../settings.ini)").
+    bool Flush(QString* problem = nullptr);
+
+    // Shortcuts for the program's own key and the game's key.
+    QString Read(const QString& valueName, const QString& defaultText = QString()) const {
+        return ReadSetting(valueName, kFirstPart, kSettingsSubPath, defaultText);
+    }
+    void Write(const QString& valueName, const QString& text) {
+        WriteSetting(valueName, text, kFirstPart, kSettingsSubPath);
+    }
+    QString ReadGamePath() const { return ReadSetting(QStringLiteral("path"), kFirstPart, kGameSubPath); }
+    void WriteGamePath(const QString& path) { WriteSetting(QStringLiteral("path"), path, kFirstPart, kGameSubPath); }
+
+    // A value of the program's key that holds items separated by ",": the
+    // stored text, where an INI file written by hand without quotes holds the
+    // items as a list, they are joined with "," again. Anything else reads as
+    // the empty text.
+    QString ReadCommaSeparated(const QString& valueName) const;
+
+    const QString& FilePath() const { return filePath_; }
+
+    // The key under which a value is kept in the file.
+    static QString KeyOf(const QString& valueName, const QString& firstPart, const QString& subPath);
+
+    // The largest store file that is read.
+    static constexpr qint64 kSizeLimit = 64LL * 1024 * 1024;
+
+private:
+    QString QueryStringValue(const QString& key) const;
+    const IniFile& File() const;
+
+    QString filePath_;
+    mutable std::optional<IniFile> file_;  // as read, with the pending changes
+    mutable bool damaged_ = false;         // the file could not be parsed: it reads as empty
+    mutable QString unusable_;             // why the file is neither read nor written (empty: it is used)
+    // Values set (text) or removed (nothing) since the last write, in order.
+    std::vector<std::pair<QString, std::optional<QString>>> pending_;
+};
+
+}  // namespace vra::platform

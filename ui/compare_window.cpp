@@ -1,0 +1,340 @@
+#include "ui/compare_window.h"
+
+#include <QAction>
+#include <QFont>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <array>
+
+#include "gamedata/catalogue.h"
+#include "gamedata/game_folder.h"
+#include "research/finish_date.h"
+#include "research/model.h"
+#include "research/team_comparison.h"
+#include "ui/artwork.h"
+#include "ui/game_text.h"
+#include "ui/main_window.h"
+
+namespace vra::ui {
+
+namespace {
+
+constexpr int kSortKeyRole = Qt::UserRole;       // number (double) or text to sort by
+constexpr int kListRowRole = Qt::UserRole + 1;   // row of the team in lstTechTeams
+constexpr int kFinishesRole = Qt::UserRole + 2;  // the team finishes within the day limit
+constexpr int kTeamPositionRole = Qt::UserRole + 3;
+
+const QString kDoesNotFinish = QStringLiteral("does not finish");
+const QString kSelectedMark = QStringLiteral("\u25B6");
+
+// A cell of the team table. Numbers sort as numbers, names case-insensitively;
+// teams that do not finish stay at the bottom in either order, and equal keys
+// keep the order of lstTechTeams.
+class TeamCell : public QTableWidgetItem {
+public:
+    TeamCell(const QString& text, const QVariant& sortKey, const TeamComparison& row) : QTableWidgetItem(text) {
+        setData(kSortKeyRole, sortKey);
+        setData(kListRowRole, row.listRow);
+        setData(kFinishesRole, row.finishes);
+        setData(kTeamPositionRole, row.teamPosition);
+        setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
+
+    bool operator<(const QTableWidgetItem& other) const override {
+        const QTableWidget* table = tableWidget();
+        const bool ascending = !table || table->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder;
+        const bool finishes = data(kFinishesRole).toBool();
+        const bool otherFinishes = other.data(kFinishesRole).toBool();
+        if (finishes != otherFinishes) return ascending ? finishes : otherFinishes;
+        const QVariant a = data(kSortKeyRole);
+        const QVariant b = other.data(kSortKeyRole);
+        int order = 0;
+        if (a.typeId() == QMetaType::QString) {
+            order = QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+        } else {
+            const double x = a.toDouble(), y = b.toDouble();
+            order = x < y ? -1 : (x > y ? 1 : 0);
+        }
+        if (order != 0) return order < 0;
+        const int row = data(kListRowRole).toInt();
+        const int otherRow = other.data(kListRowRole).toInt();
+        return ascending ? row < otherRow : row > otherRow;
+    }
+};
+
+QTableWidgetItem* PlainCell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setTextAlignment(alignment);
+    return item;
+}
+
+const Qt::Alignment kNumberAlignment = Qt::AlignRight | Qt::AlignVCenter;
+
+QTableWidget* NewTable(QWidget* parent, const QStringList& headers) {
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    table->setHorizontalHeaderLabels(headers);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setAlternatingRowColors(true);
+    table->setWordWrap(false);
+    table->verticalHeader()->setVisible(false);
+    table->verticalHeader()->setDefaultSectionSize(20);
+    table->horizontalHeader()->setHighlightSections(false);
+    return table;
+}
+
+}  // namespace
+
+CompareWindow::CompareWindow(frmMain& main) : QWidget(&main, Qt::Window), main_(main) {
+    setObjectName(QStringLiteral("frmCompareTeams"));
+    setWindowTitle(QStringLiteral("Compare Teams"));
+    setFont(main.font());  // a window does not take its parent's font by itself
+
+    lblCompareTitle = new QLabel(this);
+    QFont titleFont = lblCompareTitle->font();
+    titleFont.setBold(true);
+    lblCompareTitle->setFont(titleFont);
+    lblCompareTitle->setTextFormat(Qt::PlainText);
+    lblCompareNote = new QLabel(this);
+    lblCompareNote->setTextFormat(Qt::PlainText);
+    lblCompareNote->setWordWrap(true);
+    lblCompareNote->hide();
+
+    tblTeams =
+        NewTable(this, {QString(), QStringLiteral("Rank"), QStringLiteral("Team"), QStringLiteral("Skill"),
+                        QStringLiteral("Specialist for"), QStringLiteral("Days"), QStringLiteral("Finishes on")});
+    tblTeams->setObjectName(QStringLiteral("tblTeams"));
+    tblTeams->horizontalHeaderItem(kMarkColumn)->setToolTip(QStringLiteral("The team selected in the main window"));
+    tblTeams->horizontalHeaderItem(kRankColumn)
+        ->setToolTip(QStringLiteral("Teams that need the same number of days share a rank"));
+    tblTeams->horizontalHeaderItem(kSpecialistsColumn)
+        ->setToolTip(QStringLiteral("How many of the technology's components the team is a specialist for"));
+    QHeaderView* header = tblTeams->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(kTeamColumn, QHeaderView::Stretch);
+    header->setSortIndicator(kDaysColumn, Qt::AscendingOrder);
+    tblTeams->setSortingEnabled(true);
+    tblTeams->setToolTip(QStringLiteral("Click a team to select it in the main window"));
+
+    lblBreakdown = new QLabel(this);
+    lblBreakdown->setTextFormat(Qt::PlainText);
+    lblBreakdown->setFont(titleFont);
+    tblBreakdown = NewTable(this, {QStringLiteral("Component"), QStringLiteral("Type"), QStringLiteral("Difficulty"),
+                                   QStringLiteral("Points"), QStringLiteral("Specialist"), QStringLiteral("Site bonus"),
+                                   QStringLiteral("Base rate"), QStringLiteral("Days")});
+    tblBreakdown->setObjectName(QStringLiteral("tblBreakdown"));
+    tblBreakdown->setSelectionMode(QAbstractItemView::NoSelection);
+    tblBreakdown->setFocusPolicy(Qt::NoFocus);
+    tblBreakdown->horizontalHeaderItem(kSiteBonusColumn)
+        ->setToolTip(QStringLiteral("Skill added by a rocket test site or a nuclear reactor"));
+    tblBreakdown->horizontalHeaderItem(kRateColumn)
+        ->setToolTip(QStringLiteral("Points a day before the research modifier, difficulty, blueprint and "
+                                    "early-research factors"));
+    QHeaderView* breakdownHeader = tblBreakdown->horizontalHeader();
+    breakdownHeader->setSectionResizeMode(QHeaderView::ResizeToContents);
+    breakdownHeader->setSectionResizeMode(kComponentColumn, QHeaderView::Stretch);
+    // Five components and the total, without a scroll bar.
+    const int rowsHigh = 6 * tblBreakdown->verticalHeader()->defaultSectionSize();
+    tblBreakdown->setFixedHeight(rowsHigh + breakdownHeader->sizeHint().height() + 2 * tblBreakdown->frameWidth());
+    tblBreakdown->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblCompareTitle);
+    layout->addWidget(lblCompareNote);
+    layout->addWidget(tblTeams, 1);
+    layout->addSpacing(6);
+    layout->addWidget(lblBreakdown);
+    layout->addWidget(tblBreakdown);
+    resize(680, 440);
+
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setSingleShot(true);
+    refreshTimer_->setInterval(0);
+    connect(refreshTimer_, &QTimer::timeout, this, [this] {
+        if (isVisible()) Refresh();
+    });
+
+    connect(&main_, &frmMain::resultRecalculated, this, &CompareWindow::OnResultRecalculated);
+    connect(&main_, &frmMain::gameLoaded, this, &CompareWindow::ScheduleRefresh);
+    // A refill that leaves the team list empty runs no recalculation.
+    connect(&main_, &frmMain::teamListChanged, this, &CompareWindow::ScheduleRefresh);
+    connect(tblTeams, &QTableWidget::cellClicked, this, [this](int row, int) { OnTeamCellClicked(row); });
+}
+
+void CompareWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Refresh();
+}
+
+void CompareWindow::OnResultRecalculated() {
+    if (isVisible()) Refresh();
+}
+
+void CompareWindow::ScheduleRefresh() {
+    if (isVisible()) refreshTimer_->start();
+}
+
+int CompareWindow::ListRowOfTableRow(int tableRow) const {
+    const QTableWidgetItem* item = tblTeams->item(tableRow, kTeamColumn);
+    return item ? item->data(kListRowRole).toInt() : -1;
+}
+
+void CompareWindow::OnTeamCellClicked(int tableRow) {
+    const QTableWidgetItem* item = tblTeams->item(tableRow, kTeamColumn);
+    if (!item) return;
+    const int listRow = item->data(kListRowRole).toInt();
+    const int teamPosition = item->data(kTeamPositionRole).toInt();
+    // Selecting recalculates, which rebuilds this table: leave the click's
+    // handling first.
+    QTimer::singleShot(0, this, [this, listRow, teamPosition] {
+        const std::vector<int> listed = main_.ListedTeamPositions();
+        if (listRow < 0 || listRow >= static_cast<int>(listed.size())) return;
+        if (listed[static_cast<size_t>(listRow)] != teamPosition) return;  // the list changed meanwhile
+        main_.SelectTeamRow(listRow);
+    });
+}
+
+void CompareWindow::Refresh() {
+    refreshTimer_->stop();
+    FillTeams();
+    FillBreakdown();
+}
+
+void CompareWindow::FillTeams() {
+    const Catalogue& cat = main_.catalogue();
+    const RecalcInputs inputs = main_.CurrentInputs();
+    const std::vector<int> listed = main_.ListedTeamPositions();
+    const MonthNameList months = main_.MonthNamesShown();
+
+    tblTeams->setSortingEnabled(false);
+    tblTeams->clearContents();
+    tblTeams->setRowCount(0);
+
+    const TechEntry* tech = TechnologyAt(cat, inputs.techPosition);
+    if (tech && DatePositionsValid(inputs) && YearAccepted(inputs.yearText)) {
+        lblCompareTitle->setText(FromGame(tech->Name) + QStringLiteral(", research starting ") +
+                                 FromGame(FinishDateText(StartDate(inputs), 0, months)));
+    } else {
+        lblCompareTitle->setText(tech ? FromGame(tech->Name) : QStringLiteral("No technology"));
+    }
+
+    const std::string reason =
+        CompareUnavailableReason(cat, inputs, static_cast<int>(listed.size()), main_.LastResult());
+    lblCompareNote->setText(FromGame(reason));
+    lblCompareNote->setVisible(!reason.empty());
+    comparable_ = reason.empty();
+    if (!comparable_) {
+        tblTeams->setSortingEnabled(true);
+        return;
+    }
+
+    const int selectedRow = main_.SelectedTeamRow();
+    const std::vector<TeamComparison> rows = CompareListedTeams(cat, inputs, listed, selectedRow, months);
+    tblTeams->setRowCount(static_cast<int>(rows.size()));
+    QFont bold = tblTeams->font();
+    bold.setBold(true);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const TeamComparison& r = rows[i];
+        const int row = static_cast<int>(i);
+        const QString days = r.finishes ? QString::number(r.days) : QStringLiteral("\u2013");
+        const QString finish = r.finishes ? FromGame(r.finishDate) : kDoesNotFinish;
+        std::array<TeamCell*, kTeamColumnCount> cells{
+            new TeamCell(r.selected ? kSelectedMark : QString(), r.selected ? 0 : 1, r),
+            new TeamCell(QString::number(r.rank), r.rank, r),
+            new TeamCell(FromGame(r.name), FromGame(r.name), r),
+            new TeamCell(QString::number(r.skill), r.skill, r),
+            new TeamCell(QString::number(r.specialists), r.specialists, r),
+            new TeamCell(days, r.days, r),
+            new TeamCell(finish, r.days, r)};
+        for (int column = 0; column < kTeamColumnCount; ++column) {
+            TeamCell* cell = cells[static_cast<size_t>(column)];
+            if (column == kTeamColumn || column == kFinishColumn)
+                cell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            else if (column == kMarkColumn)
+                cell->setTextAlignment(Qt::AlignCenter);
+            else
+                cell->setTextAlignment(kNumberAlignment);
+            if (r.selected) cell->setFont(bold);
+            if (!r.finishes) cell->setForeground(WarningTextColour(tblTeams->palette().color(QPalette::Base)));
+            tblTeams->setItem(row, column, cell);
+        }
+    }
+    tblTeams->setSortingEnabled(true);  // sorts by the header's column and order
+
+    for (int row = 0; row < tblTeams->rowCount(); ++row) {
+        if (ListRowOfTableRow(row) == selectedRow) {
+            tblTeams->selectRow(row);
+            break;
+        }
+    }
+}
+
+void CompareWindow::FillBreakdown() {
+    const Catalogue& cat = main_.catalogue();
+    const RecalcResult& result = main_.LastResult();
+    tblBreakdown->clearContents();
+    tblBreakdown->setRowCount(0);
+
+    const int team = main_.SelectedTeamPosition();
+    if (!comparable_ || team <= 0 || !result.modelDays || result.breakdown.count == 0) {
+        lblBreakdown->setText(QStringLiteral("Breakdown"));
+        return;
+    }
+    const QString teamName = FromGame(cat.TeamAt(team).Name);
+    lblBreakdown->setText(Finishes(*result.modelDays)
+                              ? teamName + QStringLiteral(": ") + FromGame(result.label)
+                              : teamName + QStringLiteral(": does not finish within %1 days").arg(kDayLimit));
+
+    const std::vector<BreakdownLine> lines = BreakdownLines(result.breakdown);
+    tblBreakdown->setRowCount(static_cast<int>(lines.size()));
+    QFont bold = tblBreakdown->font();
+    bold.setBold(true);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const BreakdownLine& l = lines[i];
+        const int row = static_cast<int>(i);
+        const bool total = i + 1 == lines.size();
+        QTableWidgetItem* type = PlainCell(QString());
+        if (!l.type.empty()) {
+            const std::string localised = cat.Localise("RT_" + UpperCase(l.type), false);
+            type->setText(FromGame(localised.empty() ? l.type : localised));
+            type->setToolTip(FromGame(l.type));
+            if (const QPixmap* icon = ComponentIcon(l.type + "1")) type->setIcon(QIcon(*icon));
+        }
+        std::array<QTableWidgetItem*, kBreakdownColumnCount> cells{PlainCell(FromGame(l.name)),
+                                                                   type,
+                                                                   PlainCell(FromGame(l.difficulty), kNumberAlignment),
+                                                                   PlainCell(FromGame(l.points), kNumberAlignment),
+                                                                   PlainCell(FromGame(l.specialist), Qt::AlignCenter),
+                                                                   PlainCell(FromGame(l.siteBonus), kNumberAlignment),
+                                                                   PlainCell(FromGame(l.rate), kNumberAlignment),
+                                                                   PlainCell(FromGame(l.days), kNumberAlignment)};
+        for (int column = 0; column < kBreakdownColumnCount; ++column) {
+            if (total) cells[static_cast<size_t>(column)]->setFont(bold);
+            tblBreakdown->setItem(row, column, cells[static_cast<size_t>(column)]);
+        }
+    }
+}
+
+QAction* InstallCompareTeams(frmMain& main) {
+    QAction* open = main.viewMenu()->addAction(QStringLiteral("&Compare Teams"));
+    open->setObjectName(QStringLiteral("actCompareTeams"));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    QObject::connect(open, &QAction::triggered, &main, [&main] {
+        auto* window = main.findChild<CompareWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!window) window = new CompareWindow(main);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
+    return open;
+}
+
+}  // namespace vra::ui

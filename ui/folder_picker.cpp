@@ -1,0 +1,26 @@
+#include "ui/folder_picker.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace vra::platform {
+
+QString BrowseForFolder(QWidget* owner, const QString& title) {
+    QString path = QFileDialog::getExistingDirectory(owner, title, QDir::homePath(), QFileDialog::ShowDirsOnly);
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+    return path;
+}
+
+bool AskChooseFolderAgain(QWidget* owner, const QString& message) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Valdmark II Research Assistant"), message,
+                    QMessageBox::NoButton, owner);
+    QPushButton* choose = box.addButton(QStringLiteral("Choose Folder..."), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Quit"), QMessageBox::RejectRole);
+    box.setDefaultButton(choose);
+    box.exec();
+    return box.clickedButton() == choose;
+}
+
+}  // namespace vra::platform

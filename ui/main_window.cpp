@@ -1,0 +1,667 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "gamedata/numbers.h"
+#include "gamedata/readers.h"
+#include "platform/game_folder_locator.h"
+#include "platform/settings_store.h"
+#include "research/date_match.h"
+#include "research/finish_date.h"
+#include "research/ranking.h"
+#include "ui/compare_window.h"
+#include "ui/detail_panel.h"
+#include "ui/game_text.h"
+#include "ui/keyboard_use.h"
+#include "ui/menu_commands.h"
+#include "ui/modifiers_panel.h"
+#include "ui/plan_window.h"
+#include "ui/schedule_window.h"
+#include "ui/start_date_panel.h"
+#include "ui/team_panel.h"
+#include "ui/tech_browser.h"
+#include "ui/window_layout.h"
+
+namespace vra::ui {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Valdmark II Research Assistant");
+
+QPushButton* SearchButton(const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setEnabled(false);
+    return b;
+}
+
+}  // namespace
+
+// Holds Busy for its lifetime and gives back what was there before, also when
+// a step returns early.
+class frmMain::BusyScope {
+public:
+    explicit BusyScope(frmMain& window) : window_(window), before_(window.busy_) { window_.busy_ = true; }
+    ~BusyScope() { window_.busy_ = before_; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    frmMain& window_;
+    bool before_;
+};
+
+// One change of the user's, with the handlers it runs nested inside it:
+// every handler still runs at once, but the recalculations they ask for run
+// once, when the outermost handler returns, on the inputs as they are then.
+class frmMain::UserChange {
+public:
+    explicit UserChange(frmMain& window) : window_(window) { ++window_.changeDepth_; }
+    ~UserChange() {
+        if (--window_.changeDepth_ > 0 || !window_.recalculationDue_) return;
+        window_.recalculationDue_ = false;
+        window_.RunModel();
+        // A refill that followed the last recalculation asked for sets the
+        // buttons after it, as it would have without the wait.
+        if (window_.buttonsAfterRecalculation_) window_.SetCommandButtonsEnabled(*window_.buttonsAfterRecalculation_);
+        window_.buttonsAfterRecalculation_.reset();
+    }
+    UserChange(const UserChange&) = delete;
+    UserChange& operator=(const UserChange&) = delete;
+
+private:
+    frmMain& window_;
+};
+
+frmMain::frmMain(platform::SettingsStore& store, QWidget* parent) : QMainWindow(parent), store_(store) {
+    setWindowTitle(kTitle);
+    // The layout is in pixels at 96 dots per inch.
+    setFont(DialogFont(font()));
+
+    client_ = new QWidget(this);
+    client_->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client_);
+
+    // Created back to front: the start-date frame first (the team panel puts
+    // its date filter into it), the pictures before what is drawn over them.
+    startDate_ = new StartDatePanel(catalogue_, controls_, client_);
+    team_ = new TeamPanel(catalogue_, controls_, client_, startDate_->fraStartDate);
+    detail_ = new TechDetailPanel(catalogue_, controls_, client_);
+    modifiers_ = new ModifiersPanel(catalogue_, controls_, client_);
+    browser_ = new TechBrowser(catalogue_, controls_, client_);
+    cmdFastestTechTeam = SearchButton(QStringLiteral("Find Fa&stest Tech Team"), client_);
+    cmdSecondFastestTechTeam = SearchButton(QStringLiteral("Find Second Fastest Tech Team"), client_);
+    cmdThirdFastestTechTeam = SearchButton(QStringLiteral("Find Third Fastest Tech Team"), client_);
+    startDate_->cmdMatchFinish->setEnabled(false);
+    RegisterControl(QStringLiteral("cmdFastestTechTeam"), cmdFastestTechTeam);
+    RegisterControl(QStringLiteral("cmdSecondFastestTechTeam"), cmdSecondFastestTechTeam);
+    RegisterControl(QStringLiteral("cmdThirdFastestTechTeam"), cmdThirdFastestTechTeam);
+    connect(cmdFastestTechTeam, &QPushButton::clicked, this, [this] { FindFastestTeam(1); });
+    connect(cmdSecondFastestTechTeam, &QPushButton::clicked, this, [this] { FindFastestTeam(2); });
+    connect(cmdThirdFastestTechTeam, &QPushButton::clicked, this, [this] { FindFastestTeam(3); });
+    ConnectPanels();
+
+    ApplyWindowLayout(*this);
+    CreateMenus();
+    InstallCompareTeams(*this);
+    // Game folders and the research plan.
+    commands_ = new MenuCommands(catalogue_, store_, this, fileMenu_, planMenu_,
+                                 [this] { return new PlanWindow(*this, store_); });
+    connect(commands_, &MenuCommands::gameFolderChosen, this, &frmMain::SwitchGameFolder);
+    connect(commands_, &MenuCommands::addToPlanChosen, this, &frmMain::AddToPlan);
+    // "Add to Plan" needs a result, like "Match Research Finished Date".
+    for (auto signal : {&frmMain::resultRecalculated, &frmMain::gameLoaded}) {
+        connect(this, signal, commands_, [this] { commands_->SetResultShown(lastResultDays_ > 0); });
+    }
+    ApplyKeyboardUse(*this);
+
+    // The status bar, below the client area, says what silent commands did.
+    // The window keeps its size: the client area is fixed, and the window
+    // is as large as menu bar, client area and status bar together.
+    statusBar()->setSizeGripEnabled(false);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    InstallResearchSchedule(*this, store_);
+    showInformation = [this](const QString& text) { QMessageBox::information(this, kTitle, text); };
+    reportSaveProblem = [this](const QString& text) { QMessageBox::warning(this, kTitle, text); };
+}
+
+frmMain::~frmMain() { emit gameUnloading(); }
+
+void frmMain::CreateMenus() {
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
+    viewMenu_ = menuBar()->addMenu(QStringLiteral("&View"));
+    planMenu_ = menuBar()->addMenu(QStringLiteral("&Plan"));
+    helpMenu_ = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction* quit = fileMenu_->addAction(QStringLiteral("&Quit"), this, &QWidget::close);
+    quit->setShortcut(QKeySequence::Quit);
+    helpMenu_->addAction(QStringLiteral("&About"), this, [this] {
+        QMessageBox::about(this, kTitle,
+                           QStringLiteral("<b>Valdmark II Research Assistant</b><p>When does a research team "
+                                          "finish a technology? Reads the game's own files; writes only its "
+                                          "settings.</p>"));
+    });
+}
+
+void frmMain::ConnectPanels() {
+    connect(team_, &TeamPanel::countryChosen, this, &frmMain::OnCountryChosen);
+    connect(team_, &TeamPanel::teamChosen, this, &frmMain::OnTeamChosen);
+    connect(team_, &TeamPanel::dateFilterClicked, this, &frmMain::OnDateFilterClicked);
+    connect(startDate_, &StartDatePanel::dateChanged, this, &frmMain::OnDateChanged);
+    connect(startDate_, &StartDatePanel::yearChanged, this, &frmMain::OnYearChanged);
+    connect(startDate_, &StartDatePanel::startEntryChosen, this, &frmMain::OnStartEntryChosen);
+    connect(startDate_, &StartDatePanel::matchFinishClicked, this, &frmMain::MatchFinishDate);
+    connect(modifiers_, &ModifiersPanel::modifierChanged, this, &frmMain::OnModifierChanged);
+    connect(browser_, &TechBrowser::categoryChosen, this, &frmMain::OnCategoryChosen);
+    connect(browser_, &TechBrowser::categoryBackgroundChosen, detail_, &TechDetailPanel::SetCategoryBackground);
+    connect(browser_, &TechBrowser::techChosen, this, &frmMain::OnTechChosen);
+    connect(browser_, &TechBrowser::techMenuRequested, this, &frmMain::techMenuRequested);
+}
+
+void frmMain::ShowStatus(const QString& text) { statusBar()->showMessage(text); }
+
+QString frmMain::StatusText() const { return statusBar()->currentMessage(); }
+
+bool frmMain::Form_Load(platform::GameFolderLocator& locator, const QString& gameFolderOverride, QString* problem) {
+    const platform::SavedChoices saved = platform::ReadSavedChoices(store_);
+    const QString folder = locator.Locate(store_, gameFolderOverride, problem);
+    if (folder.isEmpty()) return false;
+    RunStartup(folder, saved);
+    return true;
+}
+
+void frmMain::SwitchGameFolder(const QString& folder) {
+    // The choices made so far come back wherever the other folder has them.
+    RunStartup(folder, CurrentChoices());
+}
+
+// The start-up fills the window from the game folder. The order matters: the
+// lists are filled before the saved choices that select in them, the
+// catalogue is read before anything shows its texts, and the research
+// constants keep the values shown where misc.txt has none. Filling runs the
+// controls' handlers at once; Busy keeps the expensive ones (recalculation,
+// team-list refill, category click) quiet until everything is in place, and
+// the saved category, team and technology are restored after it, so that
+// restoring them computes the first result.
+void frmMain::RunStartup(const QString& folder, const platform::SavedChoices& saved) {
+    savedAtStartup_ = saved;
+    emit gameUnloading();
+    {
+        const BusyScope busy(*this);
+        ClearForStartup();
+        ApplySavedChoicesEarly(saved);
+        FillStartDateLists(saved);
+        ReadGameFolder(folder);
+        FillMonthList(saved);
+        FillDifficulties();
+        ShowCountryCaption();
+        ReadResearchConstants();
+        RestoreDifficulty(saved);
+        PrepareTechBrowser();
+        FillCountries(saved);
+        ReadResearchWord();
+        modifiers_->AddTechEntries(researchWord_);
+        LoadMostRecentStartDate();
+        modifiers_->AddMinisterEntries(researchWord_);
+        FillResearchEntries(saved);
+    }
+    {
+        const UserChange restoring(*this);
+        RestoreCategory(saved);
+        RefillTeamList();
+        RestoreTeam(saved);
+        RestoreTech(saved);
+    }
+    TellFileProblems();
+    emit gameLoaded();
+}
+
+void frmMain::ClearForStartup() {
+    currentTechPosition_ = 0;
+    lastResultDays_ = 0;
+    lastResult_ = vra::RecalcResult{};
+    startDate_->ClearLists();
+    modifiers_->ClearLists();
+    browser_->ClearLists();
+    team_->ClearLists();
+    detail_->Clear();
+    SetCommandButtonsEnabled(false);
+    emit teamListChanged();
+}
+
+void frmMain::FillStartDateLists(const platform::SavedChoices& saved) {
+    startDate_->FillHourAndDayLists();
+    startDate_->cmbHour->setCurrentIndex(vra::Clamp(saved.Number("Hour"), 0, 23));
+    startDate_->cmbDay->setCurrentIndex(vra::Clamp(saved.Number("Day"), 0, 29));
+}
+
+// settings.cfg, the localisation and the catalogue: read ahead while the
+// window was being built when the folder was known then, read here otherwise.
+void frmMain::ReadGameFolder(const QString& folder) {
+    std::optional<vra::Catalogue> readAhead = readAhead_ ? readAhead_(folder) : std::nullopt;
+    catalogue_ = readAhead ? std::move(*readAhead) : vra::LoadCatalogue(platform::GameFolderOf(folder));
+}
+
+void frmMain::FillMonthList(const platform::SavedChoices& saved) {
+    startDate_->FillMonthList();
+    startDate_->cmbMonth->setCurrentIndex(vra::Clamp(saved.Number("Month"), 0, 11));
+}
+
+void frmMain::FillDifficulties() { modifiers_->FillDifficulties(); }
+
+void frmMain::ShowCountryCaption() {
+    team_->lblCountry->setText(FromGame(catalogue_.Localise("EYR_COUNTRY", true)) + QLatin1Char(':'));
+}
+
+// db\misc.txt, which keeps the values shown where it has none.
+void frmMain::ReadResearchConstants() {
+    vra::MiscResearch misc;
+    misc.BlueprintBonus = ToGame(modifiers_->txtBlueprintBonus->text());
+    misc.EarlyResearchPenalty = ToGame(modifiers_->txtEarlyResearchPenalty->text());
+    {
+        vra::FileProblemLog problems;
+        catalogue_.Misc = vra::LoadMiscResearch(catalogue_.Folder, misc);
+        for (const vra::FileProblem& p : problems.Problems()) {
+            const bool known = std::any_of(catalogue_.Problems.begin(), catalogue_.Problems.end(),
+                                           [&p](const vra::FileProblem& q) { return q.path == p.path; });
+            if (!known) catalogue_.Problems.push_back(p);
+        }
+    }
+    modifiers_->txtBlueprintBonus->setText(FromGame(catalogue_.Misc.BlueprintBonus));
+    modifiers_->txtEarlyResearchPenalty->setText(FromGame(catalogue_.Misc.EarlyResearchPenalty));
+}
+
+void frmMain::RestoreDifficulty(const platform::SavedChoices& saved) {
+    modifiers_->cmbDifficulty->setCurrentIndex(vra::Clamp(saved.Number("Difficulty"), 0, 4));
+}
+
+void frmMain::PrepareTechBrowser() {
+    browser_->PrepareTechBrowser();
+    AssignLocalisedAccessKeys(*this);
+}
+
+void frmMain::FillCountries(const platform::SavedChoices& saved) { team_->FillCountries(saved.Get("Country")); }
+
+void frmMain::ReadResearchWord() { researchWord_ = catalogue_.Localise("RESEARCH_IRO", false); }
+
+void frmMain::LoadMostRecentStartDate() {
+    startDate_->ScenarioListStale = true;
+    if (!startDate_->chkLoadRecent->isChecked()) return;
+    startDate_->FillStartList();
+    if (!startDate_->SavedGames.empty()) {
+        startDate_->cmbScenarioStart->setCurrentIndex(static_cast<int>(catalogue_.Scenarios.size()));
+    }
+}
+
+void frmMain::FillResearchEntries(const platform::SavedChoices& saved) {
+    modifiers_->SelectResearchEntries(saved.ResearchSelection(modifiers_->lstTechResearchMod->count()));
+}
+
+void frmMain::RestoreCategory(const platform::SavedChoices& saved) {
+    browser_->cmbCategory->setCurrentIndex(vra::Clamp(saved.Number("Category"), 0, 8));
+}
+
+void frmMain::RestoreTeam(const platform::SavedChoices& saved) {
+    const int savedTeam = saved.Number("TechTeam");
+    if (savedTeam > 0) SelectTeamById(savedTeam);
+}
+
+// The saved technology, or the first of the category when none was saved.
+void frmMain::RestoreTech(const platform::SavedChoices& saved) {
+    const int row = browser_->RowOfSavedTech(saved.Number("Tech"));
+    if (row < 0) return;
+    // Set first: in tree mode the list's handler does not show it.
+    currentTechPosition_ = browser_->TechPositionAtRow(row);
+    browser_->SelectTechRow(row);
+    browser_->SelectNodeOf(currentTechPosition_);
+    if (browser_->TreeShown()) ShowTechDetail();
+}
+
+void frmMain::ApplySavedChoicesEarly(const platform::SavedChoices& saved) {
+    modifiers_->txtRocketSite->setText(QString::fromStdString(vra::ShortestDecimal(saved.Real("RocketTest"))));
+    modifiers_->txtNuclearReactor->setText(QString::fromStdString(vra::ShortestDecimal(saved.Real("NuclearReactor"))));
+    startDate_->SetYearText(QString::fromStdString(vra::ShortestDecimal(saved.Real("Year"))));
+    team_->chkTechTeamDate->setChecked(vra::Clamp(saved.Number("TechTeamDate"), 0, 1) == 1);
+    browser_->chkTreeList->setChecked(vra::Clamp(saved.Number("TechTreeList"), 0, 1) == 1);
+    modifiers_->chkBlueprint->setChecked(vra::Clamp(saved.Number("Blueprint"), 0, 1) == 1);
+    startDate_->chkLoadRecent->setChecked(vra::Clamp(saved.Number("LoadMostRecentSavegame"), 0, 1) == 1);
+}
+
+platform::SavedChoices frmMain::CurrentChoices() const {
+    platform::SavedChoices c;
+    c.Set("Country", team_->SelectedCountryTag());
+    const int team = team_->SelectedTeamPosition();
+    c.Set("TechTeam", team > 0 ? QString::number(catalogue_.TeamAt(team).Id) : QStringLiteral("-1"));
+    c.Set("Category", QString::number(browser_->cmbCategory->currentIndex()));
+    c.Set("Tech",
+          currentTechPosition_ > 0 ? QString::number(catalogue_.TechAt(currentTechPosition_).Id) : QStringLiteral("0"));
+    c.Set("RocketTest", modifiers_->txtRocketSite->text());
+    c.Set("NuclearReactor", modifiers_->txtNuclearReactor->text());
+    c.Set("Difficulty", QString::number(modifiers_->cmbDifficulty->currentIndex()));
+    c.Set("Research", QString::number(platform::EncodeResearchSelection(modifiers_->SelectedResearchEntries())));
+    c.Set("Hour", QString::number(startDate_->cmbHour->currentIndex()));
+    c.Set("Day", QString::number(startDate_->cmbDay->currentIndex()));
+    c.Set("Month", QString::number(startDate_->cmbMonth->currentIndex()));
+    c.Set("Year", startDate_->YearText());
+    auto flag = [](const QCheckBox* box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
+    c.Set("TechTeamDate", flag(team_->chkTechTeamDate));
+    c.Set("TechTreeList", flag(browser_->chkTreeList));
+    c.Set("Blueprint", flag(modifiers_->chkBlueprint));
+    c.Set("LoadMostRecentSavegame", flag(startDate_->chkLoadRecent));
+    // A game folder that gave no countries or no technologies (a broken or
+    // half-copied folder) does not wipe the choices made with a good one.
+    if (catalogue_.Countries.empty()) {
+        c.Set("Country", savedAtStartup_.Get("Country"));
+        c.Set("TechTeam", savedAtStartup_.Get("TechTeam"));
+    }
+    if (catalogue_.Techs.empty()) c.Set("Tech", savedAtStartup_.Get("Tech"));
+    return c;
+}
+
+bool frmMain::Form_Unload() {
+    if (unloaded_) return true;
+    unloaded_ = true;
+    QString problem;
+    if (platform::WriteSavedChoices(store_, CurrentChoices(), &problem)) return true;
+    if (reportSaveProblem) reportSaveProblem(QStringLiteral("Your choices could not be saved: ") + problem);
+    return false;
+}
+
+void frmMain::TellFileProblems() {
+    QStringList lines;
+    for (const vra::FileProblem& problem : catalogue_.Problems) {
+        if (toldProblems_.contains(problem.path)) continue;
+        toldProblems_.insert(problem.path);
+        QString line = QString::fromLocal8Bit(vra::DescribeFileProblem(problem));
+        std::fprintf(stderr, "research-assistant: note: %s\n", line.toLocal8Bit().constData());
+        line[0] = line[0].toUpper();
+        lines << line;
+    }
+    if (lines.isEmpty()) return;
+    ShowStatus(lines.size() == 1 ? lines.first()
+                                 : lines.first() + QStringLiteral(" (and %1 more game files)").arg(lines.size() - 1));
+    statusBar()->setToolTip(lines.join(QLatin1Char('\n')));
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (writeOnClose_) Form_Unload();
+    emit closing();
+    event->accept();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    // The window gaining or losing the focus makes the start-date list stale
+    // (a list of the window opening or closing is not that).
+    if (event->type() == QEvent::ActivationChange && !QApplication::activePopupWidget()) {
+        startDate_->ScenarioListStale = true;
+    }
+    QMainWindow::changeEvent(event);
+}
+
+std::array<std::string, 12> frmMain::MonthNamesShown() const {
+    std::array<std::string, 12> names = vra::MonthNames(catalogue_.Localisation);
+    QComboBox* months = startDate_->cmbMonth;
+    for (int i = 0; i < 12 && i < months->count(); ++i) names[static_cast<size_t>(i)] = ToGame(months->itemText(i));
+    return names;
+}
+
+vra::RecalcInputs frmMain::CurrentInputs() const {
+    vra::RecalcInputs in;
+    in.techPosition = currentTechPosition_;
+    const int team = team_->SelectedTeamPosition();
+    if (team > 0) in.teamPosition = team;
+    in.modifiers.blueprint = modifiers_->chkBlueprint->isChecked();
+    in.modifiers.blueprintBonus = ToGame(modifiers_->txtBlueprintBonus->text());
+    in.modifiers.researchModifier = ToGame(modifiers_->txtResearchModifier->text());
+    in.modifiers.difficultyAdjustment = ToGame(modifiers_->txtDifficultyAdjustment->text());
+    in.modifiers.earlyResearchPenalty = ToGame(modifiers_->txtEarlyResearchPenalty->text());
+    in.modifiers.rocketSite = ToGame(modifiers_->txtRocketSite->text());
+    in.modifiers.nuclearReactor = ToGame(modifiers_->txtNuclearReactor->text());
+    in.dayPosition = startDate_->cmbDay->currentIndex();
+    in.monthPosition = startDate_->cmbMonth->currentIndex();
+    in.hourPosition = startDate_->cmbHour->currentIndex();
+    in.yearText = ToGame(startDate_->YearText());
+    return in;
+}
+
+QString frmMain::SelectedTeamName() const {
+    const QListWidgetItem* item = team_->lstTechTeams->currentItem();
+    return item ? item->text() : QString();
+}
+
+QString frmMain::TechShownName() const { return detail_->lblTech->text(); }
+
+QString frmMain::StartDateText() const {
+    return QStringLiteral("%1 %2, %3")
+        .arg(startDate_->cmbMonth->currentText(), startDate_->cmbDay->currentText(), startDate_->YearText());
+}
+
+QString frmMain::SelectedCountryTag() const { return team_->SelectedCountryTag(); }
+
+int frmMain::SelectedTeamRow() const { return team_->lstTechTeams->currentRow(); }
+
+int frmMain::SelectedTeamPosition() const { return team_->SelectedTeamPosition(); }
+
+std::vector<int> frmMain::ListedTeamPositions() const { return team_->ListedTeamPositions(); }
+
+QStringList frmMain::CategoryNames() const {
+    QStringList names;
+    for (int i = 0; i < browser_->cmbCategory->count(); ++i) names << browser_->cmbCategory->itemText(i);
+    return names;
+}
+
+QString frmMain::DateFilterCaption() const { return DisplayedCaption(team_->chkTechTeamDate->text()); }
+
+// --- what the panels report ---
+
+void frmMain::OnCountryChosen() {
+    const UserChange change(*this);
+    emit countryChanged();
+    RefillTeamList();
+}
+
+void frmMain::OnTeamChosen() {
+    const UserChange change(*this);
+    if (team_->ShowTeam(currentTechPosition_)) Recalculate();
+}
+
+void frmMain::OnDateFilterClicked() {
+    const UserChange change(*this);
+    if (team_->HasCountries()) RefillTeamList();
+}
+
+void frmMain::OnDateChanged() {
+    const UserChange change(*this);
+    Recalculate();
+}
+
+// The year recalculates first, then refreshes the team list when it is
+// filtered by date; the refill's selection asks for the recalculation again,
+// which runs once, after both.
+void frmMain::OnYearChanged() {
+    const UserChange change(*this);
+    Recalculate();
+    if (team_->HasCountries() && team_->FilteredByDate()) RefillTeamList();
+}
+
+void frmMain::OnStartEntryChosen(int position) {
+    const UserChange change(*this);
+    startDate_->ChooseStartEntry(position);
+}
+
+void frmMain::OnModifierChanged() {
+    const UserChange change(*this);
+    Recalculate();
+}
+
+void frmMain::OnCategoryChosen() {
+    if (busy_) return;
+    const UserChange change(*this);
+    browser_->FillTechBrowser();
+}
+
+void frmMain::OnTechChosen(int techPosition) {
+    const UserChange change(*this);
+    currentTechPosition_ = techPosition;
+    ShowTechDetail();
+}
+
+// --- the window's own procedures ---
+
+void frmMain::RefillTeamList() {
+    if (busy_) return;
+    const int previous = team_->SelectedTeamPosition();
+    team_->ClearTeamList();
+    detail_->SetResultText(QString());
+    const int year = vra::ReadWholeNumber(ToGame(startDate_->YearText()));
+    const bool listed = team_->ListTeams(previous, year);
+    // No team listed, no result: the days go with the label, so that nothing
+    // goes on using a result that is no longer shown.
+    if (!listed) Recalculate();
+    // Enabled whenever a team is listed, even when its recalculation gave no
+    // result: the searches and the match check their own conditions.
+    SetCommandButtonsAfterRefill(listed);
+    emit teamListChanged();
+}
+
+// Shows the technology at CurrentTechPosition; then, when a team is selected,
+// marks the specialties it needs and recalculates.
+void frmMain::ShowTechDetail() {
+    if (!detail_->ShowTech(currentTechPosition_)) return;
+    if (team_->SelectedTeamPosition() <= 0) return;
+    team_->RefreshSpecialties(currentTechPosition_);
+    Recalculate();
+}
+
+void frmMain::Recalculate() {
+    if (busy_) return;
+    if (changeDepth_ > 0) {
+        recalculationDue_ = true;
+        buttonsAfterRecalculation_.reset();
+        return;
+    }
+    RunModel();
+}
+
+void frmMain::RunModel() {
+    ++modelRuns_;
+    const vra::RecalcResult r = vra::ComputeFinish(catalogue_, CurrentInputs(), MonthNamesShown());
+    lastResultDays_ = r.lastResultDays;
+    lastResult_ = r;
+    detail_->SetResultText(FromGame(r.label));
+    SetCommandButtonsEnabled(r.buttonsEnabled);
+    emit resultRecalculated();
+}
+
+void frmMain::SetCommandButtonsEnabled(bool enabled) {
+    startDate_->cmdMatchFinish->setEnabled(enabled);
+    cmdFastestTechTeam->setEnabled(enabled);
+    cmdSecondFastestTechTeam->setEnabled(enabled);
+    cmdThirdFastestTechTeam->setEnabled(enabled);
+}
+
+void frmMain::SetCommandButtonsAfterRefill(bool enabled) {
+    SetCommandButtonsEnabled(enabled);
+    if (recalculationDue_) buttonsAfterRecalculation_ = enabled;
+}
+
+void frmMain::SelectTeamRow(int row) { team_->SelectTeamRow(row); }
+
+bool frmMain::SelectTeamById(int teamId) {
+    const int row = team_->RowOfTeamId(teamId);
+    if (row < 0) return false;
+    team_->SelectTeamRow(row);
+    return true;
+}
+
+void frmMain::ShowTechnology(int techPosition) {
+    const TechEntry* tech = catalogue_.FindTechAt(techPosition);
+    if (!tech) return;
+    const int category = browser_->CategoryPosition(tech->Category);
+    if (category >= 0 && browser_->cmbCategory->currentIndex() != category) {
+        browser_->cmbCategory->setCurrentIndex(category);
+    }
+    browser_->SelectTech(techPosition);
+    // A tree node selected already is shown by clicking it.
+    if (browser_->TreeShown() && currentTechPosition_ != techPosition) browser_->ClickNode(techPosition);
+}
+
+bool frmMain::ShowTeamAndTechnology(int teamId, int techPosition) {
+    const UserChange change(*this);
+    const bool listed = SelectTeamById(teamId);
+    ShowTechnology(techPosition);
+    return listed;
+}
+
+void frmMain::FindFastestTeam(int rank) {
+    if (browser_->lstTechs->currentRow() < 0) return;
+    const std::vector<int> listed = ListedTeamPositions();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const vra::FastestTeamSearch search =
+        vra::SearchFastestTeam(catalogue_, CurrentInputs(), listed, rank, MonthNamesShown());
+    if (search.performed && search.outcome.selectListPosition) {
+        const int row = *search.outcome.selectListPosition;
+        const bool alreadySelected = row == team_->lstTechTeams->currentRow();
+        team_->SelectTeamRow(row);
+        // The status bar says what was found, also when it is the team
+        // already selected (nothing changes on screen then).
+        const QListWidgetItem* item = team_->lstTechTeams->item(row);
+        const QString which = rank == 1   ? QStringLiteral("fastest")
+                              : rank == 2 ? QStringLiteral("second fastest")
+                                          : QStringLiteral("third fastest");
+        const QString what = QStringLiteral("the %1 tech team (%2 days)")
+                                 .arg(which)
+                                 .arg(search.outcome.rankDays.value_or(lastResultDays_));
+        ShowStatus(alreadySelected ? QStringLiteral("%1 is already selected: %2.").arg(item->text(), what)
+                                   : QStringLiteral("Selected %1: %2.").arg(item->text(), what));
+    }
+    QApplication::restoreOverrideCursor();
+    if (search.performed && !search.outcome.message.empty() && showInformation) {
+        showInformation(FromGame(search.outcome.message));
+    }
+}
+
+void frmMain::AddToPlan() {
+    // What is added, read before the start date moves on.
+    const QString teamName = SelectedTeamName();
+    const QString techName = TechShownName();
+    if (!commands_->planWindow()->AddCurrentStep()) {
+        ShowStatus(QStringLiteral("Nothing was added to the plan."));
+        return;
+    }
+    ShowStatus(QStringLiteral("Added %1 by %2 to the plan. The start date moved to %3, where the plan ends.")
+                   .arg(techName, teamName, StartDateText()));
+}
+
+void frmMain::MatchFinishDate() {
+    {
+        const BusyScope busy(*this);
+        const vra::MatchedStart m =
+            vra::MatchFinishDate(startDate_->cmbDay->currentIndex(), startDate_->cmbMonth->currentIndex(),
+                                 ToGame(startDate_->YearText()), lastResultDays_);
+        startDate_->cmbDay->setCurrentIndex(m.dayPosition);
+        startDate_->cmbMonth->setCurrentIndex(m.monthPosition);
+        startDate_->SetYearText(FromGame(m.yearText));
+    }
+    Recalculate();
+}
+
+}  // namespace vra::ui

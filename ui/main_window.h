@@ -1,0 +1,268 @@
+// The main window: owner of the catalogue and of the window state (Busy,
+// CurrentTechPosition, LastResultDays, the result shown), and the start-up and
+// close sequences. Each panel lives in its own files and reports what the user
+// did through signals; this class wires them and runs the recalculation.
+#pragma once
+
+#include <QMainWindow>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gamedata/catalogue.h"
+#include "platform/saved_choices.h"
+#include "research/finish_date.h"
+#include "ui/named_controls.h"
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QGroupBox;
+
+namespace vra::platform {
+class SettingsStore;
+class GameFolderLocator;
+}  // namespace vra::platform
+
+namespace vra::ui {
+
+class TeamPanel;
+class MenuCommands;
+class TechBrowser;
+class TechDetailPanel;
+class ModifiersPanel;
+class StartDatePanel;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int kClientWidth = 837;
+    static constexpr int kClientHeight = 679;
+
+    explicit frmMain(platform::SettingsStore& store, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The start-up sequence. Returns false when no game folder was found and
+    // the user chose to quit; *problem then says why.
+    bool Form_Load(platform::GameFolderLocator& locator, const QString& gameFolderOverride = QString(),
+                   QString* problem = nullptr);
+    // Reads the game in another folder, keeping the current choices wherever
+    // they still exist.
+    void SwitchGameFolder(const QString& folder);
+    // Writes the sixteen choices to the store (the close handler does this
+    // unless writing was switched off, as for screenshots and state dumps).
+    // When the store cannot be written, reportSaveProblem tells the user why.
+    // False when the choices could not be saved.
+    bool Form_Unload();
+    // Tells the user that the choices could not be saved: a message box
+    // (standard error when the program closes on a signal; tests capture it).
+    std::function<void(const QString&)> reportSaveProblem;
+    void SetWritesSettingsOnClose(bool on) { writeOnClose_ = on; }
+    // Files read ahead for the start-up: given a folder, what was read of it
+    // ahead (once), or nothing, in which case the start-up reads the folder.
+    using CatalogueReadAhead = std::function<std::optional<Catalogue>(const QString& folder)>;
+    void SetCatalogueReadAhead(CatalogueReadAhead readAhead) { readAhead_ = std::move(readAhead); }
+
+    // The sixteen values as they would be written now.
+    platform::SavedChoices CurrentChoices() const;
+
+    // --- window state (the window's handlers change it) ---
+    // True while the start-up or the finish-date match fills the controls:
+    // the recalculation, the team-list refill and the category click return
+    // at once then.
+    bool Busy() const { return busy_; }
+    // Position in Techs of the technology shown, 0 = none.
+    int CurrentTechPosition() const { return currentTechPosition_; }
+    // Days of the result shown, 0 = none.
+    int LastResultDays() const { return lastResultDays_; }
+    const Catalogue& catalogue() const { return catalogue_; }
+    std::array<std::string, 12> MonthNamesShown() const;
+    // The window's inputs of a recalculation, read from its controls.
+    vra::RecalcInputs CurrentInputs() const;
+    // The result of the latest recalculation (with its breakdown).
+    const vra::RecalcResult& LastResult() const { return lastResult_; }
+    // How many recalculations have computed a result since the window was
+    // created (those muted by Busy or joined into one change's are not).
+    int ModelRuns() const { return modelRuns_; }
+    // TechTeams positions of the listed teams, in list order.
+    std::vector<int> ListedTeamPositions() const;
+    // Row of the selected entry of the team list, -1 when none.
+    int SelectedTeamRow() const;
+    // Position in TechTeams of the selected team, 0 when none.
+    int SelectedTeamPosition() const;
+    // Name of the selected team as listed, empty when none.
+    QString SelectedTeamName() const;
+    // Name of the technology shown, empty when none.
+    QString TechShownName() const;
+    // The start date as shown: month name, day, year ("July 9, 1938").
+    QString StartDateText() const;
+    // Tag of the chosen country ("GER"), empty when none.
+    QString SelectedCountryTag() const;
+    // The names of the technology categories, in the category chooser's order.
+    QStringList CategoryNames() const;
+    // Caption of the check box that lists only the teams of the start year.
+    QString DateFilterCaption() const;
+
+    // --- commands (each runs as the user's matching click would) ---
+    // Computes and shows the result of the inputs the controls hold. Does
+    // nothing while Busy; inside the handlers of one user's change it runs
+    // once, when the outermost handler returns.
+    void Recalculate();
+    void FindFastestTeam(int rank);
+    void MatchFinishDate();
+    // "Add to Plan": adds the shown result to the plan and says so in the
+    // status bar.
+    void AddToPlan();
+    // Selects the team-list entry at `row` (its handler runs also when the
+    // entry was selected already).
+    void SelectTeamRow(int row);
+    // Selects the listed team of this id; false when it is not listed.
+    bool SelectTeamById(int teamId);
+    // Shows the technology at this position in Techs: its category is chosen
+    // when another one is, then its entry in the list or tree.
+    void ShowTechnology(int techPosition);
+    // Selects the listed team of this id, then shows the technology, as one
+    // change (one recalculation). False when the team is not listed; the
+    // technology is shown all the same.
+    bool ShowTeamAndTechnology(int teamId, int techPosition);
+    // Shows an information message (tests replace it to capture the text).
+    std::function<void(const QString&)> showInformation;
+    // Says what a command did, in the status bar below the client area.
+    void ShowStatus(const QString& text);
+    QString StatusText() const;
+
+    // --- panels and controls ---
+    QWidget* clientArea() const { return client_; }
+    // The menus of the menu bar, above the client area: "File", "View",
+    // "Plan", "Help". Extra windows add their commands to them.
+    QMenu* fileMenu() const { return fileMenu_; }
+    QMenu* viewMenu() const { return viewMenu_; }
+    QMenu* planMenu() const { return planMenu_; }
+    QMenu* helpMenu() const { return helpMenu_; }
+    TeamPanel* teamPanel() const { return team_; }
+    TechBrowser* techBrowser() const { return browser_; }
+    TechDetailPanel* detailPanel() const { return detail_; }
+    ModifiersPanel* modifiersPanel() const { return modifiers_; }
+    StartDatePanel* startDatePanel() const { return startDate_; }
+    MenuCommands* menuCommands() const { return commands_; }
+    QPushButton* cmdFastestTechTeam = nullptr;
+    QPushButton* cmdSecondFastestTechTeam = nullptr;
+    QPushButton* cmdThirdFastestTechTeam = nullptr;
+
+    // Every named control, by its name ("lstTechTeams", "lblComponentName(1)").
+    void RegisterControl(const QString& name, QWidget* widget) { controls_.Register(name, widget); }
+    const QMap<QString, QWidget*>& controls() const { return controls_.all(); }
+    QWidget* control(const QString& name) const { return controls_.value(name); }
+
+signals:
+    // After every recalculation that ran (not while Busy).
+    void resultRecalculated();
+    // After the start-up sequence has read a game folder and filled the window.
+    void gameLoaded();
+    // The window is closing (after the choices were written, when they are).
+    void closing();
+    // Before the catalogue is replaced (the start-up reads a game folder) or
+    // destroyed (the window closes for good): work that reads it stops.
+    void gameUnloading();
+    // Another country was chosen (before its teams are listed).
+    void countryChanged();
+    // The team list was emptied or filled again; a refill that lists no team
+    // runs no recalculation.
+    void teamListChanged();
+    // The user asked for the technology menu at `globalAt` over the entry of
+    // the technology at `techPosition` in the list or tree `view`.
+    void techMenuRequested(int techPosition, QWidget* view, const QPoint& globalAt);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    class BusyScope;
+    class UserChange;
+
+    // The start-up sequence for a located folder (every step but the location).
+    void RunStartup(const QString& folder, const platform::SavedChoices& saved);
+    // Its steps, in their order.
+    void ClearForStartup();
+    void ApplySavedChoicesEarly(const platform::SavedChoices& saved);
+    void FillStartDateLists(const platform::SavedChoices& saved);
+    void ReadGameFolder(const QString& folder);
+    void FillMonthList(const platform::SavedChoices& saved);
+    void FillDifficulties();
+    void ShowCountryCaption();
+    void ReadResearchConstants();
+    void RestoreDifficulty(const platform::SavedChoices& saved);
+    void PrepareTechBrowser();
+    void FillCountries(const platform::SavedChoices& saved);
+    void ReadResearchWord();
+    void FillResearchEntries(const platform::SavedChoices& saved);
+    void LoadMostRecentStartDate();
+    void RestoreCategory(const platform::SavedChoices& saved);
+    void RestoreTeam(const platform::SavedChoices& saved);
+    void RestoreTech(const platform::SavedChoices& saved);
+    // Names each game file that could not be used, once: in the status bar
+    // and on standard error.
+    void TellFileProblems();
+
+    void CreateMenus();
+    void ConnectPanels();
+    // What the panels report the user did.
+    void OnCountryChosen();
+    void OnTeamChosen();
+    void OnDateFilterClicked();
+    void OnDateChanged();
+    void OnYearChanged();
+    void OnStartEntryChosen(int position);
+    void OnModifierChanged();
+    void OnCategoryChosen();
+    void OnTechChosen(int techPosition);
+
+    void RefillTeamList();
+    void ShowTechDetail();
+    void SetCommandButtonsEnabled(bool enabled);
+    // The refill's own setting of the buttons, which stands after the
+    // recalculation its selection ran.
+    void SetCommandButtonsAfterRefill(bool enabled);
+    void RunModel();
+
+    platform::SettingsStore& store_;
+    CatalogueReadAhead readAhead_;
+    Catalogue catalogue_;
+    QWidget* client_ = nullptr;
+    TeamPanel* team_ = nullptr;
+    TechBrowser* browser_ = nullptr;
+    TechDetailPanel* detail_ = nullptr;
+    ModifiersPanel* modifiers_ = nullptr;
+    StartDatePanel* startDate_ = nullptr;
+    MenuCommands* commands_ = nullptr;
+    NamedControls controls_;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QMenu* planMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    vra::RecalcResult lastResult_;
+    int modelRuns_ = 0;
+    bool busy_ = false;
+    int currentTechPosition_ = 0;
+    int lastResultDays_ = 0;
+    std::string researchWord_;  // Localise("RESEARCH_IRO", false)
+    // Handlers of one user's change running (nested); the recalculations they
+    // ask for run once, when the outermost returns.
+    int changeDepth_ = 0;
+    bool recalculationDue_ = false;
+    std::optional<bool> buttonsAfterRecalculation_;
+    platform::SavedChoices savedAtStartup_;  // what the start-up restored
+    bool writeOnClose_ = true;
+    bool unloaded_ = false;
+    std::set<std::string> toldProblems_;  // paths of the game files already named
+};
+
+}  // namespace vra::ui

@@ -1,0 +1,129 @@
+#include "ui/menu_commands.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+
+#include "platform/game_folder_locator.h"
+#include "platform/recent_folders.h"
+#include "platform/safe_file.h"
+#include "platform/settings_store.h"
+#include "ui/folder_picker.h"
+#include "ui/plan_window.h"
+
+namespace vra::ui {
+
+namespace {
+
+QString WithoutSeparator(QString folder) {
+    while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))) {
+        folder.chop(1);
+    }
+    return folder;
+}
+
+}  // namespace
+
+MenuCommands::MenuCommands(const Catalogue& catalogue, platform::SettingsStore& store, QWidget* window, QMenu* fileMenu,
+                           QMenu* planMenu, std::function<PlanWindow*()> createPlanWindow)
+    : QObject(window),
+      catalogue_(catalogue),
+      store_(store),
+      window_(window),
+      createPlanWindow_(std::move(createPlanWindow)) {
+    // Before the File menu's own commands ("Quit"), then a separator.
+    QMenu* file = fileMenu;
+    QAction* first = file->actions().isEmpty() ? nullptr : file->actions().first();
+    actOpenGameFolder = new QAction(QStringLiteral("&Open Game Folder..."), this);
+    actOpenGameFolder->setShortcut(QKeySequence::Open);
+    file->insertAction(first, actOpenGameFolder);
+    mnuRecentFolders = new QMenu(QStringLiteral("&Recent Folders"), file);
+    file->insertMenu(first, mnuRecentFolders);
+    if (first) file->insertSeparator(first);
+
+    QMenu* plan = planMenu;
+    actAddToPlan = plan->addAction(QStringLiteral("&Add to Plan"));
+    actAddToPlan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    actAddToPlan->setEnabled(false);
+    actShowPlan = plan->addAction(QStringLiteral("&Research Plan..."));
+    actShowPlan->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+
+    FillRecentFolders();
+    connect(mnuRecentFolders, &QMenu::aboutToShow, this, [this] { FillRecentFolders(); });
+    connect(actOpenGameFolder, &QAction::triggered, this, [this] {
+        const QString folder = browseForFolder ? browseForFolder() : QString();
+        if (!folder.isEmpty()) OpenGameFolder(folder);
+    });
+    connect(actAddToPlan, &QAction::triggered, this, &MenuCommands::addToPlanChosen);
+    connect(actShowPlan, &QAction::triggered, this, [this] { ShowPlan(); });
+
+    browseForFolder = [this] {
+        return platform::BrowseForFolder(window_, QStringLiteral("Select the Valdmark II folder:"));
+    };
+    showWarning = [this](const QString& text) {
+        QMessageBox::warning(window_, QStringLiteral("Valdmark II Research Assistant"), text);
+    };
+}
+
+QString MenuCommands::CurrentFolder() const {
+    const std::string& root = catalogue_.Folder.Root();
+    return root.empty() ? QString() : WithoutSeparator(platform::PathFromBytes(QByteArray::fromStdString(root)));
+}
+
+void MenuCommands::FillRecentFolders() {
+    mnuRecentFolders->clear();
+    const QStringList folders = platform::ReadRecentFolders(store_);
+    const QString current = QDir::cleanPath(CurrentFolder());
+    int n = 0;
+    for (const QString& folder : folders) {
+        ++n;
+        QString text = QDir::toNativeSeparators(folder);
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        if (n < 10) text = QStringLiteral("&%1 ").arg(n) + text;
+        QAction* a = mnuRecentFolders->addAction(text);
+        a->setData(folder);
+        a->setCheckable(true);
+        a->setChecked(QDir::cleanPath(folder) == current);
+        connect(a, &QAction::triggered, this, [this, folder] { OpenGameFolder(folder); });
+    }
+    if (folders.isEmpty()) mnuRecentFolders->addAction(QStringLiteral("(none)"))->setEnabled(false);
+}
+
+bool MenuCommands::OpenGameFolder(const QString& chosen) {
+    const QString folder = WithoutSeparator(chosen);
+    const QString problem = platform::GameFolderProblem(folder);
+    if (!problem.isEmpty()) {
+        if (showWarning) showWarning(problem);
+        return false;
+    }
+    // The folder left stays one click away.
+    const QString previous = CurrentFolder();
+    if (!previous.isEmpty()) platform::RememberRecentFolder(store_, previous);
+    emit gameFolderChosen(platform::WithSeparator(folder));
+    if (platform::IsTextPath(folder)) store_.WriteGamePath(folder);
+    platform::RememberRecentFolder(store_, folder);
+    store_.Flush();
+    FillRecentFolders();
+    return true;
+}
+
+void MenuCommands::SetResultShown(bool shown) { actAddToPlan->setEnabled(shown); }
+
+PlanWindow* MenuCommands::planWindow() {
+    if (!plan_) plan_ = createPlanWindow_();
+    return plan_;
+}
+
+void MenuCommands::ShowPlan() {
+    PlanWindow* w = planWindow();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+}  // namespace vra::ui

@@ -1,0 +1,183 @@
+#include "ui/modifiers_panel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "gamedata/numbers.h"
+#include "research/modifiers.h"
+#include "ui/game_text.h"
+#include "ui/key_filters.h"
+#include "ui/named_controls.h"
+
+namespace vra::ui {
+
+namespace {
+
+constexpr int kValueRole = Qt::UserRole;
+
+struct MinisterRow {
+    const char* personality;
+    const char* office;
+    const char* percent;
+    const char* category;  // nullptr: none
+};
+
+constexpr MinisterRow kMinisters[] = {
+    {"NPERSONALITY_RESOURCE_INDUSTRIALIST", "VLKG_ARMAMENT_MINISTER", " (+10% ", "TECH_INDUSTRY_NAME"},
+    {"NPERSONALITY_THEORETICAL_SCIENTIST", "VLKG_ARMAMENT_MINISTER", " (+10% ", "TECH_SW_NAME"},
+    {"NPERSONALITY_INFANTRY_PROPONENT", "VLKG_ARMAMENT_MINISTER", " (+10% ", "TECH_INFANTRY_NAME"},
+    {"NPERSONALITY_TANK_PROPONENT", "VLKG_ARMAMENT_MINISTER", " (+10% ", "TECH_ARMOR_NAME"},
+    {"NPERSONALITY_AIR_SUPERIORITY_PROPONENT", "VLKG_ARMAMENT_MINISTER", " (+10% ", "TECH_AIRCRAFT_NAME"},
+    {"NPERSONALITY_BATTLE_FLEET_PROPONENT", "VLKG_ARMAMENT_MINISTER", " (+10% ", "TECH_NAVAL_NAME"},
+    {"NPERSONALITY_TECHNICAL_SPECIALIST", "VLKG_MINISTER_OF_INTELLIGENCE", " (+5% ", nullptr},
+    {"NPERSONALITY_SCHOOL_OF_FIRE_SUPPORT", "VLKG_CHIEF_OF_STAFF", " (+5% ", "TECH_ARMOR_NAME"},
+};
+
+QLineEdit* NumberBox(QWidget* parent, const std::string& text, KeyFilterKind kind) {
+    auto* box = new QLineEdit(FromGame(text), parent);
+    InstallKeyFilter(box, kind);
+    return box;
+}
+
+}  // namespace
+
+ModifiersPanel::ModifiersPanel(const Catalogue& catalogue, NamedControls& controls, QWidget* client)
+    : QObject(client), catalogue_(catalogue) {
+    const vra::ModifierTexts fresh;  // the texts shown until a game is read
+    fraModifiers = new QGroupBox(QStringLiteral("Modifiers:"), client);
+    QWidget* f = fraModifiers;
+    chkBlueprint = new QCheckBox(QStringLiteral("Have &Blueprint"), f);
+    lblBlueprintBonus = new QLabel(QStringLiteral("Blueprint Bon&us:"), f);
+    txtBlueprintBonus = NumberBox(f, fresh.blueprintBonus, KeyFilterKind::Decimal);
+    lblDifficultyAdjustment = new QLabel(QStringLiteral("Difficulty Ad&justment:"), f);
+    txtDifficultyAdjustment = NumberBox(f, fresh.difficultyAdjustment, KeyFilterKind::Decimal);
+    cmbDifficulty = new QComboBox(f);
+    lblEarlyResearchPenalty = new QLabel(QStringLiteral("&Early Research Penalty:"), f);
+    txtEarlyResearchPenalty = NumberBox(f, fresh.earlyResearchPenalty, KeyFilterKind::Decimal);
+    lblRocketSite = new QLabel(QStringLiteral("Roc&ket Test Site Size:"), f);
+    txtRocketSite = NumberBox(f, fresh.rocketSite, KeyFilterKind::Digits);
+    lblNuclearReactor = new QLabel(QStringLiteral("Nuclear Reactor Si&ze:"), f);
+    txtNuclearReactor = NumberBox(f, fresh.nuclearReactor, KeyFilterKind::Digits);
+    lblResearchModifier = new QLabel(QStringLiteral("Research Mod&ifier:"), f);
+    txtResearchModifier = NumberBox(f, fresh.researchModifier, KeyFilterKind::Decimal);
+    lstTechResearchMod = new QListWidget(f);
+    lstTechResearchMod->setSelectionMode(QAbstractItemView::MultiSelection);
+
+    QWidget::setTabOrder(chkBlueprint, txtBlueprintBonus);
+    QWidget::setTabOrder(txtBlueprintBonus, txtDifficultyAdjustment);
+    QWidget::setTabOrder(txtDifficultyAdjustment, cmbDifficulty);
+    QWidget::setTabOrder(cmbDifficulty, txtEarlyResearchPenalty);
+    QWidget::setTabOrder(txtEarlyResearchPenalty, txtRocketSite);
+    QWidget::setTabOrder(txtRocketSite, txtNuclearReactor);
+    QWidget::setTabOrder(txtNuclearReactor, txtResearchModifier);
+    QWidget::setTabOrder(txtResearchModifier, lstTechResearchMod);
+
+    controls.Register(QStringLiteral("fraModifiers"), fraModifiers);
+    controls.Register(QStringLiteral("chkBlueprint"), chkBlueprint);
+    controls.Register(QStringLiteral("lblBlueprintBonus"), lblBlueprintBonus);
+    controls.Register(QStringLiteral("txtBlueprintBonus"), txtBlueprintBonus);
+    controls.Register(QStringLiteral("lblDifficultyAdjustment"), lblDifficultyAdjustment);
+    controls.Register(QStringLiteral("txtDifficultyAdjustment"), txtDifficultyAdjustment);
+    controls.Register(QStringLiteral("cmbDifficulty"), cmbDifficulty);
+    controls.Register(QStringLiteral("lblEarlyResearchPenalty"), lblEarlyResearchPenalty);
+    controls.Register(QStringLiteral("txtEarlyResearchPenalty"), txtEarlyResearchPenalty);
+    controls.Register(QStringLiteral("lblRocketSite"), lblRocketSite);
+    controls.Register(QStringLiteral("txtRocketSite"), txtRocketSite);
+    controls.Register(QStringLiteral("lblNuclearReactor"), lblNuclearReactor);
+    controls.Register(QStringLiteral("txtNuclearReactor"), txtNuclearReactor);
+    controls.Register(QStringLiteral("lblResearchModifier"), lblResearchModifier);
+    controls.Register(QStringLiteral("txtResearchModifier"), txtResearchModifier);
+    controls.Register(QStringLiteral("lstTechResearchMod"), lstTechResearchMod);
+
+    connect(cmbDifficulty, &QComboBox::currentIndexChanged, this, [this](int) { OnDifficultyChosen(); });
+    connect(lstTechResearchMod, &QListWidget::itemSelectionChanged, this, [this] { OnResearchListChanged(); });
+    connect(chkBlueprint, &QCheckBox::stateChanged, this, [this](int) { emit modifierChanged(); });
+    for (QLineEdit* box : {txtBlueprintBonus, txtDifficultyAdjustment, txtEarlyResearchPenalty, txtRocketSite,
+                           txtNuclearReactor, txtResearchModifier}) {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString&) { emit modifierChanged(); });
+    }
+}
+
+void ModifiersPanel::ClearLists() {
+    {
+        const QSignalBlocker blockDifficulty(cmbDifficulty);
+        const QSignalBlocker blockList(lstTechResearchMod);
+        cmbDifficulty->clear();
+        lstTechResearchMod->clear();
+    }
+    LastSelectionCount = 0;
+    txtResearchModifier->setText(FromGame(vra::ModifierTexts().researchModifier));
+}
+
+void ModifiersPanel::FillDifficulties() {
+    const auto& cat = catalogue_;
+    const QSignalBlocker block(cmbDifficulty);
+    for (const char* key : {"FE_DIFFI5", "FE_DIFFI4", "FE_DIFFI3", "FE_DIFFI2", "FE_DIFFI1"}) {
+        cmbDifficulty->addItem(FromGame(cat.Localise(key, true)));
+    }
+    cmbDifficulty->setCurrentIndex(-1);
+}
+
+void ModifiersPanel::OnDifficultyChosen() {
+    const int p = cmbDifficulty->currentIndex();
+    if (p < 0 || p > 4) return;
+    const double percent = catalogue_.DifficultyResearch[static_cast<size_t>(p)];
+    txtDifficultyAdjustment->setText(FromGame(vra::DifficultyAdjustmentText(percent)));
+}
+
+void ModifiersPanel::AddTechEntries(const std::string& researchWord) {
+    const auto& cat = catalogue_;
+    const QString word = FromGame(researchWord);
+    const QSignalBlocker block(lstTechResearchMod);
+    for (const auto& t : cat.Techs) {
+        if (t.IsComponent || t.ResearchMod <= 0) continue;
+        auto* item = new QListWidgetItem(FromGame(t.Name) + QStringLiteral(" (+") + QString::number(t.ResearchMod) +
+                                             QStringLiteral("% ") + word + QLatin1Char(')'),
+                                         lstTechResearchMod);
+        item->setData(kValueRole, t.ResearchMod);
+    }
+}
+
+void ModifiersPanel::AddMinisterEntries(const std::string& researchWord) {
+    const auto& cat = catalogue_;
+    const QString word = FromGame(researchWord);
+    const QSignalBlocker block(lstTechResearchMod);
+    for (const auto& m : kMinisters) {
+        QString text = FromGame(cat.Localise(m.personality, true)) + QLatin1Char(' ') +
+                       FromGame(cat.Localise(m.office, true)) + QString::fromLatin1(m.percent);
+        if (m.category) text += FromGame(cat.Localise(m.category, true)) + QLatin1Char(' ');
+        text += word + QLatin1Char(')');
+        auto* item = new QListWidgetItem(text, lstTechResearchMod);
+        item->setData(kValueRole, 0);
+    }
+}
+
+void ModifiersPanel::SelectResearchEntries(const QList<int>& positions) {
+    for (int i : positions) {
+        if (i >= 0 && i < lstTechResearchMod->count()) lstTechResearchMod->item(i)->setSelected(true);
+    }
+}
+
+QList<int> ModifiersPanel::SelectedResearchEntries() const {
+    QList<int> selected;
+    for (int i = 0; i < lstTechResearchMod->count(); ++i) {
+        if (lstTechResearchMod->item(i)->isSelected()) selected.append(i);
+    }
+    return selected;
+}
+
+void ModifiersPanel::OnResearchListChanged() {
+    const QList<int> selected = SelectedResearchEntries();
+    const int n = static_cast<int>(selected.size());
+    if (n == LastSelectionCount) return;
+    double sum = 1.0;
+    for (int i : selected) sum += lstTechResearchMod->item(i)->data(kValueRole).toInt() / 100.0;
+    txtResearchModifier->setText(QString::fromStdString(vra::FormatFixed(sum, 2)));
+    LastSelectionCount = n;
+}
+
+}  // namespace vra::ui

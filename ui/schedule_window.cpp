@@ -1,0 +1,808 @@
+#include "ui/schedule_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "gamedata/catalogue.h"
+#include "gamedata/game_folder.h"
+#include "platform/safe_file.h"
+#include "platform/settings_store.h"
+#include "research/calendar.h"
+#include "research/finish_date.h"
+#include "research/plan.h"
+#include "ui/game_text.h"
+#include "ui/main_window.h"
+#include "ui/schedule_chart.h"
+
+namespace vra::ui {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Research Schedule");
+constexpr int kIdRole = Qt::UserRole;
+
+QTableWidgetItem* Cell(const QString& text, bool number = false) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+QString CsvField(const QString& text) {
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
+        !text.contains(QLatin1Char('\r'))) {
+        return text;
+    }
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+void Remove(std::vector<int>& ids, int id) { ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end()); }
+bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+// The tech browser's category position of a technology (its colour in the chart), -1 when none.
+int CategoryPosition(const frmMain& main, const TechEntry& tech) {
+    const QStringList categories = main.CategoryNames();
+    for (int i = 0; i < categories.size(); ++i)
+        if (EqualsNoCase(ToGame(categories[i]), tech.Category)) return i;
+    return -1;
+}
+
+// The technology id of a tech browser entry (list row or tree node), 0 for none.
+int TechIdOfPosition(const frmMain& main, int position) {
+    const auto& techs = main.catalogue().Techs;
+    if (position < 1 || position > static_cast<int>(techs.size())) return 0;
+    return techs[static_cast<size_t>(position - 1)].Id;
+}
+
+}  // namespace
+
+ScheduleWindow::ScheduleWindow(frmMain& main, platform::SettingsStore& store)
+    : QWidget(&main, Qt::Window), main_(main), store_(store) {
+    setWindowTitle(kTitle);
+    setObjectName(QStringLiteral("frmSchedule"));
+    compute = [](const Catalogue& c, const ScheduleQuery& q, const std::atomic<bool>* cancel) {
+        return ComputeScheduleAnswer(c, q, cancel);
+    };
+    showWarning = [this](const QString& text) { QMessageBox::warning(this, kTitle, text); };
+    askSavePath = [this](const QString& caption, const QString& suggested, const QString& filter) {
+        return QFileDialog::getSaveFileName(this, caption, QDir::homePath() + QLatin1Char('/') + suggested, filter);
+    };
+
+    choices_ = platform::ReadScheduleChoices(store_);
+    BuildControls();
+    // Created once the main window has read a game, or before its start-up.
+    gameReady_ = !main_.catalogue().Folder.Root().empty();
+
+    connect(&main_, &frmMain::gameUnloading, this, [this] {
+        gameReady_ = false;
+        StopAll();
+    });
+    connect(&main_, &frmMain::gameLoaded, this, [this] {
+        gameReady_ = true;
+        haveQuery_ = false;  // the same inputs name other things in another folder
+        researchedTag_.clear();
+        FillGoals();
+        RequestCompute();
+    });
+    // The country, the start date and the modifiers: every change of them
+    // recalculates the main window's result.
+    connect(&main_, &frmMain::resultRecalculated, this, [this] { RequestCompute(); });
+    connect(&main_, &frmMain::countryChanged, this, [this] { RequestCompute(); });
+
+    FillGoals();
+    RequestCompute();
+}
+
+ScheduleWindow::~ScheduleWindow() { StopAll(); }
+
+void ScheduleWindow::BuildControls() {
+    spnSlots = new QSpinBox(this);
+    spnSlots->setObjectName(QStringLiteral("spnSlots"));
+    spnSlots->setRange(platform::kMinScheduleSlots, platform::kMaxScheduleSlots);
+    spnSlots->setValue(choices_.slotCount);
+    auto* lblSlots = new QLabel(QStringLiteral("Research &slots:"), this);
+    lblSlots->setBuddy(spnSlots);
+
+    lstGoals = new QListWidget(this);
+    lstGoals->setObjectName(QStringLiteral("lstGoals"));
+    cmdAddGoal = new QPushButton(QStringLiteral("A&dd Current"), this);
+    cmdAddGoal->setToolTip(QStringLiteral("Adds the technology shown in the main window (Plan > Add Goal, Ctrl+G)"));
+    cmdRemoveGoal = new QPushButton(QStringLiteral("&Remove"), this);
+
+    lstResearched = new QListWidget(this);
+    lstResearched->setObjectName(QStringLiteral("lstResearched"));
+    cmdMarkResearched = new QPushButton(QStringLiteral("&Mark Current"), this);
+    cmdMarkResearched->setToolTip(QStringLiteral("Marks the technology shown in the main window as researched"));
+    cmdUnmarkResearched = new QPushButton(QStringLiteral("U&nmark"), this);
+
+    lstBlueprints = new QListWidget(this);
+    lstBlueprints->setObjectName(QStringLiteral("lstBlueprints"));
+    chkOnlyAvailable = new QCheckBox(QStringLiteral("Only teams a&vailable at the step's start"), this);
+    chkOnlyAvailable->setObjectName(QStringLiteral("chkOnlyAvailable"));
+    chkOnlyAvailable->setChecked(choices_.onlyAvailable);
+
+    lblSummary = new QLabel(this);
+    lblSummary->setObjectName(QStringLiteral("lblSummary"));
+    lblSummary->setWordWrap(true);
+    lblSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = lblSummary->font();
+    bold.setBold(true);
+    lblSummary->setFont(bold);
+    lblNotes = new QLabel(this);
+    lblNotes->setObjectName(QStringLiteral("lblNotes"));
+    lblNotes->setWordWrap(true);
+    lblNotes->setVisible(false);
+    lblBusy = new QLabel(QStringLiteral("Computing..."), this);
+    prgBusy = new QProgressBar(this);
+    prgBusy->setRange(0, 0);
+    prgBusy->setMaximumWidth(120);
+    prgBusy->setTextVisible(false);
+    lblBusy->setVisible(false);
+    prgBusy->setVisible(false);
+
+    chart = new ScheduleChart(this);
+    chart->setObjectName(QStringLiteral("chtSchedule"));
+    chart->setAccessibleName(QStringLiteral("Schedule chart"));
+    tblSchedule = new QTableWidget(0, kColumnCount, this);
+    tblSchedule->setObjectName(QStringLiteral("tblSchedule"));
+    tblSchedule->setHorizontalHeaderLabels({QStringLiteral("Slot"), QStringLiteral("Technology"),
+                                            QStringLiteral("Team"), QStringLiteral("Start"), QStringLiteral("Finish"),
+                                            QStringLiteral("Days")});
+    tblSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblSchedule->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblSchedule->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblSchedule->verticalHeader()->setVisible(false);
+    QHeaderView* header = tblSchedule->horizontalHeader();
+    for (int c = 0; c < kColumnCount; ++c) header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(kTechColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(kTeamColumn, QHeaderView::Stretch);
+
+    cmdCopy = new QPushButton(QStringLiteral("&Copy as Text"), this);
+    cmdExportCsv = new QPushButton(QStringLiteral("&Export CSV..."), this);
+    cmdSavePng = new QPushButton(QStringLiteral("Save Chart as &PNG..."), this);
+    auto* cmdClose = new QPushButton(QStringLiteral("Close"), this);
+
+    // Inputs on the left, the answer on the right.
+    auto* inputs = new QVBoxLayout;
+    auto* slotsRow = new QHBoxLayout;
+    slotsRow->addWidget(lblSlots);
+    slotsRow->addWidget(spnSlots);
+    slotsRow->addStretch();
+    inputs->addLayout(slotsRow);
+    auto group = [this](const QString& title, QListWidget* list, QPushButton* a, QPushButton* b) {
+        auto* box = new QGroupBox(title, this);
+        auto* v = new QVBoxLayout(box);
+        v->addWidget(list);
+        if (a) {
+            auto* row = new QHBoxLayout;
+            row->addWidget(a);
+            row->addWidget(b);
+            v->addLayout(row);
+        }
+        return box;
+    };
+    inputs->addWidget(group(QStringLiteral("&Goals"), lstGoals, cmdAddGoal, cmdRemoveGoal), 3);
+    inputs->addWidget(
+        group(QStringLiteral("Alread&y researched"), lstResearched, cmdMarkResearched, cmdUnmarkResearched), 2);
+    inputs->addWidget(group(QStringLiteral("With a &blueprint"), lstBlueprints, nullptr, nullptr), 2);
+    inputs->addWidget(chkOnlyAvailable);
+    auto* inputPane = new QWidget(this);
+    inputPane->setLayout(inputs);
+    inputs->setContentsMargins(0, 0, 0, 0);
+    inputPane->setMinimumWidth(220);
+
+    auto* statusRow = new QHBoxLayout;
+    statusRow->addWidget(lblSummary, 1);
+    statusRow->addWidget(lblBusy);
+    statusRow->addWidget(prgBusy);
+    auto* answerSplit = new QSplitter(Qt::Vertical, this);
+    answerSplit->addWidget(chart);
+    answerSplit->addWidget(tblSchedule);
+    answerSplit->setStretchFactor(0, 3);
+    answerSplit->setStretchFactor(1, 2);
+    answerSplit->setChildrenCollapsible(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdCopy);
+    buttons->addWidget(cmdExportCsv);
+    buttons->addWidget(cmdSavePng);
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+    auto* answerPane = new QWidget(this);
+    auto* answerLayout = new QVBoxLayout(answerPane);
+    answerLayout->setContentsMargins(0, 0, 0, 0);
+    answerLayout->addLayout(statusRow);
+    answerLayout->addWidget(lblNotes);
+    answerLayout->addWidget(answerSplit, 1);
+    answerLayout->addLayout(buttons);
+
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(inputPane);
+    split->addWidget(answerPane);
+    split->setStretchFactor(1, 1);
+    split->setChildrenCollapsible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(split);
+    resize(1000, 640);
+
+    connect(spnSlots, &QSpinBox::valueChanged, this, [this](int n) {
+        if (!filling_) SetSlots(n);
+    });
+    connect(chkOnlyAvailable, &QCheckBox::toggled, this, [this](bool on) {
+        if (!filling_) SetOnlyAvailable(on);
+    });
+    connect(cmdAddGoal, &QPushButton::clicked, this, [this] {
+        if (main_.CurrentTechPosition() > 0) AddGoal(TechIdOfPosition(main_, main_.CurrentTechPosition()));
+    });
+    connect(cmdRemoveGoal, &QPushButton::clicked, this, [this] {
+        if (QListWidgetItem* item = lstGoals->currentItem()) RemoveGoal(item->data(kIdRole).toInt());
+    });
+    connect(cmdMarkResearched, &QPushButton::clicked, this, [this] {
+        if (main_.CurrentTechPosition() > 0) SetResearched(TechIdOfPosition(main_, main_.CurrentTechPosition()), true);
+    });
+    connect(cmdUnmarkResearched, &QPushButton::clicked, this, [this] {
+        if (QListWidgetItem* item = lstResearched->currentItem()) SetResearched(item->data(kIdRole).toInt(), false);
+    });
+    connect(lstBlueprints, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (!filling_) SetBlueprint(item->data(kIdRole).toInt(), item->checkState() == Qt::Checked);
+    });
+    connect(chart, &ScheduleChart::barActivated, this, [this](int i) {
+        {
+            const QSignalBlocker block(tblSchedule);
+            tblSchedule->selectRow(i);
+        }
+        SelectStepInMain(i);
+    });
+    connect(tblSchedule, &QTableWidget::itemSelectionChanged, this, [this] { OnTableSelection(); });
+    connect(tblSchedule, &QTableWidget::cellActivated, this, [this](int row, int) { SelectStepInMain(row); });
+    connect(cmdCopy, &QPushButton::clicked, this, [this] { CopyToClipboard(); });
+    connect(cmdExportCsv, &QPushButton::clicked, this, [this] { AskAndExportCsv(); });
+    connect(cmdSavePng, &QPushButton::clicked, this, [this] { AskAndSavePng(); });
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    // Delete takes the chosen goal, or the chosen researched technology, off its list.
+    auto* deleteGoal = new QShortcut(QKeySequence::Delete, lstGoals, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(deleteGoal, &QShortcut::activated, cmdRemoveGoal, &QPushButton::click);
+    auto* deleteResearched = new QShortcut(QKeySequence::Delete, lstResearched, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(deleteResearched, &QShortcut::activated, cmdUnmarkResearched, &QPushButton::click);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+// --- inputs ---
+
+bool ScheduleWindow::AddGoal(int techId) {
+    if (techId == 0 || Contains(choices_.goals, techId) || !TechPositionOfId(main_.catalogue(), techId)) return false;
+    choices_.goals.push_back(techId);
+    StoreChoices();
+    FillGoals();
+    lstGoals->setCurrentRow(lstGoals->count() - 1);
+    RequestCompute();
+    return true;
+}
+
+void ScheduleWindow::RemoveGoal(int techId) {
+    if (!Contains(choices_.goals, techId)) return;
+    const int row = lstGoals->currentRow();
+    Remove(choices_.goals, techId);
+    StoreChoices();
+    FillGoals();
+    lstGoals->setCurrentRow(std::min(row, lstGoals->count() - 1));
+    RequestCompute();
+}
+
+const std::vector<int>& ScheduleWindow::researched() {
+    const QString tag = main_.SelectedCountryTag();
+    if (tag != researchedTag_) {
+        researchedTag_ = tag;
+        researched_ = platform::ReadResearched(store_, tag);
+        FillResearched();
+    }
+    return researched_;
+}
+
+bool ScheduleWindow::IsResearched(int techId) { return Contains(researched(), techId); }
+
+void ScheduleWindow::SetResearched(int techId, bool on) {
+    researched();  // the country's list, read when the country changed
+    if (techId == 0 || researchedTag_.isEmpty() || Contains(researched_, techId) == on) return;
+    if (on) {
+        researched_.push_back(techId);
+    } else {
+        Remove(researched_, techId);
+    }
+    StoreResearched();
+    FillResearched();
+    RequestCompute();
+}
+
+void ScheduleWindow::SetBlueprint(int techId, bool on) {
+    if (techId == 0 || Contains(choices_.blueprints, techId) == on) return;
+    if (on) {
+        choices_.blueprints.push_back(techId);
+    } else {
+        Remove(choices_.blueprints, techId);
+    }
+    StoreChoices();
+    RequestCompute();
+}
+
+void ScheduleWindow::SetSlots(int count) {
+    count = std::clamp(count, platform::kMinScheduleSlots, platform::kMaxScheduleSlots);
+    if (spnSlots->value() != count) {
+        const QSignalBlocker block(spnSlots);
+        spnSlots->setValue(count);
+    }
+    if (choices_.slotCount == count) return;
+    choices_.slotCount = count;
+    StoreChoices();
+    RequestCompute();
+}
+
+void ScheduleWindow::SetOnlyAvailable(bool on) {
+    if (chkOnlyAvailable->isChecked() != on) {
+        const QSignalBlocker block(chkOnlyAvailable);
+        chkOnlyAvailable->setChecked(on);
+    }
+    if (choices_.onlyAvailable == on) return;
+    choices_.onlyAvailable = on;
+    StoreChoices();
+    RequestCompute();
+}
+
+void ScheduleWindow::StoreChoices() {
+    if (!platform::WriteScheduleChoices(store_, choices_) && showWarning) {
+        showWarning(QStringLiteral("The schedule's goals could not be saved to \"%1\". They stay in this window.")
+                        .arg(QDir::toNativeSeparators(store_.FilePath())));
+    }
+}
+
+void ScheduleWindow::StoreResearched() {
+    if (!platform::WriteResearched(store_, researchedTag_, researched_) && showWarning) {
+        showWarning(
+            QStringLiteral("The researched technologies could not be saved to \"%1\". They stay in this window.")
+                .arg(QDir::toNativeSeparators(store_.FilePath())));
+    }
+}
+
+QString ScheduleWindow::TechText(int techId) const {
+    const int position = TechPositionOfId(main_.catalogue(), techId);
+    if (!position) return QStringLiteral("technology %1 (not in this game)").arg(techId);
+    return FromGame(main_.catalogue().TechAt(position).Name);
+}
+
+QString ScheduleWindow::TeamText(int teamId) const {
+    const int position = TeamPositionOfId(main_.catalogue(), teamId);
+    if (!position) return QStringLiteral("team %1").arg(teamId);
+    return FromGame(main_.catalogue().TeamAt(position).Name);
+}
+
+QString ScheduleWindow::DateText(const GameDate& date) const {
+    return FromGame(PlanDateText(date, main_.MonthNamesShown()));
+}
+
+void ScheduleWindow::FillGoals() {
+    const QSignalBlocker block(lstGoals);
+    const int row = lstGoals->currentRow();
+    lstGoals->clear();
+    for (int id : choices_.goals) {
+        auto* item = new QListWidgetItem(TechText(id), lstGoals);
+        item->setData(kIdRole, id);
+        if (!TechPositionOfId(main_.catalogue(), id)) {
+            QFont italic = item->font();
+            italic.setItalic(true);
+            item->setFont(italic);
+        }
+    }
+    if (row >= 0 && row < lstGoals->count()) lstGoals->setCurrentRow(row);
+}
+
+void ScheduleWindow::FillResearched() {
+    const QSignalBlocker block(lstResearched);
+    const int row = lstResearched->currentRow();
+    lstResearched->clear();
+    for (int id : researched_) {
+        auto* item = new QListWidgetItem(TechText(id), lstResearched);
+        item->setData(kIdRole, id);
+    }
+    if (row >= 0) lstResearched->setCurrentRow(std::min(row, lstResearched->count() - 1));
+}
+
+void ScheduleWindow::FillBlueprints() {
+    // The schedule's technologies: its steps, and the goals while there is no schedule.
+    std::vector<int> ids;
+    for (const ScheduleStep& s : answer_.steps)
+        if (!Contains(ids, s.techId)) ids.push_back(s.techId);
+    for (int id : lastQuery_.goals)
+        if (!Contains(ids, id)) ids.push_back(id);
+    filling_ = true;
+    const int row = lstBlueprints->currentRow();
+    lstBlueprints->clear();
+    for (int id : ids) {
+        auto* item = new QListWidgetItem(TechText(id), lstBlueprints);
+        item->setData(kIdRole, id);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Contains(choices_.blueprints, id) ? Qt::Checked : Qt::Unchecked);
+    }
+    if (row >= 0 && row < lstBlueprints->count()) lstBlueprints->setCurrentRow(row);
+    filling_ = false;
+}
+
+ScheduleQuery ScheduleWindow::CurrentQuery() {
+    ScheduleQuery q;
+    const RecalcInputs in = main_.CurrentInputs();
+    q.countryTag = ToGame(main_.SelectedCountryTag());
+    q.modifiers = in.modifiers;
+    q.modifiers.blueprint = false;
+    q.dayPosition = in.dayPosition;
+    q.monthPosition = in.monthPosition;
+    q.yearText = in.yearText;
+    q.slotCount = choices_.slotCount;
+    // Goals this game has no technology for are kept, but not scheduled.
+    for (int id : choices_.goals)
+        if (TechPositionOfId(main_.catalogue(), id)) q.goals.push_back(id);
+    q.researched = researched();
+    q.blueprints = choices_.blueprints;
+    q.onlyAvailable = choices_.onlyAvailable;
+    q.monthNames = main_.MonthNamesShown();
+    return q;
+}
+
+// --- computing ---
+
+void ScheduleWindow::RequestCompute() {
+    if (requested_) return;
+    requested_ = true;
+    UpdateBusy();
+    // Once the event handler that changed an input has finished: a burst of
+    // changes (a typed year, a new country's team list) starts one computation.
+    QTimer::singleShot(0, this, [this] { StartCompute(); });
+}
+
+void ScheduleWindow::StartCompute() {
+    requested_ = false;
+    if (!gameReady_) {
+        UpdateBusy();
+        return;
+    }
+    const ScheduleQuery query = CurrentQuery();
+    if (haveQuery_ && query == lastQuery_) {
+        UpdateBusy();
+        return;
+    }
+    haveQuery_ = true;
+    lastQuery_ = query;
+    for (auto& run : runs_) run->cancel->store(true);
+    const quint64 generation = ++generation_;
+    if (query.goals.empty()) {
+        // Nothing to compute: an empty answer at once.
+        ScheduleAnswer none;
+        none.start = ScheduleStartOf(query);
+        OnAnswer(generation, std::move(none));
+        return;
+    }
+    auto run = std::make_unique<Run>();
+    run->generation = generation;
+    run->cancel = std::make_shared<std::atomic<bool>>(false);
+    run->thread = std::thread([this, fn = compute, catalogue = &main_.catalogue(), query, cancel = run->cancel,
+                               generation] {
+        ScheduleAnswer answer = fn(*catalogue, query, cancel.get());
+        if (cancel->load()) answer.cancelled = true;
+        QMetaObject::invokeMethod(
+            this, [this, generation, answer = std::move(answer)]() mutable { OnAnswer(generation, std::move(answer)); },
+            Qt::QueuedConnection);
+    });
+    runs_.push_back(std::move(run));
+    UpdateBusy();
+}
+
+void ScheduleWindow::OnAnswer(quint64 generation, ScheduleAnswer answer) {
+    for (auto it = runs_.begin(); it != runs_.end(); ++it) {
+        if ((*it)->generation == generation) {
+            if ((*it)->thread.joinable()) (*it)->thread.join();
+            runs_.erase(it);
+            break;
+        }
+    }
+    // Only the newest computation's answer is shown.
+    if (generation == generation_ && !answer.cancelled) {
+        answer_ = std::move(answer);
+        hasAnswer_ = true;
+        ShowAnswer();
+        emit answerShown();
+    }
+    UpdateBusy();
+}
+
+void ScheduleWindow::StopAll() {
+    for (auto& run : runs_) run->cancel->store(true);
+    for (auto& run : runs_)
+        if (run->thread.joinable()) run->thread.join();
+    runs_.clear();
+    ++generation_;  // answers already on their way are not shown
+    haveQuery_ = false;
+    UpdateBusy();
+}
+
+bool ScheduleWindow::Computing() const {
+    if (requested_) return true;
+    for (const auto& run : runs_)
+        if (run->generation == generation_) return true;
+    return false;
+}
+
+bool ScheduleWindow::WaitUntilIdle(int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (Computing() || !runs_.empty()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+void ScheduleWindow::UpdateBusy() {
+    const bool busy = Computing() && gameReady_;
+    lblBusy->setVisible(busy);
+    prgBusy->setVisible(busy);
+}
+
+// --- the answer ---
+
+QString ScheduleWindow::SummaryText() const {
+    if (lastQuery_.goals.empty()) {
+        return QStringLiteral(
+            "No goals. Add technologies with Plan > Add Goal (Ctrl+G) in the main window, or with "
+            "\"Add Goal\" in the context menu of its technology list.");
+    }
+    if (!answer_.reason.empty() || !answer_.finish) {
+        return QStringLiteral("No schedule: ") + FromGame(answer_.reason);
+    }
+    QString text =
+        QStringLiteral("All goals researched on %1 (%2 days), ").arg(DateText(*answer_.finish)).arg(answer_.totalDays);
+    if (answer_.optimal || answer_.totalDays <= answer_.lowerBoundDays) {
+        text += QStringLiteral("optimal.");
+    } else if (answer_.lowerBoundDays > 0) {
+        const double gap = 100.0 * (answer_.totalDays - answer_.lowerBoundDays) / answer_.lowerBoundDays;
+        text += QStringLiteral("within %1% of the best possible.").arg(static_cast<int>(std::ceil(gap)));
+    } else {
+        text += QStringLiteral("the best schedule found.");
+    }
+    return text;
+}
+
+void ScheduleWindow::ShowAnswer() {
+    const auto& cat = main_.catalogue();
+    const int count = static_cast<int>(answer_.steps.size());
+    {
+        const QSignalBlocker block(tblSchedule);
+        tblSchedule->clearSelection();
+        tblSchedule->setRowCount(count);
+        for (int r = 0; r < count; ++r) {
+            const ScheduleStep& s = answer_.steps[static_cast<size_t>(r)];
+            tblSchedule->setItem(r, kSlotColumn, Cell(QString::number(s.slot), true));
+            tblSchedule->setItem(r, kTechColumn, Cell(TechText(s.techId)));
+            tblSchedule->setItem(r, kTeamColumn, Cell(TeamText(s.teamId)));
+            tblSchedule->setItem(r, kStartColumn, Cell(DateText(s.start)));
+            tblSchedule->setItem(r, kFinishColumn, Cell(DateText(s.finish)));
+            tblSchedule->setItem(r, kDaysColumn, Cell(QString::number(s.days), true));
+        }
+    }
+    lblSummary->setText(SummaryText());
+    QStringList notes;
+    for (const std::string& note : answer_.notes) notes << FromGame(note);
+    lblNotes->setText(notes.join(QLatin1Char('\n')));
+    lblNotes->setVisible(!notes.isEmpty());
+    FillBlueprints();
+
+    std::vector<ChartBar> bars;
+    bars.reserve(answer_.steps.size());
+    for (const ScheduleStep& s : answer_.steps) {
+        ChartBar b;
+        b.slot = s.slot;
+        b.startDay = DaysBetween(answer_.start, s.start);
+        b.finishDay = DaysBetween(answer_.start, s.finish);
+        b.tech = TechText(s.techId);
+        b.team = TeamText(s.teamId);
+        b.category = s.techPosition > 0 ? CategoryPosition(main_, cat.TechAt(s.techPosition)) : -1;
+        b.toolTip = QStringLiteral("<b>%1</b><br>Team: %2<br>Start: %3<br>Finish: %4<br>Days: %5")
+                        .arg(b.tech.toHtmlEscaped(), b.team.toHtmlEscaped(), DateText(s.start), DateText(s.finish))
+                        .arg(s.days);
+        bars.push_back(std::move(b));
+    }
+    std::array<QString, 12> months;
+    const auto names = main_.MonthNamesShown();
+    for (size_t i = 0; i < months.size(); ++i) months[i] = FromGame(names[i]);
+    chart->SetCategoryNames(main_.CategoryNames());
+    chart->SetChart(answer_.start, lastQuery_.slotCount, std::move(bars), months);
+    if (count == 0) chart->SetMessage(lblSummary->text());
+
+    cmdCopy->setEnabled(count > 0);
+    cmdExportCsv->setEnabled(count > 0);
+    cmdSavePng->setEnabled(count > 0);
+}
+
+void ScheduleWindow::OnTableSelection() {
+    const QList<QTableWidgetSelectionRange> ranges = tblSchedule->selectedRanges();
+    chart->SetSelectedBar(ranges.isEmpty() ? -1 : ranges.first().topRow());
+}
+
+void ScheduleWindow::SelectStepInMain(int stepIndex) {
+    if (stepIndex < 0 || stepIndex >= static_cast<int>(answer_.steps.size())) return;
+    const ScheduleStep& s = answer_.steps[static_cast<size_t>(stepIndex)];
+    const auto& cat = main_.catalogue();
+    chart->SetSelectedBar(stepIndex);
+
+    // The team first, then the technology, as the user would click them; the
+    // start date stays.
+    if (main_.ShowTeamAndTechnology(s.teamId, TechPositionOfId(cat, s.techId))) {
+        if (main_.findChild<QStatusBar*>()) main_.ShowStatus(QString());
+    } else {
+        main_.ShowStatus(QStringLiteral("%1 is not in the team list: it shows only the teams available in the "
+                                        "start year. Clear \"%2\" to see every team.")
+                             .arg(TeamText(s.teamId), main_.DateFilterCaption()));
+    }
+}
+
+// --- use ---
+
+QString ScheduleWindow::PlainText() const {
+    // The command line's text: a line per step, then the overall finish.
+    return answer_.steps.empty() ? QString() : FromGame(answer_.text);
+}
+
+QString ScheduleWindow::CsvText() const {
+    QString csv = QStringLiteral("Slot,Technology,Team,Start,Finish,Days\r\n");
+    for (const ScheduleStep& s : answer_.steps) {
+        csv += QString::number(s.slot) + QLatin1Char(',') + CsvField(TechText(s.techId)) + QLatin1Char(',') +
+               CsvField(TeamText(s.teamId)) + QLatin1Char(',') + CsvField(DateText(s.start)) + QLatin1Char(',') +
+               CsvField(DateText(s.finish)) + QLatin1Char(',') + QString::number(s.days) + QStringLiteral("\r\n");
+    }
+    return csv;
+}
+
+bool ScheduleWindow::ExportCsv(const QString& path, QString* error) const {
+    // A failed export leaves any old file as it was.
+    const QString problem = platform::WriteFileAtomically(path, CsvText().toUtf8());
+    if (problem.isEmpty()) return true;
+    if (error) {
+        *error = QStringLiteral(
+                     "The schedule could not be exported: %1. Nothing was changed there; "
+                     "choose another place.")
+                     .arg(problem);
+    }
+    return false;
+}
+
+bool ScheduleWindow::SaveChartPng(const QString& path, QString* error) const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QSize size = chart->size().expandedTo(chart->sizeHint());
+    QString problem;
+    if (!chart->Render(size).save(&buffer, "PNG")) {
+        problem = QStringLiteral("the picture could not be made (%1)").arg(QDir::toNativeSeparators(path));
+    } else {
+        problem = platform::WriteFileAtomically(path, bytes);  // a failed save leaves any old file as it was
+        if (problem.isEmpty()) return true;
+    }
+    if (error) {
+        *error = QStringLiteral(
+                     "The chart could not be saved: %1. Nothing was changed there; "
+                     "choose another place.")
+                     .arg(problem);
+    }
+    return false;
+}
+
+void ScheduleWindow::CopyToClipboard() const { QGuiApplication::clipboard()->setText(PlainText()); }
+
+void ScheduleWindow::AskAndExportCsv() {
+    const QString path =
+        askSavePath ? askSavePath(QStringLiteral("Export Research Schedule"), QStringLiteral("research-schedule.csv"),
+                                  QStringLiteral("CSV files (*.csv);;All files (*)"))
+                    : QString();
+    if (path.isEmpty()) return;
+    QString error;
+    if (!ExportCsv(path, &error) && showWarning) showWarning(error);
+}
+
+void ScheduleWindow::AskAndSavePng() {
+    const QString path = askSavePath
+                             ? askSavePath(QStringLiteral("Save Chart as PNG"), QStringLiteral("research-schedule.png"),
+                                           QStringLiteral("PNG pictures (*.png);;All files (*)"))
+                             : QString();
+    if (path.isEmpty()) return;
+    QString error;
+    if (!SaveChartPng(path, &error) && showWarning) showWarning(error);
+}
+
+// --- the main window's commands ---
+
+ScheduleWindow* FindScheduleWindow(const frmMain& main) {
+    return main.findChild<ScheduleWindow*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+ScheduleWindow* ScheduleWindowOf(frmMain& main, platform::SettingsStore& store) {
+    ScheduleWindow* window = FindScheduleWindow(main);
+    return window ? window : new ScheduleWindow(main, store);
+}
+
+void InstallResearchSchedule(frmMain& main, platform::SettingsStore& store) {
+    QMenu* plan = main.planMenu();
+    plan->addSeparator();
+    QAction* addGoal = plan->addAction(QStringLiteral("Add &Goal"));
+    addGoal->setObjectName(QStringLiteral("actAddGoal"));
+    addGoal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    QAction* open = plan->addAction(QStringLiteral("Research &Schedule..."));
+    open->setObjectName(QStringLiteral("actResearchSchedule"));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QObject::connect(addGoal, &QAction::triggered, &main, [&main, &store] {
+        if (main.CurrentTechPosition() > 0)
+            ScheduleWindowOf(main, store)->AddGoal(TechIdOfPosition(main, main.CurrentTechPosition()));
+    });
+    QObject::connect(open, &QAction::triggered, &main, [&main, &store] {
+        ScheduleWindow* w = ScheduleWindowOf(main, store);
+        w->show();
+        w->raise();
+        w->activateWindow();
+    });
+    for (auto signal : {&frmMain::resultRecalculated, &frmMain::gameLoaded}) {
+        QObject::connect(&main, signal, addGoal,
+                         [&main, addGoal] { addGoal->setEnabled(main.CurrentTechPosition() > 0); });
+    }
+    addGoal->setEnabled(false);
+
+    // The technology menu of the list and tree.
+    QObject::connect(&main, &frmMain::techMenuRequested, &main,
+                     [&main, &store](int techPosition, QWidget* view, const QPoint& globalAt) {
+                         const int techId = TechIdOfPosition(main, techPosition);
+                         if (techId == 0) return;
+                         ScheduleWindow* existing = FindScheduleWindow(main);
+                         QMenu menu(view);
+                         QAction* goal = menu.addAction(QStringLiteral("Add &Goal"));
+                         goal->setEnabled(!existing || !Contains(existing->choices().goals, techId));
+                         if (existing && !goal->isEnabled()) goal->setText(QStringLiteral("Goal Added"));
+                         QAction* researched = menu.addAction(QStringLiteral("Mark as &Researched"));
+                         researched->setCheckable(true);
+                         researched->setChecked(
+                             existing ? existing->IsResearched(techId)
+                                      : Contains(platform::ReadResearched(store, main.SelectedCountryTag()), techId));
+                         QAction* chosen = menu.exec(globalAt);
+                         if (chosen == goal) {
+                             ScheduleWindowOf(main, store)->AddGoal(techId);
+                         } else if (chosen == researched) {
+                             ScheduleWindowOf(main, store)->SetResearched(techId, researched->isChecked());
+                         }
+                     });
+
+    // Goals kept from an earlier run: the start-up computes their schedule.
+    if (!platform::ReadScheduleChoices(store).goals.empty()) new ScheduleWindow(main, store);
+}
+
+}  // namespace vra::ui

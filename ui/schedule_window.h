@@ -1,0 +1,169 @@
+// The "Research Schedule" window: which team should research what, in which
+// order, so that the goals are all researched soonest, with the research slots
+// of the country. Its own inputs are the number of slots, the goals, the
+// technologies already researched (per country), the technologies with a
+// blueprint and whether only the teams available at a step's start count; the
+// country, start date and modifiers are the main window's, followed live.
+// The schedule is computed on a thread of its own whenever an input changes (a
+// newer input cancels the older computation) and shown as a chart with one
+// row per slot and as a table of the steps in start order.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "platform/schedule_store.h"
+#include "ui/schedule_query.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace vra::platform {
+class SettingsStore;
+}
+
+namespace vra::ui {
+
+class frmMain;
+class ScheduleChart;
+
+class ScheduleWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    enum Column { kSlotColumn, kTechColumn, kTeamColumn, kStartColumn, kFinishColumn, kDaysColumn, kColumnCount };
+
+    // A window of its own, owned by the main window; reads the stored inputs.
+    ScheduleWindow(frmMain& main, platform::SettingsStore& store);
+    ~ScheduleWindow() override;
+
+    QSpinBox* spnSlots;
+    QListWidget* lstGoals;
+    QPushButton* cmdAddGoal;  // the main window's technology
+    QPushButton* cmdRemoveGoal;
+    QListWidget* lstResearched;
+    QPushButton* cmdMarkResearched;  // the main window's technology
+    QPushButton* cmdUnmarkResearched;
+    QListWidget* lstBlueprints;  // the schedule's technologies, checked: with a blueprint
+    QCheckBox* chkOnlyAvailable;
+    QLabel* lblSummary;
+    QLabel* lblNotes;  // repeated goals ignored, researched goals dropped, loops broken
+    QLabel* lblBusy;
+    QProgressBar* prgBusy;
+    ScheduleChart* chart;
+    QTableWidget* tblSchedule;
+    QPushButton* cmdCopy;
+    QPushButton* cmdExportCsv;
+    QPushButton* cmdSavePng;
+
+    // --- inputs (each change is stored and recomputes the schedule) ---
+    // False when the id is already a goal or names no technology.
+    bool AddGoal(int techId);
+    void RemoveGoal(int techId);
+    void SetResearched(int techId, bool researched);
+    bool IsResearched(int techId);
+    void SetBlueprint(int techId, bool withBlueprint);
+    void SetSlots(int slotCount);
+    void SetOnlyAvailable(bool on);
+    const platform::ScheduleChoices& choices() const { return choices_; }
+    // The researched technologies of the main window's country.
+    const std::vector<int>& researched();
+
+    // What a computation started now would be given.
+    ScheduleQuery CurrentQuery();
+
+    // --- the answer ---
+    bool hasAnswer() const { return hasAnswer_; }
+    const ScheduleAnswer& answer() const { return answer_; }
+    // A computation is waiting or running.
+    bool Computing() const;
+    // Processes events until no computation is waiting or running; false at the time limit.
+    bool WaitUntilIdle(int timeoutMs = 60000);
+
+    // Selects step i's team and technology in the main window, as a user's
+    // clicks would; a team the list does not show is told in the status bar.
+    void SelectStepInMain(int stepIndex);
+
+    // --- use ---
+    QString PlainText() const;
+    QString CsvText() const;
+    bool ExportCsv(const QString& path, QString* error = nullptr) const;
+    bool SaveChartPng(const QString& path, QString* error = nullptr) const;
+    void CopyToClipboard() const;
+
+    // The computation (tests replace it to hold one back).
+    std::function<ScheduleAnswer(const Catalogue&, const ScheduleQuery&, const std::atomic<bool>*)> compute;
+    // Shows a warning (tests replace it to capture the text).
+    std::function<void(const QString&)> showWarning;
+    // Asks for the name of a file to write; empty when cancelled (tests replace it).
+    std::function<QString(const QString& caption, const QString& suggested, const QString& filter)> askSavePath;
+
+signals:
+    // A new answer is shown (also "no schedule" answers).
+    void answerShown();
+
+private:
+    struct Run {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> cancel;
+        quint64 generation = 0;
+    };
+
+    void BuildControls();
+    void RequestCompute();
+    void StartCompute();
+    void OnAnswer(quint64 generation, ScheduleAnswer answer);
+    void StopAll();
+    void UpdateBusy();
+    void ShowAnswer();
+    void FillGoals();
+    void FillResearched();
+    void FillBlueprints();
+    void StoreChoices();
+    void StoreResearched();
+    QString TechText(int techId) const;
+    QString TeamText(int teamId) const;
+    QString DateText(const GameDate& date) const;
+    QString SummaryText() const;
+    void AskAndExportCsv();
+    void AskAndSavePng();
+    void OnTableSelection();
+
+    frmMain& main_;
+    platform::SettingsStore& store_;
+    platform::ScheduleChoices choices_;
+    QString researchedTag_;  // the country researched_ belongs to
+    std::vector<int> researched_;
+    bool gameReady_ = false;
+    bool requested_ = false;  // a computation waits for the event loop
+    bool filling_ = false;    // lists filled from code
+    bool haveQuery_ = false;
+    ScheduleQuery lastQuery_;  // of the newest computation
+    std::vector<std::unique_ptr<Run>> runs_;
+    quint64 generation_ = 0;
+    bool hasAnswer_ = false;
+    ScheduleAnswer answer_;
+};
+
+// Puts "Add Goal" (Ctrl+G) and "Research Schedule..." (Ctrl+Shift+S) into the
+// main window's Plan menu and "Add Goal" and "Mark as Researched" into the
+// tech browser's context menus. With goals stored, the schedule window is made
+// at once (hidden), so that the start-up computes the schedule.
+void InstallResearchSchedule(frmMain& main, platform::SettingsStore& store);
+// The main window's schedule window, nullptr while none has been made.
+ScheduleWindow* FindScheduleWindow(const frmMain& main);
+// The main window's schedule window, made on first use.
+ScheduleWindow* ScheduleWindowOf(frmMain& main, platform::SettingsStore& store);
+
+}  // namespace vra::ui

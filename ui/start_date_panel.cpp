@@ -1,0 +1,165 @@
+#include "ui/start_date_panel.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "gamedata/readers.h"
+#include "ui/game_text.h"
+#include "ui/key_filters.h"
+#include "ui/named_controls.h"
+
+namespace vra::ui {
+
+void ScenarioComboBox::showPopup() {
+    emit aboutToDropDown();
+    QComboBox::showPopup();
+}
+
+StartDatePanel::StartDatePanel(const Catalogue& catalogue, NamedControls& controls, QWidget* client)
+    : QObject(client), catalogue_(catalogue) {
+    fraStartDate = new QGroupBox(QStringLiteral("Start Date:"), client);
+    QWidget* f = fraStartDate;
+    lblHour = new QLabel(QStringLiteral("H&our:"), f);
+    cmbHour = new QComboBox(f);
+    lblDay = new QLabel(QStringLiteral("&Day:"), f);
+    cmbDay = new QComboBox(f);
+    lblMonth = new QLabel(QStringLiteral("&Month:"), f);
+    cmbMonth = new QComboBox(f);
+    lblYear = new QLabel(QStringLiteral("&Year:"), f);
+    cmbYear = new QComboBox(f);
+    cmbYear->setEditable(true);
+    cmbYear->setInsertPolicy(QComboBox::NoInsert);
+    cmbYear->setCompleter(nullptr);
+    for (int y = 1936; y <= 1947; ++y) cmbYear->addItem(QString::number(y));
+    InstallKeyFilter(cmbYear, KeyFilterKind::Digits);
+    lblScenarioStart = new QLabel(QStringLiteral("Set Date to Scenario/Save &Game Start Date:"), f);
+    cmbScenarioStart = new ScenarioComboBox(f);
+    chkLoadRecent = new QCheckBox(QStringLiteral("Load date from most recent saved game at startup"), f);
+    cmdMatchFinish = new QPushButton(QStringLiteral("Match Research Fi&nished Date"), f);
+
+    controls.Register(QStringLiteral("fraStartDate"), fraStartDate);
+    controls.Register(QStringLiteral("lblHour"), lblHour);
+    controls.Register(QStringLiteral("cmbHour"), cmbHour);
+    controls.Register(QStringLiteral("lblDay"), lblDay);
+    controls.Register(QStringLiteral("cmbDay"), cmbDay);
+    controls.Register(QStringLiteral("lblMonth"), lblMonth);
+    controls.Register(QStringLiteral("cmbMonth"), cmbMonth);
+    controls.Register(QStringLiteral("lblYear"), lblYear);
+    controls.Register(QStringLiteral("cmbYear"), cmbYear);
+    controls.Register(QStringLiteral("lblScenarioStart"), lblScenarioStart);
+    controls.Register(QStringLiteral("cmbScenarioStart"), cmbScenarioStart);
+    controls.Register(QStringLiteral("chkLoadRecent"), chkLoadRecent);
+    controls.Register(QStringLiteral("cmdMatchFinish"), cmdMatchFinish);
+
+    for (QComboBox* list : {cmbHour, cmbDay, cmbMonth}) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this](int) { emit dateChanged(); });
+    }
+    connect(cmbYear, &QComboBox::editTextChanged, this, [this](const QString&) { emit yearChanged(); });
+
+    // The chooser's Click: a change of selection from code or by the user;
+    // a user choosing the entry already chosen counts as well.
+    connect(cmbScenarioStart, &QComboBox::currentIndexChanged, this, [this](int position) {
+        chooserChanged_ = true;
+        emit startEntryChosen(position);
+    });
+    connect(cmbScenarioStart, &QComboBox::activated, this, [this](int position) {
+        if (!chooserChanged_) emit startEntryChosen(position);
+        chooserChanged_ = false;
+    });
+    connect(cmbScenarioStart, &ScenarioComboBox::aboutToDropDown, this, [this] {
+        chooserChanged_ = false;
+        if (ScenarioListStale) {
+            FillStartList();
+            ScenarioListStale = false;
+        }
+    });
+    cmbScenarioStart->installEventFilter(this);
+    connect(cmdMatchFinish, &QPushButton::clicked, this, [this] { emit matchFinishClicked(); });
+}
+
+bool StartDatePanel::eventFilter(QObject* watched, QEvent* event) {
+    // The chooser's own list opening and closing moves the focus to the list
+    // and back: that is not the focus leaving the chooser.
+    if (watched == cmbScenarioStart && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool ownList = static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason ||
+                             (QApplication::activePopupWidget() &&
+                              QApplication::activePopupWidget() == cmbScenarioStart->view()->window());
+        if (!ownList) ScenarioListStale = true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QString StartDatePanel::YearText() const { return cmbYear->currentText(); }
+
+void StartDatePanel::SetYearText(const QString& text) { cmbYear->setEditText(text); }
+
+void StartDatePanel::ClearLists() {
+    for (QComboBox* list : {cmbHour, cmbDay, cmbMonth, static_cast<QComboBox*>(cmbScenarioStart)}) {
+        const QSignalBlocker block(list);
+        list->clear();
+    }
+    SavedGames.clear();
+    ScenarioListStale = true;
+}
+
+void StartDatePanel::FillHourAndDayLists() {
+    for (int h = 0; h <= 23; ++h) cmbHour->addItem(QString::number(h));
+    for (int d = 1; d <= 30; ++d) cmbDay->addItem(QString::number(d));
+}
+
+void StartDatePanel::FillMonthList() {
+    for (const std::string& name : vra::MonthNames(catalogue_.Localisation)) cmbMonth->addItem(FromGame(name));
+}
+
+void StartDatePanel::FillStartList() {
+    const auto& cat = catalogue_;
+    const int scenarioCount = static_cast<int>(cat.Scenarios.size());
+    // The entry chosen before stays shown when it is listed again, without
+    // its date being copied once more.
+    const int chosen = cmbScenarioStart->currentIndex();
+    const size_t chosenGame = static_cast<size_t>(chosen - scenarioCount);
+    const bool chosenScenario = chosen >= 0 && chosen < scenarioCount;
+    const std::string chosenFile =
+        chosen >= scenarioCount && chosenGame < SavedGames.size() ? SavedGames[chosenGame].FileName : std::string();
+
+    const QSignalBlocker block(cmbScenarioStart);
+    cmbScenarioStart->clear();
+    for (const auto& s : cat.Scenarios) cmbScenarioStart->addItem(FromGame(s.Name));
+    SavedGames = vra::ListSavedGames(cat.Folder);
+    for (const auto& g : SavedGames) cmbScenarioStart->addItem(FromGame(g.FileName));
+    int shown = chosenScenario ? chosen : -1;
+    for (size_t g = 0; shown < 0 && !chosenFile.empty() && g < SavedGames.size(); ++g) {
+        if (SavedGames[g].FileName == chosenFile) shown = scenarioCount + static_cast<int>(g);
+    }
+    cmbScenarioStart->setCurrentIndex(shown);
+}
+
+void StartDatePanel::ChooseStartEntry(int position) {
+    if (position < 0) return;
+    const auto& cat = catalogue_;
+    const int scenarioCount = static_cast<int>(cat.Scenarios.size());
+    vra::ScenarioEntry s;
+    if (position < scenarioCount) {
+        s = cat.Scenarios[static_cast<size_t>(position)];
+    } else {
+        const size_t g = static_cast<size_t>(position - scenarioCount);
+        if (g >= SavedGames.size()) return;
+        bool missing = false;
+        s = vra::ReadStartInfo(cat.Folder.Resolve("scenarios\\save games\\" + SavedGames[g].FileName), cat.Localisation,
+                               &missing);
+        if (missing) ScenarioListStale = true;
+    }
+    cmbHour->setCurrentIndex(s.Hour);
+    cmbDay->setCurrentIndex(s.Day);
+    cmbMonth->setCurrentIndex(s.Month);
+    SetYearText(QString::number(s.Year));
+}
+
+}  // namespace vra::ui
