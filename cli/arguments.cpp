@@ -69,7 +69,10 @@ void PrintOptionLine(std::ostream& out, std::string_view name, std::string_view 
     constexpr size_t kColumn = 30;
     constexpr size_t kWidth = 79;
     std::string line = "  " + std::string(name);
-    if (!value.empty()) line += " " + std::string(value);
+    if (!value.empty()) {
+        line += ' ';
+        line += value;
+    }
     if (line.size() + 2 > kColumn) {
         out << line << "\n";
         line.clear();
@@ -103,7 +106,8 @@ void PrintCommandHelp(std::ostream& out, std::string_view program, std::string_v
             out << line << "\n";
             line.assign(6, ' ');
         }
-        line += " " + std::string(word);
+        line += ' ';
+        line += word;
         rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
     }
     out << line << "\n\n" << help.description << "\n\nOptions:\n";

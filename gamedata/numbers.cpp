@@ -190,7 +190,9 @@ std::string ShortestDecimal(double value) {
             while (!s.empty() && s.back() == '0') s.pop_back();
             if (!s.empty() && s.back() == '.') s.pop_back();
         }
-        if (s == "-0" || s.empty()) s = "0";
+        // A fresh string rather than assigning "0" to s: GCC 12 warns falsely
+        // (-Wrestrict inside std::string) on that assignment at -O3.
+        if (s == "-0" || s.empty()) return std::string(1, '0');
         return s;
     }
     return s;
