@@ -332,8 +332,11 @@ void ScheduleWindowTest::inputsSurviveARestart() {
         addGoal->trigger();
         SelectTech(main, 4, FromGameName(main, 5040));
         main.activateWindow();
-        QTRY_VERIFY(QApplication::focusWidget());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        // The focus is read once: the schedule window, shown by the first
+        // goal, may still be taking the activation and leave none for a moment.
+        QWidget* focus = nullptr;
+        QTRY_VERIFY((focus = QApplication::focusWidget()) != nullptr);
+        QTest::keyClick(focus, Qt::Key_G, Qt::ControlModifier);
         ui::ScheduleWindow* w = ui::FindScheduleWindow(main);
         QVERIFY(w);
         QCOMPARE(w->choices().goals, (std::vector<int>{5030, 5040}));
