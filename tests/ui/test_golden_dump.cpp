@@ -65,7 +65,7 @@ private slots:
         // The worked example with a result shown, the tree and some modifiers.
         QTest::newRow("worked example, tree, modifiers")
             << QStringLiteral("worked_example.json")
-            << QStringList{"Year=1938",        "TechTeam=101", "Category=4", "Tech=5030",
+            << QStringList{"Year=1938",      "TechTeam=101", "Category=4", "Tech=5030",
                            "TechTreeList=1", "Blueprint=1",  "Research=6", "Difficulty=3"};
     }
 
@@ -97,8 +97,8 @@ private slots:
             for (auto member = was.begin(); member != was.end(); ++member) {
                 if (is.value(member.key()) != member.value()) {
                     differences << entry.key() + QLatin1Char('.') + member.key() + QStringLiteral(": was ") +
-                                       QString::fromUtf8(QJsonDocument(QJsonObject{{"v", member.value()}}).toJson(
-                                           QJsonDocument::Compact)) +
+                                       QString::fromUtf8(QJsonDocument(QJsonObject{{"v", member.value()}})
+                                                             .toJson(QJsonDocument::Compact)) +
                                        QStringLiteral(", is ") +
                                        QString::fromUtf8(QJsonDocument(QJsonObject{{"v", is.value(member.key())}})
                                                              .toJson(QJsonDocument::Compact));
