@@ -7,7 +7,7 @@
 
 #include "cli/command_options.h"
 #include "cli/commands.h"
-#include "cli/schedule_json.h"
+#include "formats/schedule_json.h"
 #include "gamedata/catalogue.h"
 #include "gamedata/encoding.h"
 #include "research/finish_date.h"

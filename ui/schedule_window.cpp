@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "formats/schedule_json.h"
 #include "gamedata/catalogue.h"
 #include "gamedata/game_folder.h"
 #include "platform/safe_file.h"
@@ -84,12 +85,37 @@ int TechIdOfPosition(const frmMain& main, int position) {
 
 }  // namespace
 
+ScheduleAnswer ComputeScheduleAnswer(const Catalogue& catalogue, const ScheduleProblem& problem,
+                                     const std::atomic<bool>* cancel) {
+    const ScheduleResult r = ComputeSchedule(catalogue, problem, cancel);
+    ScheduleAnswer a;
+    a.cancelled = r.cancelled;
+    a.start = r.start;
+    a.steps = r.steps;
+    if (r.HasSchedule()) {
+        a.finish = r.finish;
+        a.totalDays = r.totalDays;
+        a.optimal = r.optimal;
+        a.lowerBoundDays = r.lowerBoundDays.value_or(0);
+    } else {
+        a.reason = r.reason.value_or(std::string());
+        if (a.reason.empty()) a.reason = "no team of the country can research the goals";
+    }
+    a.notes = r.notes;
+    a.json = ScheduleJson(r).dump();
+    // The month names the command line uses: the game's own.
+    const MonthNameList months = MonthNames(catalogue.Localisation);
+    for (const ScheduleStep& s : r.steps) a.text += ScheduleStepLine(catalogue, s, months) + "\n";
+    a.text += ScheduleSummaryLine(r, months) + "\n";
+    return a;
+}
+
 ScheduleWindow::ScheduleWindow(frmMain& main, platform::SettingsStore& store)
     : QWidget(&main, Qt::Window), main_(main), store_(store) {
     setWindowTitle(kTitle);
     setObjectName(QStringLiteral("frmSchedule"));
-    compute = [](const Catalogue& c, const ScheduleQuery& q, const std::atomic<bool>* cancel) {
-        return ComputeScheduleAnswer(c, q, cancel);
+    compute = [](const Catalogue& c, const ScheduleProblem& p, const std::atomic<bool>* cancel) {
+        return ComputeScheduleAnswer(c, p, cancel);
     };
     showWarning = [this](const QString& text) { QMessageBox::warning(this, kTitle, text); };
     askSavePath = [this](const QString& caption, const QString& suggested, const QString& filter) {
@@ -107,7 +133,7 @@ ScheduleWindow::ScheduleWindow(frmMain& main, platform::SettingsStore& store)
     });
     connect(&main_, &frmMain::gameLoaded, this, [this] {
         gameReady_ = true;
-        haveQuery_ = false;  // the same inputs name other things in another folder
+        haveProblem_ = false;  // the same inputs name other things in another folder
         researchedTag_.clear();
         FillGoals();
         RequestCompute();
@@ -439,7 +465,7 @@ void ScheduleWindow::FillBlueprints() {
     std::vector<int> ids;
     for (const ScheduleStep& s : answer_.steps)
         if (!Contains(ids, s.techId)) ids.push_back(s.techId);
-    for (int id : lastQuery_.goals)
+    for (int id : lastProblem_.goalIds)
         if (!Contains(ids, id)) ids.push_back(id);
     filling_ = true;
     const int row = lstBlueprints->currentRow();
@@ -454,24 +480,23 @@ void ScheduleWindow::FillBlueprints() {
     filling_ = false;
 }
 
-ScheduleQuery ScheduleWindow::CurrentQuery() {
-    ScheduleQuery q;
+ScheduleProblem ScheduleWindow::CurrentProblem() {
+    ScheduleProblem p;
     const RecalcInputs in = main_.CurrentInputs();
-    q.countryTag = ToGame(main_.SelectedCountryTag());
-    q.modifiers = in.modifiers;
-    q.modifiers.blueprint = false;
-    q.dayPosition = in.dayPosition;
-    q.monthPosition = in.monthPosition;
-    q.yearText = in.yearText;
-    q.slotCount = choices_.slotCount;
+    p.countryTag = ToGame(main_.SelectedCountryTag());
+    p.modifiers = in.modifiers;
+    p.modifiers.blueprint = false;
+    p.day = in.dayPosition + 1;
+    p.month = in.monthPosition + 1;
+    p.yearText = in.yearText;
+    p.slotCount = choices_.slotCount;
     // Goals this game has no technology for are kept, but not scheduled.
     for (int id : choices_.goals)
-        if (TechPositionOfId(main_.catalogue(), id)) q.goals.push_back(id);
-    q.researched = researched();
-    q.blueprints = choices_.blueprints;
-    q.onlyAvailable = choices_.onlyAvailable;
-    q.monthNames = main_.MonthNamesShown();
-    return q;
+        if (TechPositionOfId(main_.catalogue(), id)) p.goalIds.push_back(id);
+    p.knownIds = researched();
+    p.blueprintTechIds = choices_.blueprints;
+    p.onlyAvailable = choices_.onlyAvailable;
+    return p;
 }
 
 // --- computing ---
@@ -491,28 +516,28 @@ void ScheduleWindow::StartCompute() {
         UpdateBusy();
         return;
     }
-    const ScheduleQuery query = CurrentQuery();
-    if (haveQuery_ && query == lastQuery_) {
+    const ScheduleProblem problem = CurrentProblem();
+    if (haveProblem_ && problem == lastProblem_) {
         UpdateBusy();
         return;
     }
-    haveQuery_ = true;
-    lastQuery_ = query;
+    haveProblem_ = true;
+    lastProblem_ = problem;
     for (auto& run : runs_) run->cancel->store(true);
     const quint64 generation = ++generation_;
-    if (query.goals.empty()) {
+    if (problem.goalIds.empty()) {
         // Nothing to compute: an empty answer at once.
         ScheduleAnswer none;
-        none.start = ScheduleStartOf(query);
+        none.start = ScheduleStart(problem);
         OnAnswer(generation, std::move(none));
         return;
     }
     auto run = std::make_unique<Run>();
     run->generation = generation;
     run->cancel = std::make_shared<std::atomic<bool>>(false);
-    run->thread = std::thread([this, fn = compute, catalogue = &main_.catalogue(), query, cancel = run->cancel,
+    run->thread = std::thread([this, fn = compute, catalogue = &main_.catalogue(), problem, cancel = run->cancel,
                                generation] {
-        ScheduleAnswer answer = fn(*catalogue, query, cancel.get());
+        ScheduleAnswer answer = fn(*catalogue, problem, cancel.get());
         if (cancel->load()) answer.cancelled = true;
         QMetaObject::invokeMethod(
             this, [this, generation, answer = std::move(answer)]() mutable { OnAnswer(generation, std::move(answer)); },
@@ -546,7 +571,7 @@ void ScheduleWindow::StopAll() {
         if (run->thread.joinable()) run->thread.join();
     runs_.clear();
     ++generation_;  // answers already on their way are not shown
-    haveQuery_ = false;
+    haveProblem_ = false;
     UpdateBusy();
 }
 
@@ -575,7 +600,7 @@ void ScheduleWindow::UpdateBusy() {
 // --- the answer ---
 
 QString ScheduleWindow::SummaryText() const {
-    if (lastQuery_.goals.empty()) {
+    if (lastProblem_.goalIds.empty()) {
         return QStringLiteral(
             "No goals. Add technologies with Plan > Add Goal (Ctrl+G) in the main window, or with "
             "\"Add Goal\" in the context menu of its technology list.");
@@ -639,7 +664,7 @@ void ScheduleWindow::ShowAnswer() {
     const auto names = main_.MonthNamesShown();
     for (size_t i = 0; i < months.size(); ++i) months[i] = FromGame(names[i]);
     chart->SetCategoryNames(main_.CategoryNames());
-    chart->SetChart(answer_.start, lastQuery_.slotCount, std::move(bars), months);
+    chart->SetChart(answer_.start, lastProblem_.slotCount, std::move(bars), months);
     if (count == 0) chart->SetMessage(lblSummary->text());
 
     cmdCopy->setEnabled(count > 0);

@@ -14,11 +14,13 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/schedule_store.h"
-#include "ui/schedule_query.h"
+#include "research/schedule.h"
 
 class QAction;
 class QCheckBox;
@@ -37,6 +39,27 @@ namespace vra::ui {
 
 class frmMain;
 class ScheduleChart;
+
+// What a computation hands back, in the form the window shows it.
+struct ScheduleAnswer {
+    bool cancelled = false;           // a newer problem took over; nothing to show
+    GameDate start;                   // the plan's start
+    std::vector<ScheduleStep> steps;  // in start order
+    std::optional<GameDate> finish;   // the last goal's finish
+    int totalDays = 0;
+    bool optimal = false;
+    int lowerBoundDays = 0;
+    std::string reason;              // why there is no schedule; empty when there is one
+    std::vector<std::string> notes;  // repeated goals ignored, cycles broken ...
+    std::string json;                // the object `research-assistant-cli schedule --json` prints
+    std::string text;                // the lines `research-assistant-cli schedule` prints (cp1252)
+};
+
+// Runs the schedule of the problem, as the command line does; `cancel` is
+// polled by the search, which then gives up soon (the answer is marked
+// cancelled).
+ScheduleAnswer ComputeScheduleAnswer(const Catalogue& catalogue, const ScheduleProblem& problem,
+                                     const std::atomic<bool>* cancel = nullptr);
 
 class ScheduleWindow : public QWidget {
     Q_OBJECT
@@ -80,8 +103,11 @@ public:
     // The researched technologies of the main window's country.
     const std::vector<int>& researched();
 
-    // What a computation started now would be given.
-    ScheduleQuery CurrentQuery();
+    // What a computation started now would be given: the main window's
+    // country, start date and modifiers (its blueprint check box does not
+    // apply: blueprints are per technology) with the schedule's own inputs, as
+    // the command line builds it from its options, with the default budget.
+    ScheduleProblem CurrentProblem();
 
     // --- the answer ---
     bool hasAnswer() const { return hasAnswer_; }
@@ -103,7 +129,7 @@ public:
     void CopyToClipboard() const;
 
     // The computation (tests replace it to hold one back).
-    std::function<ScheduleAnswer(const Catalogue&, const ScheduleQuery&, const std::atomic<bool>*)> compute;
+    std::function<ScheduleAnswer(const Catalogue&, const ScheduleProblem&, const std::atomic<bool>*)> compute;
     // Shows a warning (tests replace it to capture the text).
     std::function<void(const QString&)> showWarning;
     // Asks for the name of a file to write; empty when cancelled (tests replace it).
@@ -148,8 +174,8 @@ private:
     bool gameReady_ = false;
     bool requested_ = false;  // a computation waits for the event loop
     bool filling_ = false;    // lists filled from code
-    bool haveQuery_ = false;
-    ScheduleQuery lastQuery_;  // of the newest computation
+    bool haveProblem_ = false;
+    ScheduleProblem lastProblem_;  // of the newest computation
     std::vector<std::unique_ptr<Run>> runs_;
     quint64 generation_ = 0;
     bool hasAnswer_ = false;

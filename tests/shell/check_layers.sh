@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The folders include one way: app -> ui -> platform -> research -> gamedata,
-# and the command-line tool uses research and gamedata only. The core
-# (gamedata, research) includes no Qt header. Prints every include against
+# The folders include one way: app -> ui -> platform -> research -> gamedata;
+# formats (what results look like to other programs) uses research and
+# gamedata only, and the window and the command-line tool may use it; the
+# command-line tool uses formats, research and gamedata only. The core
+# (gamedata, research) and formats include no Qt header. Prints every include against
 # that order and fails when there is one.
 set -uo pipefail
 root=${1:?usage: check_layers.sh SOURCE_ROOT}
@@ -16,16 +18,14 @@ check() {  # folder, pattern of project folders it may not include
     bad=1
   fi
 }
-check gamedata 'research|platform|ui|app|cli'
-check research 'platform|ui|app|cli'
-check platform 'ui|app|cli'
-# The window's schedule export writes the tool's JSON format: its one header
-# there is allowed, nothing else of the tool.
-check ui 'app'
-hits=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"cli/' ui/*.h ui/*.cpp | grep -v '"cli/schedule_json.h"')
-[[ -z $hits ]] || { echo "$hits"; bad=1; }
+check gamedata 'research|formats|platform|ui|app|cli'
+check research 'formats|platform|ui|app|cli'
+check formats 'platform|ui|app|cli'
+check platform 'formats|ui|app|cli'
+check ui 'app|cli'
 check cli 'platform|ui|app'
-qt=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]+<Q' gamedata/*.h gamedata/*.cpp research/*.h research/*.cpp cli/*.h cli/*.cpp)
+qt=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]+<Q' gamedata/*.h gamedata/*.cpp research/*.h research/*.cpp \
+    formats/*.h formats/*.cpp cli/*.h cli/*.cpp 2>/dev/null)
 [[ -z $qt ]] || { echo "$qt"; bad=1; }
 if ((bad)); then
   echo "includes against the layer order above" >&2

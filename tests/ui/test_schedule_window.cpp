@@ -217,7 +217,7 @@ void ScheduleWindowTest::teamOutsideTheDateFilterIsToldInTheStatusBar() {
     ui::frmMain& main = **started;
     QCOMPARE(main.teamPanel()->RowOfTeamId(105), -1);
     ui::ScheduleWindow* w = ui::ScheduleWindowOf(main, *started->store);
-    w->compute = [](const Catalogue& c, const ui::ScheduleQuery& q, const std::atomic<bool>*) {
+    w->compute = [](const Catalogue& c, const ScheduleProblem& q, const std::atomic<bool>*) {
         ui::ScheduleAnswer a;
         a.start = GameDate{1938, 1, 1, 0};
         ScheduleStep s;
@@ -255,7 +255,7 @@ void ScheduleWindowTest::newerInputCancelsTheRunningComputation() {
     // The computation of three slots is held until it is cancelled, then
     // hands back an answer late; it must never be shown.
     std::atomic<bool> heldStarted{false}, heldCancelled{false};
-    w->compute = [&](const Catalogue& c, const ui::ScheduleQuery& q, const std::atomic<bool>* cancel) {
+    w->compute = [&](const Catalogue& c, const ScheduleProblem& q, const std::atomic<bool>* cancel) {
         if (q.slotCount == 3) {
             heldStarted = true;
             const QDeadlineTimer deadline(20000);
@@ -299,7 +299,7 @@ void ScheduleWindowTest::readingAnotherFolderStopsTheComputation() {
     ui::ScheduleWindow* w = ui::FindScheduleWindow(**started);
     QVERIFY(w);
     std::atomic<int> held{0};
-    w->compute = [&](const Catalogue& c, const ui::ScheduleQuery& q, const std::atomic<bool>* cancel) {
+    w->compute = [&](const Catalogue& c, const ScheduleProblem& q, const std::atomic<bool>* cancel) {
         if (held++ == 0) {
             const QDeadlineTimer deadline(20000);
             while (!cancel->load() && !deadline.hasExpired()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
