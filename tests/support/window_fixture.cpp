@@ -15,8 +15,8 @@
 namespace vra::test {
 
 TempHome::TempHome() {
-    qputenv("HOME", dir_.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (dir_.path() + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("HOME", QFile::encodeName(dir_.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("config"))));
 }
 
 QString TempHome::settingsPath() const { return platform::SettingsFilePath(); }
@@ -38,11 +38,6 @@ QString TempHome::StoredValue(const QString& name) const {
 
 QString SampleGame() { return QStringLiteral(VRA_SAMPLE_GAME); }
 
-void WriteFile(const QString& root, const QString& relative, const QByteArray& content) {
-    const QString path = root + QLatin1Char('/') + relative;
-    QVERIFY2(WriteFile(path, content), qPrintable(path));
-}
-
 QByteArray CrLf(std::initializer_list<const char*> lines) {
     QByteArray out;
     for (const char* line : lines) {
@@ -52,10 +47,15 @@ QByteArray CrLf(std::initializer_list<const char*> lines) {
     return out;
 }
 
-std::unique_ptr<StartedWindow> StartWindow(const TempHome& home, const QString& gameFolder) {
+std::unique_ptr<StartedWindow> StartWindow(const QString& gameFolder, const WindowOptions& options) {
     auto started = std::make_unique<StartedWindow>();
-    started->store = std::make_unique<platform::SettingsStore>(home.settingsPath());
+    started->store = std::make_unique<platform::SettingsStore>();
+    if (options.choices) platform::WriteSavedChoices(*started->store, *options.choices);
     started->window = std::make_unique<ui::frmMain>(*started->store);
+    started->window->SetWritesSettingsOnClose(options.savesOnClose);
+    if (app::CataloguePrefetch* prefetch = options.prefetch) {
+        started->window->SetCatalogueReadAhead([prefetch](const QString& f) { return prefetch->Take(f); });
+    }
     StartedWindow* raw = started.get();
     started->window->showInformation = [raw](const QString& text) { raw->messages.append(text); };
     platform::GameFolderLocator locator;
@@ -70,7 +70,7 @@ std::unique_ptr<StartedWindow> StartWindow(const TempHome& home, const QString& 
 std::unique_ptr<StartedWindow> StartWorkedExample(const TempHome& home) {
     home.ResetStore();
     home.PrepareStore({{"Year", "1938"}, {"TechTeam", "101"}, {"Category", "4"}, {"Tech", "5030"}});
-    return StartWindow(home, SampleGame());
+    return StartWindow(SampleGame());
 }
 
 void SelectTeam(ui::frmMain& window, const QString& name) {
@@ -90,13 +90,6 @@ void SelectTech(ui::frmMain& window, int category, const QString& name) {
 
 void CloseWindow(StartedWindow& started) { started.window->close(); }
 
-void UseFreshHome(const QTemporaryDir& root) {
-    QDir(root.path()).mkpath(QStringLiteral("home"));
-    QDir(root.path()).mkpath(QStringLiteral("config"));
-    qputenv("HOME", QFile::encodeName(root.filePath(QStringLiteral("home"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath(QStringLiteral("config"))));
-}
-
 bool CopyFolder(const QString& from, const QString& to) {
     return testing::CopyFolder(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString());
 }
@@ -104,18 +97,6 @@ bool CopyFolder(const QString& from, const QString& to) {
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     const std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));
     return testing::WriteFile(QFile::encodeName(path).toStdString(), text);
-}
-
-OpenWindow OpenOn(const QString& folder, const platform::SavedChoices* choices, app::CataloguePrefetch* prefetch) {
-    OpenWindow w;
-    w.store = std::make_unique<platform::SettingsStore>();
-    if (choices) platform::WriteSavedChoices(*w.store, *choices);
-    w.window = std::make_unique<ui::frmMain>(*w.store);
-    w.window->SetWritesSettingsOnClose(false);
-    if (prefetch) w.window->SetCatalogueReadAhead([prefetch](const QString& f) { return prefetch->Take(f); });
-    platform::GameFolderLocator locator;
-    w.loaded = w.window->Form_Load(locator, folder);
-    return w;
 }
 
 platform::SavedChoices WorkedChoices() {

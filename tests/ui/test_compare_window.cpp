@@ -56,10 +56,10 @@ private:
     void Start(const QString& folder) {
         home_.ResetStore();
         const vra::platform::SavedChoices choices = vra::test::WorkedChoices();
-        vra::test::OpenWindow opened = vra::test::OpenOn(folder, &choices);
-        store_ = std::move(opened.store);
-        main_ = std::move(opened.window);
-        QVERIFY(opened.loaded);
+        auto opened = vra::test::StartWindow(folder, {.choices = &choices, .savesOnClose = false});
+        QVERIFY(opened);
+        store_ = std::move(opened->store);
+        main_ = std::move(opened->window);
         main_->showInformation = [this](const QString& text) { messages_ << text; };
         QCOMPARE(main_->catalogue().TechAt(main_->CurrentTechPosition()).Id, 5030);
         QCOMPARE(team()->lstTechTeams->currentItem()->text(), kKessler);

@@ -154,7 +154,7 @@ private:
     ui::frmMain& W() { return **w_; }
 
     void Start(const QString& folder = SampleGame()) {
-        w_ = StartWindow(home_, folder);
+        w_ = StartWindow(folder);
         QVERIFY(w_);
         W().show();
         QVERIFY(QTest::qWaitForWindowActive(&W()));
@@ -273,8 +273,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), chooser);
 
         // A saved game appears; the day is changed by hand.
-        WriteFile(game, QStringLiteral("scenarios/save games/Late.eug"),
-                  CrLf({"# saved", "startdate = { year = 1944 }"}));
+        QVERIFY(WriteFile(game + QStringLiteral("/scenarios/save games/Late.eug"),
+                          CrLf({"# saved", "startdate = { year = 1944 }"})));
         d->cmbDay->setCurrentIndex(9);
         // Opening the list again without the focus leaving: not filled again,
         // the entry stays shown.

@@ -97,7 +97,7 @@ private:
                             {"Category", "4"},
                             {"Tech", "5030"},
                             {"TechTeamDate", filteredByDate ? "1" : "0"}});
-        return StartWindow(home_, SampleGame());
+        return StartWindow(SampleGame());
     }
 
 private slots:

@@ -181,7 +181,7 @@ void ScheduleWindowTest::dumpHoldsTheCommandLinesSchedule() {
 
 void ScheduleWindowTest::barClickSelectsTeamAndTechnology() {
     home_->PrepareStore(StoreWith({{QStringLiteral("ScheduleGoals"), QStringLiteral("5030,5040")}}));
-    auto started = StartWindow(*home_, SampleGame());
+    auto started = StartWindow(SampleGame());
     QVERIFY(started);
     ui::frmMain& main = **started;
     // Another category shown: the click has to change it.
@@ -212,7 +212,7 @@ void ScheduleWindowTest::barClickSelectsTeamAndTechnology() {
 void ScheduleWindowTest::teamOutsideTheDateFilterIsToldInTheStatusBar() {
     // Team 105 starts in 1940: the list filtered by 1938 does not show it.
     home_->PrepareStore(StoreWith({{QStringLiteral("TechTeamDate"), QStringLiteral("1")}}));
-    auto started = StartWindow(*home_, SampleGame());
+    auto started = StartWindow(SampleGame());
     QVERIFY(started);
     ui::frmMain& main = **started;
     QCOMPARE(main.teamPanel()->RowOfTeamId(105), -1);
@@ -248,7 +248,7 @@ void ScheduleWindowTest::teamOutsideTheDateFilterIsToldInTheStatusBar() {
 void ScheduleWindowTest::newerInputCancelsTheRunningComputation() {
     home_->PrepareStore(StoreWith({{QStringLiteral("ScheduleGoals"), QStringLiteral("5030,5040,5010")},
                                    {QStringLiteral("ScheduleSlots"), QStringLiteral("3")}}));
-    auto started = StartWindow(*home_, SampleGame());
+    auto started = StartWindow(SampleGame());
     QVERIFY(started);
     ui::ScheduleWindow* w = ui::FindScheduleWindow(**started);
     QVERIFY(w);
@@ -294,7 +294,7 @@ void ScheduleWindowTest::readingAnotherFolderStopsTheComputation() {
     // The computation reads the main window's catalogue: it has to stop
     // before the catalogue is replaced, and start again on the new one.
     home_->PrepareStore(StoreWith({{QStringLiteral("ScheduleGoals"), QStringLiteral("5030")}}));
-    auto started = StartWindow(*home_, SampleGame());
+    auto started = StartWindow(SampleGame());
     QVERIFY(started);
     ui::ScheduleWindow* w = ui::FindScheduleWindow(**started);
     QVERIFY(w);
@@ -320,7 +320,7 @@ void ScheduleWindowTest::readingAnotherFolderStopsTheComputation() {
 void ScheduleWindowTest::inputsSurviveARestart() {
     home_->PrepareStore(StoreWith({}));
     {
-        auto started = StartWindow(*home_, SampleGame());
+        auto started = StartWindow(SampleGame());
         QVERIFY(started);
         ui::frmMain& main = **started;
         QVERIFY(!ui::FindScheduleWindow(main));  // no goals: nothing made at the start
@@ -376,7 +376,7 @@ void ScheduleWindowTest::inputsSurviveARestart() {
     QCOMPARE(home_->StoredValue(QStringLiteral("ScheduleResearched/GER")), QStringLiteral("5010"));
     QCOMPARE(home_->StoredValue(QStringLiteral("ScheduleBlueprints")), QStringLiteral("5040"));
 
-    auto again = StartWindow(*home_, SampleGame());
+    auto again = StartWindow(SampleGame());
     QVERIFY(again);
     ui::ScheduleWindow* w = ui::FindScheduleWindow(**again);
     QVERIFY(w);
@@ -434,7 +434,7 @@ void ScheduleWindowTest::damagedValuesReadAsDefaults() {
     QTEST(c.onlyAvailable, "expectedOnly");
     QTEST(platform::IdListToText(platform::ReadResearched(store, QStringLiteral("GER"))), "expectedGoals");
     // The start goes on with what could be read.
-    auto started = StartWindow(*home_, SampleGame());
+    auto started = StartWindow(SampleGame());
     QVERIFY(started);
     QCOMPARE((*started)->CurrentTechPosition() > 0, true);
     if (ui::ScheduleWindow* w = ui::FindScheduleWindow(**started)) {
@@ -446,7 +446,7 @@ void ScheduleWindowTest::damagedValuesReadAsDefaults() {
 void ScheduleWindowTest::chartSavedAsPngWithOneBarPerStep() {
     home_->PrepareStore(StoreWith({{QStringLiteral("ScheduleGoals"), QStringLiteral("5030,5040,5020")},
                                    {QStringLiteral("ScheduleSlots"), QStringLiteral("2")}}));
-    auto started = StartWindow(*home_, SampleGame());
+    auto started = StartWindow(SampleGame());
     QVERIFY(started);
     ui::ScheduleWindow* w = ui::FindScheduleWindow(**started);
     QVERIFY(w && w->WaitUntilIdle());
@@ -496,7 +496,7 @@ void ScheduleWindowTest::chartSavedAsPngWithOneBarPerStep() {
 
 void ScheduleWindowTest::exportsAndCopy() {
     home_->PrepareStore(StoreWith({{QStringLiteral("ScheduleGoals"), QStringLiteral("5030")}}));
-    auto started = StartWindow(*home_, SampleGame());
+    auto started = StartWindow(SampleGame());
     QVERIFY(started);
     ui::ScheduleWindow* w = ui::FindScheduleWindow(**started);
     QVERIFY(w && w->WaitUntilIdle());

@@ -67,11 +67,12 @@ private slots:
     void deletedSavedGameMarksTheListStale() {
         QTemporaryDir dir;
         const QString game = dir.path();
-        WriteFile(game, QStringLiteral("db/country.csv"), CrLf({"GER;x;"}));
-        WriteFile(game, QStringLiteral("scenarios/save games/a.eug"),
-                  CrLf({"globaldata = {", "startdate = {", "year = 1939", "month = june", "day = 3", "}", "}"}));
+        QVERIFY(WriteFile(game + QStringLiteral("/db/country.csv"), CrLf({"GER;x;"})));
+        QVERIFY(
+            WriteFile(game + QStringLiteral("/scenarios/save games/a.eug"),
+                      CrLf({"globaldata = {", "startdate = {", "year = 1939", "month = june", "day = 3", "}", "}"})));
         w_.reset();
-        w_ = StartWindow(home_, game);
+        w_ = StartWindow(game);
         QVERIFY(w_);
         auto* s = W().startDatePanel();
         emit s->cmbScenarioStart->aboutToDropDown();

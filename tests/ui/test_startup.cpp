@@ -44,7 +44,7 @@ private slots:
     void init() { home_.ResetStore(); }
 
     void freshStoreUsesTheDefaults() {
-        auto w = StartWindow(home_, SampleGame());
+        auto w = StartWindow(SampleGame());
         QVERIFY(w);
         QCOMPARE((*w)->teamPanel()->cmbCountry->currentText(), QStringLiteral("Germany (GER)"));
         QVERIFY((*w)->teamPanel()->chkTechTeamDate->isChecked());
@@ -85,7 +85,7 @@ private slots:
                             {"RocketTest", "2.50"},
                             {"NuclearReactor", "abc"},
                             {"Country", "ger"}});
-        auto w = StartWindow(home_, SampleGame());
+        auto w = StartWindow(SampleGame());
         QVERIFY(w);
         QCOMPARE((*w)->startDatePanel()->cmbHour->currentIndex(), 23);
         QCOMPARE((*w)->startDatePanel()->cmbDay->currentIndex(), 0);
@@ -102,7 +102,7 @@ private slots:
 
     void unknownSavedCountryAndYearTextFallBack() {
         home_.PrepareStore({{"Country", "XYZ"}, {"Year", "abc"}});
-        auto w = StartWindow(home_, SampleGame());
+        auto w = StartWindow(SampleGame());
         QVERIFY(w);
         QCOMPARE((*w)->teamPanel()->cmbCountry->currentIndex(), 0);
         QCOMPARE((*w)->startDatePanel()->YearText(), QStringLiteral("0"));
@@ -114,7 +114,7 @@ private slots:
     void savedTeamAndTechnologyAreSelected() {
         home_.PrepareStore(
             {{"Country", "GER"}, {"TechTeam", "103"}, {"Category", "4"}, {"Tech", "5030"}, {"Year", "1938"}});
-        auto w = StartWindow(home_, SampleGame());
+        auto w = StartWindow(SampleGame());
         QVERIFY(w);
         QCOMPARE(SelectedTeamName(*w), QStringLiteral("Französische Forschungsgruppe"));
         QCOMPARE((*w)->techBrowser()->lstTechs->currentItem()->text(), QStringLiteral("Field Gun"));
@@ -124,7 +124,7 @@ private slots:
 
     void unknownSavedIdsKeepTheFirstEntries() {
         home_.PrepareStore({{"TechTeam", "9999"}, {"Category", "4"}, {"Tech", "123456"}});
-        auto w = StartWindow(home_, SampleGame());
+        auto w = StartWindow(SampleGame());
         QVERIFY(w);
         QCOMPARE((*w)->teamPanel()->lstTechTeams->currentRow(), 0);
         QCOMPARE((*w)->techBrowser()->lstTechs->currentRow(), 0);
@@ -133,7 +133,7 @@ private slots:
 
     void treeModeWithUnknownTechnologyHasNoCurrentTechnology() {
         home_.PrepareStore({{"TechTreeList", "1"}, {"Category", "4"}, {"Tech", "123456"}});
-        auto w = StartWindow(home_, SampleGame());
+        auto w = StartWindow(SampleGame());
         QVERIFY(w);
         QVERIFY((*w)->techBrowser()->tvwTechs->isVisibleTo((*w)->clientArea()));
         QVERIFY(!(*w)->techBrowser()->lstTechs->isVisibleTo((*w)->clientArea()));
@@ -143,7 +143,7 @@ private slots:
 
     void treeModeRestoresTheSavedTechnology() {
         home_.PrepareStore({{"TechTreeList", "1"}, {"Category", "4"}, {"Tech", "5030"}, {"Year", "1938"}});
-        auto w = StartWindow(home_, SampleGame());
+        auto w = StartWindow(SampleGame());
         QVERIFY(w);
         QCOMPARE((*w)->catalogue().TechAt((*w)->CurrentTechPosition()).Id, 5030);
         QCOMPARE((*w)->techBrowser()->tvwTechs->currentItem()->text(0), QStringLiteral("Field Gun"));
@@ -152,14 +152,14 @@ private slots:
 
     void savedTeamMinusOneSelectsTheFirstTeam() {
         home_.PrepareStore({{"TechTeam", "-1"}});
-        auto w = StartWindow(home_, SampleGame());
+        auto w = StartWindow(SampleGame());
         QVERIFY(w);
         QCOMPARE((*w)->teamPanel()->lstTechTeams->currentRow(), 0);
     }
 
     void closeWritesTheChoices() {
         {
-            auto w = StartWindow(home_, SampleGame());
+            auto w = StartWindow(SampleGame());
             QVERIFY(w);
             (*w)->modifiersPanel()->lstTechResearchMod->item(0)->setSelected(true);
             (*w)->modifiersPanel()->lstTechResearchMod->item(1)->setSelected(true);
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(home_.StoredValue("TechTeamDate"), QStringLiteral("1"));
         QCOMPARE(home_.StoredValue("LoadMostRecentSavegame"), QStringLiteral("0"));
         // Research 6 restores exactly entries 0 and 1.
-        auto again = StartWindow(home_, SampleGame());
+        auto again = StartWindow(SampleGame());
         QVERIFY(again);
         QCOMPARE((*again)->modifiersPanel()->SelectedResearchEntries(), (QList<int>{0, 1}));
         QCOMPARE((*again)->modifiersPanel()->txtResearchModifier->text(), QStringLiteral("1.15"));
@@ -180,7 +180,7 @@ private slots:
 
     void closeWithNoTeamWritesMinusOne() {
         {
-            auto w = StartWindow(home_, SampleGame());
+            auto w = StartWindow(SampleGame());
             QVERIFY(w);
             // The United States have no teams.
             QComboBox* countries = (*w)->teamPanel()->cmbCountry;
@@ -196,7 +196,7 @@ private slots:
     void everyValueSurvivesARestart() {
         platform::SavedChoices written;
         {
-            auto w = StartWindow(home_, SampleGame());
+            auto w = StartWindow(SampleGame());
             QVERIFY(w);
             (*w)->teamPanel()->cmbCountry->setCurrentIndex(
                 (*w)->teamPanel()->cmbCountry->findText(QStringLiteral("(ENG)"), Qt::MatchEndsWith));
@@ -223,7 +223,7 @@ private slots:
         }
         // LoadMostRecentSavegame would replace the date: switch it off for the comparison.
         home_.PrepareStore({{"LoadMostRecentSavegame", "0"}});
-        auto again = StartWindow(home_, SampleGame());
+        auto again = StartWindow(SampleGame());
         QVERIFY(again);
         platform::SavedChoices restored = (*again)->CurrentChoices();
         written.Set("LoadMostRecentSavegame", QStringLiteral("0"));
@@ -246,7 +246,7 @@ private slots:
         setTime(saves + QStringLiteral("Autumn campaign.eug"), QDateTime::currentDateTime().addDays(-30));
 
         home_.PrepareStore({{"LoadMostRecentSavegame", "1"}, {"Year", "1945"}, {"Month", "3"}});
-        auto w = StartWindow(home_, game);
+        auto w = StartWindow(game);
         QVERIFY(w);
         // Quicksave: 10 May 1940, hour 5.
         QCOMPARE((*w)->startDatePanel()->YearText(), QStringLiteral("1940"));
@@ -256,7 +256,7 @@ private slots:
 
         // Without saved games the saved date stays.
         QDir(saves).removeRecursively();
-        auto w2 = StartWindow(home_, game);
+        auto w2 = StartWindow(game);
         QVERIFY(w2);
         QCOMPARE((*w2)->startDatePanel()->YearText(), QStringLiteral("1945"));
         QCOMPARE((*w2)->startDatePanel()->cmbMonth->currentIndex(), 3);
@@ -264,10 +264,10 @@ private slots:
 
     void brokenFolderKeepsTheSavedChoices() {
         QTemporaryDir dir;
-        WriteFile(dir.path(), QStringLiteral("db/readme.txt"), "nothing here");
+        QVERIFY(WriteFile(dir.path() + QStringLiteral("/db/readme.txt"), "nothing here"));
         home_.PrepareStore({{"Country", "ENG"}, {"TechTeam", "202"}, {"Tech", "5030"}});
         {
-            auto w = StartWindow(home_, dir.path());
+            auto w = StartWindow(dir.path());
             QVERIFY(w);
             QCOMPARE((*w)->teamPanel()->cmbCountry->count(), 0);
             QCOMPARE((*w)->detailPanel()->lblResearchFinished->text(), QString());

@@ -58,8 +58,7 @@ private:
 };
 
 void SwitchGameFolderTest::switchesKeepingChoicesThatStillExist() {
-    QTemporaryDir root;
-    UseFreshHome(root);
+    TempHome root;
     // A modded copy: team 101 is gone, one technology is renamed.
     modded_ = root.filePath(QStringLiteral("Valdmark 2 modded"));
     QVERIFY(CopyFolder(kSample, modded_));
@@ -74,9 +73,9 @@ void SwitchGameFolderTest::switchesKeepingChoicesThatStillExist() {
     choices.Set("Difficulty", QStringLiteral("3"));
     choices.Set("Blueprint", QStringLiteral("1"));
     choices.Set("Research", QStringLiteral("2"));
-    OpenWindow o = OpenOn(kSample, &choices);
-    QVERIFY(o.loaded);
-    ui::frmMain& w = *o.window;
+    auto o = StartWindow(kSample, {.choices = &choices, .savesOnClose = false});
+    QVERIFY(o);
+    ui::frmMain& w = *o->window;
     ui::MenuCommands& menu = *w.menuCommands();
     QCOMPARE(TeamId(w), 101);
     QCOMPARE(TechId(w), 5030);
@@ -114,8 +113,8 @@ void SwitchGameFolderTest::switchesKeepingChoicesThatStillExist() {
     QVERIFY(w.LastResultDays() > 0);
 
     // Remembered as the saved path and the first recent folder.
-    QCOMPARE(o.store->ReadGamePath(), modded_);
-    QCOMPARE(platform::ReadRecentFolders(*o.store), (QStringList{modded_, kSample}));
+    QCOMPARE(o->store->ReadGamePath(), modded_);
+    QCOMPARE(platform::ReadRecentFolders(*o->store), (QStringList{modded_, kSample}));
     emit menu.mnuRecentFolders->aboutToShow();
     const QList<QAction*> recent = menu.mnuRecentFolders->actions();
     QCOMPARE(recent.size(), 2);
@@ -129,33 +128,33 @@ void SwitchGameFolderTest::switchesKeepingChoicesThatStillExist() {
     QCOMPARE(TechId(w), 5030);
     QVERIFY(w.teamPanel()->RowOfTeamId(101) >= 0);
     QVERIFY(w.LastResultDays() > 0);
-    QCOMPARE(o.store->ReadGamePath(), kSample);
-    QCOMPARE(platform::ReadRecentFolders(*o.store), (QStringList{kSample, modded_}));
+    QCOMPARE(o->store->ReadGamePath(), kSample);
+    QCOMPARE(platform::ReadRecentFolders(*o->store), (QStringList{kSample, modded_}));
     QCOMPARE(w.teamPanel()->cmbCountry->count(), countries);
 }
 
 void SwitchGameFolderTest::folderWithoutGameFilesChangesNothing() {
-    QTemporaryDir root;
-    UseFreshHome(root);
+    TempHome root;
     const platform::SavedChoices choices = WorkedChoices();
-    OpenWindow o = OpenOn(kSample, &choices);
-    ui::MenuCommands& menu = *o.window->menuCommands();
+    auto o = StartWindow(kSample, {.choices = &choices, .savesOnClose = false});
+    QVERIFY(o);
+    ui::MenuCommands& menu = *o->window->menuCommands();
     QString shown;
     menu.showWarning = [&](const QString& t) { shown = t; };
     const QString empty = root.filePath(QStringLiteral("not a game"));
     QDir().mkpath(empty);
     QVERIFY(!menu.OpenGameFolder(empty));
     QCOMPARE(shown, platform::GameFolderProblem(empty));
-    QCOMPARE(QString::fromStdString(o.window->catalogue().Folder.Root()), kSample + QLatin1Char('/'));
-    QCOMPARE(o.window->LastResultDays(), 188);
-    QVERIFY(o.store->ReadGamePath().isEmpty());
-    QVERIFY(platform::ReadRecentFolders(*o.store).isEmpty());
+    QCOMPARE(QString::fromStdString(o->window->catalogue().Folder.Root()), kSample + QLatin1Char('/'));
+    QCOMPARE(o->window->LastResultDays(), 188);
+    QVERIFY(o->store->ReadGamePath().isEmpty());
+    QVERIFY(platform::ReadRecentFolders(*o->store).isEmpty());
     // A cancelled picker does nothing at all.
     shown.clear();
     menu.browseForFolder = [] { return QString(); };
     menu.actOpenGameFolder->trigger();
     QVERIFY(shown.isEmpty());
-    QCOMPARE(o.window->LastResultDays(), 188);
+    QCOMPARE(o->window->LastResultDays(), 188);
 }
 
 QTEST_MAIN(SwitchGameFolderTest)
