@@ -42,6 +42,8 @@
 
 namespace vra::ui {
 
+using platform::Saved;
+
 namespace {
 
 const QString kTitle = QStringLiteral("Valdmark II Research Assistant");
@@ -249,8 +251,8 @@ void frmMain::ClearForStartup() {
 
 void frmMain::FillStartDateLists(const platform::SavedChoices& saved) {
     startDate_->FillHourAndDayLists();
-    startDate_->cmbHour->setCurrentIndex(vra::Clamp(saved.Number("Hour"), 0, 23));
-    startDate_->cmbDay->setCurrentIndex(vra::Clamp(saved.Number("Day"), 0, 29));
+    startDate_->cmbHour->setCurrentIndex(vra::Clamp(saved.Number(Saved::Hour), 0, 23));
+    startDate_->cmbDay->setCurrentIndex(vra::Clamp(saved.Number(Saved::Day), 0, 29));
 }
 
 // settings.cfg, the localisation and the catalogue: read ahead while the
@@ -262,7 +264,7 @@ void frmMain::ReadGameFolder(const QString& folder) {
 
 void frmMain::FillMonthList(const platform::SavedChoices& saved) {
     startDate_->FillMonthList();
-    startDate_->cmbMonth->setCurrentIndex(vra::Clamp(saved.Number("Month"), 0, 11));
+    startDate_->cmbMonth->setCurrentIndex(vra::Clamp(saved.Number(Saved::Month), 0, 11));
 }
 
 void frmMain::FillDifficulties() { modifiers_->FillDifficulties(); }
@@ -290,7 +292,7 @@ void frmMain::ReadResearchConstants() {
 }
 
 void frmMain::RestoreDifficulty(const platform::SavedChoices& saved) {
-    modifiers_->cmbDifficulty->setCurrentIndex(vra::Clamp(saved.Number("Difficulty"), 0, 4));
+    modifiers_->cmbDifficulty->setCurrentIndex(vra::Clamp(saved.Number(Saved::Difficulty), 0, 4));
 }
 
 void frmMain::PrepareTechBrowser() {
@@ -298,7 +300,7 @@ void frmMain::PrepareTechBrowser() {
     AssignLocalisedAccessKeys(*this);
 }
 
-void frmMain::FillCountries(const platform::SavedChoices& saved) { team_->FillCountries(saved.Get("Country")); }
+void frmMain::FillCountries(const platform::SavedChoices& saved) { team_->FillCountries(saved.Get(Saved::Country)); }
 
 void frmMain::ReadResearchWord() { researchWord_ = catalogue_.Localise("RESEARCH_IRO", false); }
 
@@ -316,17 +318,17 @@ void frmMain::FillResearchEntries(const platform::SavedChoices& saved) {
 }
 
 void frmMain::RestoreCategory(const platform::SavedChoices& saved) {
-    browser_->cmbCategory->setCurrentIndex(vra::Clamp(saved.Number("Category"), 0, 8));
+    browser_->cmbCategory->setCurrentIndex(vra::Clamp(saved.Number(Saved::Category), 0, 8));
 }
 
 void frmMain::RestoreTeam(const platform::SavedChoices& saved) {
-    const int savedTeam = saved.Number("TechTeam");
+    const int savedTeam = saved.Number(Saved::TechTeam);
     if (savedTeam > 0) SelectTeamById(savedTeam);
 }
 
 // The saved technology, or the first of the category when none was saved.
 void frmMain::RestoreTech(const platform::SavedChoices& saved) {
-    const int row = browser_->RowOfSavedTech(saved.Number("Tech"));
+    const int row = browser_->RowOfSavedTech(saved.Number(Saved::Tech));
     if (row < 0) return;
     // Set first: in tree mode the list's handler does not show it.
     currentTechPosition_ = browser_->TechPositionAtRow(row);
@@ -336,43 +338,44 @@ void frmMain::RestoreTech(const platform::SavedChoices& saved) {
 }
 
 void frmMain::ApplySavedChoicesEarly(const platform::SavedChoices& saved) {
-    modifiers_->txtRocketSite->setText(QString::fromStdString(vra::ShortestDecimal(saved.Real("RocketTest"))));
-    modifiers_->txtNuclearReactor->setText(QString::fromStdString(vra::ShortestDecimal(saved.Real("NuclearReactor"))));
-    startDate_->SetYearText(QString::fromStdString(vra::ShortestDecimal(saved.Real("Year"))));
-    team_->chkTechTeamDate->setChecked(vra::Clamp(saved.Number("TechTeamDate"), 0, 1) == 1);
-    browser_->chkTreeList->setChecked(vra::Clamp(saved.Number("TechTreeList"), 0, 1) == 1);
-    modifiers_->chkBlueprint->setChecked(vra::Clamp(saved.Number("Blueprint"), 0, 1) == 1);
-    startDate_->chkLoadRecent->setChecked(vra::Clamp(saved.Number("LoadMostRecentSavegame"), 0, 1) == 1);
+    modifiers_->txtRocketSite->setText(QString::fromStdString(vra::ShortestDecimal(saved.Real(Saved::RocketTest))));
+    modifiers_->txtNuclearReactor->setText(
+        QString::fromStdString(vra::ShortestDecimal(saved.Real(Saved::NuclearReactor))));
+    startDate_->SetYearText(QString::fromStdString(vra::ShortestDecimal(saved.Real(Saved::Year))));
+    team_->chkTechTeamDate->setChecked(vra::Clamp(saved.Number(Saved::TechTeamDate), 0, 1) == 1);
+    browser_->chkTreeList->setChecked(vra::Clamp(saved.Number(Saved::TechTreeList), 0, 1) == 1);
+    modifiers_->chkBlueprint->setChecked(vra::Clamp(saved.Number(Saved::Blueprint), 0, 1) == 1);
+    startDate_->chkLoadRecent->setChecked(vra::Clamp(saved.Number(Saved::LoadMostRecentSavegame), 0, 1) == 1);
 }
 
 platform::SavedChoices frmMain::CurrentChoices() const {
     platform::SavedChoices c;
-    c.Set("Country", team_->SelectedCountryTag());
+    c.Set(Saved::Country, team_->SelectedCountryTag());
     const int team = team_->SelectedTeamPosition();
-    c.Set("TechTeam", team > 0 ? QString::number(catalogue_.TeamAt(team).Id) : QStringLiteral("-1"));
-    c.Set("Category", QString::number(browser_->cmbCategory->currentIndex()));
-    c.Set("Tech",
+    c.Set(Saved::TechTeam, team > 0 ? QString::number(catalogue_.TeamAt(team).Id) : QStringLiteral("-1"));
+    c.Set(Saved::Category, QString::number(browser_->cmbCategory->currentIndex()));
+    c.Set(Saved::Tech,
           currentTechPosition_ > 0 ? QString::number(catalogue_.TechAt(currentTechPosition_).Id) : QStringLiteral("0"));
-    c.Set("RocketTest", modifiers_->txtRocketSite->text());
-    c.Set("NuclearReactor", modifiers_->txtNuclearReactor->text());
-    c.Set("Difficulty", QString::number(modifiers_->cmbDifficulty->currentIndex()));
-    c.Set("Research", QString::number(platform::EncodeResearchSelection(modifiers_->SelectedResearchEntries())));
-    c.Set("Hour", QString::number(startDate_->cmbHour->currentIndex()));
-    c.Set("Day", QString::number(startDate_->cmbDay->currentIndex()));
-    c.Set("Month", QString::number(startDate_->cmbMonth->currentIndex()));
-    c.Set("Year", startDate_->YearText());
+    c.Set(Saved::RocketTest, modifiers_->txtRocketSite->text());
+    c.Set(Saved::NuclearReactor, modifiers_->txtNuclearReactor->text());
+    c.Set(Saved::Difficulty, QString::number(modifiers_->cmbDifficulty->currentIndex()));
+    c.Set(Saved::Research, QString::number(platform::EncodeResearchSelection(modifiers_->SelectedResearchEntries())));
+    c.Set(Saved::Hour, QString::number(startDate_->cmbHour->currentIndex()));
+    c.Set(Saved::Day, QString::number(startDate_->cmbDay->currentIndex()));
+    c.Set(Saved::Month, QString::number(startDate_->cmbMonth->currentIndex()));
+    c.Set(Saved::Year, startDate_->YearText());
     auto flag = [](const QCheckBox* box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
-    c.Set("TechTeamDate", flag(team_->chkTechTeamDate));
-    c.Set("TechTreeList", flag(browser_->chkTreeList));
-    c.Set("Blueprint", flag(modifiers_->chkBlueprint));
-    c.Set("LoadMostRecentSavegame", flag(startDate_->chkLoadRecent));
+    c.Set(Saved::TechTeamDate, flag(team_->chkTechTeamDate));
+    c.Set(Saved::TechTreeList, flag(browser_->chkTreeList));
+    c.Set(Saved::Blueprint, flag(modifiers_->chkBlueprint));
+    c.Set(Saved::LoadMostRecentSavegame, flag(startDate_->chkLoadRecent));
     // A game folder that gave no countries or no technologies (a broken or
     // half-copied folder) does not wipe the choices made with a good one.
     if (catalogue_.Countries.empty()) {
-        c.Set("Country", savedAtStartup_.Get("Country"));
-        c.Set("TechTeam", savedAtStartup_.Get("TechTeam"));
+        c.Set(Saved::Country, savedAtStartup_.Get(Saved::Country));
+        c.Set(Saved::TechTeam, savedAtStartup_.Get(Saved::TechTeam));
     }
-    if (catalogue_.Techs.empty()) c.Set("Tech", savedAtStartup_.Get("Tech"));
+    if (catalogue_.Techs.empty()) c.Set(Saved::Tech, savedAtStartup_.Get(Saved::Tech));
     return c;
 }
 

@@ -23,17 +23,23 @@ QString TempHome::settingsPath() const { return platform::SettingsFilePath(); }
 
 void TempHome::ResetStore() const { QFile::remove(settingsPath()); }
 
+void TempHome::PrepareStore(std::initializer_list<std::pair<platform::Saved, QString>> values) const {
+    QMap<QString, QString> named;
+    for (const auto& [value, text] : values) named.insert(platform::NameOf(value), text);
+    PrepareStore(named);
+}
+
 void TempHome::PrepareStore(const QMap<QString, QString>& values) const {
     QSettings s(settingsPath(), QSettings::IniFormat);
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        s.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/") + it.key(), it.value());
-    }
+    for (auto it = values.cbegin(); it != values.cend(); ++it) s.setValue(StoreKey(it.key()), it.value());
     s.sync();
 }
 
-QString TempHome::StoredValue(const QString& name) const {
+QString TempHome::StoredValue(platform::Saved value) const { return StoredValue(platform::NameOf(value)); }
+
+QString TempHome::StoredValue(const QString& valueName) const {
     QSettings s(settingsPath(), QSettings::IniFormat);
-    return s.value(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/") + name).toString();
+    return s.value(StoreKey(valueName)).toString();
 }
 
 QString SampleGame() { return QStringLiteral(VRA_SAMPLE_GAME); }
@@ -69,7 +75,7 @@ std::unique_ptr<StartedWindow> StartWindow(const QString& gameFolder, const Wind
 
 std::unique_ptr<StartedWindow> StartWorkedExample(const TempHome& home) {
     home.ResetStore();
-    home.PrepareStore({{"Year", "1938"}, {"TechTeam", "101"}, {"Category", "4"}, {"Tech", "5030"}});
+    home.PrepareStore({{Saved::Year, "1938"}, {Saved::TechTeam, "101"}, {Saved::Category, "4"}, {Saved::Tech, "5030"}});
     return StartWindow(SampleGame());
 }
 
@@ -100,15 +106,12 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 platform::SavedChoices WorkedChoices() {
-    platform::SavedChoices c;
-    for (size_t i = 0; i < platform::kSavedChoices.size(); ++i) {
-        c.values[i] = QString::fromLatin1(platform::kSavedChoices[i].defaultText);
-    }
-    c.Set("Country", QStringLiteral("GER"));
-    c.Set("TechTeam", QStringLiteral("101"));
-    c.Set("Category", QStringLiteral("4"));
-    c.Set("Tech", QStringLiteral("5030"));
-    c.Set("Year", QStringLiteral("1938"));
+    platform::SavedChoices c = platform::SavedChoices::Defaults();
+    c.Set(Saved::Country, QStringLiteral("GER"));
+    c.Set(Saved::TechTeam, QStringLiteral("101"));
+    c.Set(Saved::Category, QStringLiteral("4"));
+    c.Set(Saved::Tech, QStringLiteral("5030"));
+    c.Set(Saved::Year, QStringLiteral("1938"));
     return c;
 }
 

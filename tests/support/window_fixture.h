@@ -8,11 +8,15 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "app/catalogue_prefetch.h"
 #include "game_date_text.h"
+#include "platform/saved_choices.h"
 #include "platform/settings_store.h"
+#include "program_runner.h"
 #include "ui/main_window.h"
 
 namespace vra {
@@ -36,14 +40,23 @@ public:
     QString settingsPath() const;
     // Removes the settings file (a fresh store).
     void ResetStore() const;
-    // Writes values of the program's key ("Country" -> "GER").
+    // Writes saved values into the file, as another tool would.
+    void PrepareStore(std::initializer_list<std::pair<platform::Saved, QString>> values) const;
+    // Writes values of the program's key by their names (values the window
+    // keeps outside the saved choices, such as the schedule's).
     void PrepareStore(const QMap<QString, QString>& values) const;
-    // Reads a value of the program's key from the file, as another tool would.
-    QString StoredValue(const QString& name) const;
+    // Reads a saved value from the file, as another tool would.
+    QString StoredValue(platform::Saved value) const;
+    // Reads a value of the program's key by its name (the schedule's).
+    QString StoredValue(const QString& valueName) const;
 
 private:
     QTemporaryDir dir_;
 };
+
+using platform::NameOf;
+using platform::Saved;
+using testing::StoreKey;
 
 QString SampleGame();
 

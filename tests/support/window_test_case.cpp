@@ -15,7 +15,7 @@ void WindowTestCase::cleanup() { w_.reset(); }
 
 std::unique_ptr<StartedWindow> StartIn1938(TempHome& home) {
     home.ResetStore();
-    home.PrepareStore({{"Year", "1938"}});
+    home.PrepareStore({{Saved::Year, "1938"}});
     return StartWindow(SampleGame());
 }
 

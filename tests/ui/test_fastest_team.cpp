@@ -81,7 +81,7 @@ private slots:
                                  {QStringLiteral("Team C"), 9},
                                  {QStringLiteral("Team D"), 1}});
         home_.ResetStore();
-        home_.PrepareStore({{"Year", "1938"}, {"Category", "4"}});
+        home_.PrepareStore({{Saved::Year, "1938"}, {Saved::Category, "4"}});
         w_.reset();
         w_ = StartWindow(dir.path());
         QVERIFY(w_);
@@ -110,7 +110,7 @@ private slots:
         RankingGame(dir.path(),
                     {{QStringLiteral("Team A"), 5}, {QStringLiteral("Team B"), 5}, {QStringLiteral("Team C"), 5}});
         home_.ResetStore();
-        home_.PrepareStore({{"Year", "1938"}, {"Category", "4"}});
+        home_.PrepareStore({{Saved::Year, "1938"}, {Saved::Category, "4"}});
         w_.reset();
         w_ = StartWindow(dir.path());
         QVERIFY(w_);

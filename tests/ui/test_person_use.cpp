@@ -163,7 +163,8 @@ private:
 private slots:
     void init() {
         home_.ResetStore();
-        home_.PrepareStore({{"Year", "1938"}, {"TechTeam", "101"}, {"Category", "4"}, {"Tech", "5030"}});
+        home_.PrepareStore(
+            {{Saved::Year, "1938"}, {Saved::TechTeam, "101"}, {Saved::Category, "4"}, {Saved::Tech, "5030"}});
     }
     void cleanup() { w_.reset(); }
 
@@ -252,7 +253,7 @@ private slots:
     }
 
     void chooserOpenedTwiceKeepsItsEntry() {
-        home_.PrepareStore({{"LoadMostRecentSavegame", "0"}});
+        home_.PrepareStore({{Saved::LoadMostRecentSavegame, "0"}});
         QTemporaryDir root;
         const QString game = root.filePath(QStringLiteral("game"));
         QVERIFY(CopyFolder(SampleGame(), game));

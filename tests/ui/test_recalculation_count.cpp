@@ -91,12 +91,12 @@ private:
     // list filtered by the start year or not.
     std::unique_ptr<StartedWindow> StartWorked(bool filteredByDate) {
         home_.ResetStore();
-        home_.PrepareStore({{"Country", "GER"},
-                            {"Year", "1938"},
-                            {"TechTeam", "101"},
-                            {"Category", "4"},
-                            {"Tech", "5030"},
-                            {"TechTeamDate", filteredByDate ? "1" : "0"}});
+        home_.PrepareStore({{Saved::Country, "GER"},
+                            {Saved::Year, "1938"},
+                            {Saved::TechTeam, "101"},
+                            {Saved::Category, "4"},
+                            {Saved::Tech, "5030"},
+                            {Saved::TechTeamDate, filteredByDate ? "1" : "0"}});
         return StartWindow(SampleGame());
     }
 

@@ -48,9 +48,9 @@ namespace {
 // listed, and these schedule values.
 QMap<QString, QString> StoreWith(const QMap<QString, QString>& schedule) {
     QMap<QString, QString> values{
-        {QStringLiteral("Country"), QStringLiteral("GER")}, {QStringLiteral("TechTeam"), QStringLiteral("101")},
-        {QStringLiteral("Category"), QStringLiteral("4")},  {QStringLiteral("Tech"), QStringLiteral("5030")},
-        {QStringLiteral("Year"), QStringLiteral("1938")},   {QStringLiteral("TechTeamDate"), QStringLiteral("0")}};
+        {NameOf(Saved::Country), QStringLiteral("GER")}, {NameOf(Saved::TechTeam), QStringLiteral("101")},
+        {NameOf(Saved::Category), QStringLiteral("4")},  {NameOf(Saved::Tech), QStringLiteral("5030")},
+        {NameOf(Saved::Year), QStringLiteral("1938")},   {NameOf(Saved::TechTeamDate), QStringLiteral("0")}};
     for (auto it = schedule.cbegin(); it != schedule.cend(); ++it) values.insert(it.key(), it.value());
     return values;
 }
@@ -211,7 +211,7 @@ void ScheduleWindowTest::barClickSelectsTeamAndTechnology() {
 
 void ScheduleWindowTest::teamOutsideTheDateFilterIsToldInTheStatusBar() {
     // Team 105 starts in 1940: the list filtered by 1938 does not show it.
-    home_->PrepareStore(StoreWith({{QStringLiteral("TechTeamDate"), QStringLiteral("1")}}));
+    home_->PrepareStore(StoreWith({{NameOf(Saved::TechTeamDate), QStringLiteral("1")}}));
     auto started = StartWindow(SampleGame());
     QVERIFY(started);
     ui::frmMain& main = **started;

@@ -74,17 +74,17 @@ private slots:
     }
 
     void savedPositionsAreClampedAndTextsReadAsNumbers() {
-        home_.PrepareStore({{"Hour", "99"},
-                            {"Day", "-5"},
-                            {"Month", "12"},
-                            {"Difficulty", "7"},
-                            {"Category", "9"},
-                            {"TechTeamDate", "5"},
-                            {"TechTreeList", "-2"},
-                            {"Year", "1939.5"},
-                            {"RocketTest", "2.50"},
-                            {"NuclearReactor", "abc"},
-                            {"Country", "ger"}});
+        home_.PrepareStore({{Saved::Hour, "99"},
+                            {Saved::Day, "-5"},
+                            {Saved::Month, "12"},
+                            {Saved::Difficulty, "7"},
+                            {Saved::Category, "9"},
+                            {Saved::TechTeamDate, "5"},
+                            {Saved::TechTreeList, "-2"},
+                            {Saved::Year, "1939.5"},
+                            {Saved::RocketTest, "2.50"},
+                            {Saved::NuclearReactor, "abc"},
+                            {Saved::Country, "ger"}});
         auto w = StartWindow(SampleGame());
         QVERIFY(w);
         QCOMPARE((*w)->startDatePanel()->cmbHour->currentIndex(), 23);
@@ -101,7 +101,7 @@ private slots:
     }
 
     void unknownSavedCountryAndYearTextFallBack() {
-        home_.PrepareStore({{"Country", "XYZ"}, {"Year", "abc"}});
+        home_.PrepareStore({{Saved::Country, "XYZ"}, {Saved::Year, "abc"}});
         auto w = StartWindow(SampleGame());
         QVERIFY(w);
         QCOMPARE((*w)->teamPanel()->cmbCountry->currentIndex(), 0);
@@ -112,8 +112,11 @@ private slots:
     }
 
     void savedTeamAndTechnologyAreSelected() {
-        home_.PrepareStore(
-            {{"Country", "GER"}, {"TechTeam", "103"}, {"Category", "4"}, {"Tech", "5030"}, {"Year", "1938"}});
+        home_.PrepareStore({{Saved::Country, "GER"},
+                            {Saved::TechTeam, "103"},
+                            {Saved::Category, "4"},
+                            {Saved::Tech, "5030"},
+                            {Saved::Year, "1938"}});
         auto w = StartWindow(SampleGame());
         QVERIFY(w);
         QCOMPARE(SelectedTeamName(*w), QStringLiteral("Französische Forschungsgruppe"));
@@ -123,7 +126,7 @@ private slots:
     }
 
     void unknownSavedIdsKeepTheFirstEntries() {
-        home_.PrepareStore({{"TechTeam", "9999"}, {"Category", "4"}, {"Tech", "123456"}});
+        home_.PrepareStore({{Saved::TechTeam, "9999"}, {Saved::Category, "4"}, {Saved::Tech, "123456"}});
         auto w = StartWindow(SampleGame());
         QVERIFY(w);
         QCOMPARE((*w)->teamPanel()->lstTechTeams->currentRow(), 0);
@@ -132,7 +135,7 @@ private slots:
     }
 
     void treeModeWithUnknownTechnologyHasNoCurrentTechnology() {
-        home_.PrepareStore({{"TechTreeList", "1"}, {"Category", "4"}, {"Tech", "123456"}});
+        home_.PrepareStore({{Saved::TechTreeList, "1"}, {Saved::Category, "4"}, {Saved::Tech, "123456"}});
         auto w = StartWindow(SampleGame());
         QVERIFY(w);
         QVERIFY((*w)->techBrowser()->tvwTechs->isVisibleTo((*w)->clientArea()));
@@ -142,7 +145,8 @@ private slots:
     }
 
     void treeModeRestoresTheSavedTechnology() {
-        home_.PrepareStore({{"TechTreeList", "1"}, {"Category", "4"}, {"Tech", "5030"}, {"Year", "1938"}});
+        home_.PrepareStore(
+            {{Saved::TechTreeList, "1"}, {Saved::Category, "4"}, {Saved::Tech, "5030"}, {Saved::Year, "1938"}});
         auto w = StartWindow(SampleGame());
         QVERIFY(w);
         QCOMPARE((*w)->catalogue().TechAt((*w)->CurrentTechPosition()).Id, 5030);
@@ -151,7 +155,7 @@ private slots:
     }
 
     void savedTeamMinusOneSelectsTheFirstTeam() {
-        home_.PrepareStore({{"TechTeam", "-1"}});
+        home_.PrepareStore({{Saved::TechTeam, "-1"}});
         auto w = StartWindow(SampleGame());
         QVERIFY(w);
         QCOMPARE((*w)->teamPanel()->lstTechTeams->currentRow(), 0);
@@ -165,12 +169,12 @@ private slots:
             (*w)->modifiersPanel()->lstTechResearchMod->item(1)->setSelected(true);
             CloseWindow(*w);
         }
-        QCOMPARE(home_.StoredValue("Country"), QStringLiteral("GER"));
-        QCOMPARE(home_.StoredValue("Research"), QStringLiteral("6"));
-        QCOMPARE(home_.StoredValue("TechTeam"), QStringLiteral("101"));
-        QCOMPARE(home_.StoredValue("Year"), QStringLiteral("1936"));
-        QCOMPARE(home_.StoredValue("TechTeamDate"), QStringLiteral("1"));
-        QCOMPARE(home_.StoredValue("LoadMostRecentSavegame"), QStringLiteral("0"));
+        QCOMPARE(home_.StoredValue(Saved::Country), QStringLiteral("GER"));
+        QCOMPARE(home_.StoredValue(Saved::Research), QStringLiteral("6"));
+        QCOMPARE(home_.StoredValue(Saved::TechTeam), QStringLiteral("101"));
+        QCOMPARE(home_.StoredValue(Saved::Year), QStringLiteral("1936"));
+        QCOMPARE(home_.StoredValue(Saved::TechTeamDate), QStringLiteral("1"));
+        QCOMPARE(home_.StoredValue(Saved::LoadMostRecentSavegame), QStringLiteral("0"));
         // Research 6 restores exactly entries 0 and 1.
         auto again = StartWindow(SampleGame());
         QVERIFY(again);
@@ -189,8 +193,8 @@ private slots:
             QVERIFY(!(*w)->cmdFastestTechTeam->isEnabled());
             CloseWindow(*w);
         }
-        QCOMPARE(home_.StoredValue("TechTeam"), QStringLiteral("-1"));
-        QCOMPARE(home_.StoredValue("Country"), QStringLiteral("USA"));
+        QCOMPARE(home_.StoredValue(Saved::TechTeam), QStringLiteral("-1"));
+        QCOMPARE(home_.StoredValue(Saved::Country), QStringLiteral("USA"));
     }
 
     void everyValueSurvivesARestart() {
@@ -219,14 +223,14 @@ private slots:
             CloseWindow(*w);
         }
         for (size_t i = 0; i < platform::kSavedChoices.size(); ++i) {
-            QCOMPARE(home_.StoredValue(QString::fromLatin1(platform::kSavedChoices[i].name)), written.values[i]);
+            QCOMPARE(home_.StoredValue(static_cast<platform::Saved>(i)), written.values[i]);
         }
         // LoadMostRecentSavegame would replace the date: switch it off for the comparison.
-        home_.PrepareStore({{"LoadMostRecentSavegame", "0"}});
+        home_.PrepareStore({{Saved::LoadMostRecentSavegame, "0"}});
         auto again = StartWindow(SampleGame());
         QVERIFY(again);
         platform::SavedChoices restored = (*again)->CurrentChoices();
-        written.Set("LoadMostRecentSavegame", QStringLiteral("0"));
+        written.Set(Saved::LoadMostRecentSavegame, QStringLiteral("0"));
         for (size_t i = 0; i < platform::kSavedChoices.size(); ++i) {
             QCOMPARE(restored.values[i], written.values[i]);
         }
@@ -245,7 +249,7 @@ private slots:
         setTime(saves + QStringLiteral("Quicksave.eug"), QDateTime::currentDateTime());
         setTime(saves + QStringLiteral("Autumn campaign.eug"), QDateTime::currentDateTime().addDays(-30));
 
-        home_.PrepareStore({{"LoadMostRecentSavegame", "1"}, {"Year", "1945"}, {"Month", "3"}});
+        home_.PrepareStore({{Saved::LoadMostRecentSavegame, "1"}, {Saved::Year, "1945"}, {Saved::Month, "3"}});
         auto w = StartWindow(game);
         QVERIFY(w);
         // Quicksave: 10 May 1940, hour 5.
@@ -265,7 +269,7 @@ private slots:
     void brokenFolderKeepsTheSavedChoices() {
         QTemporaryDir dir;
         QVERIFY(WriteFile(dir.path() + QStringLiteral("/db/readme.txt"), "nothing here"));
-        home_.PrepareStore({{"Country", "ENG"}, {"TechTeam", "202"}, {"Tech", "5030"}});
+        home_.PrepareStore({{Saved::Country, "ENG"}, {Saved::TechTeam, "202"}, {Saved::Tech, "5030"}});
         {
             auto w = StartWindow(dir.path());
             QVERIFY(w);
@@ -273,13 +277,13 @@ private slots:
             QCOMPARE((*w)->detailPanel()->lblResearchFinished->text(), QString());
             CloseWindow(*w);
         }
-        QCOMPARE(home_.StoredValue("Country"), QStringLiteral("ENG"));
-        QCOMPARE(home_.StoredValue("TechTeam"), QStringLiteral("202"));
-        QCOMPARE(home_.StoredValue("Tech"), QStringLiteral("5030"));
+        QCOMPARE(home_.StoredValue(Saved::Country), QStringLiteral("ENG"));
+        QCOMPARE(home_.StoredValue(Saved::TechTeam), QStringLiteral("202"));
+        QCOMPARE(home_.StoredValue(Saved::Tech), QStringLiteral("5030"));
     }
 
     void screenshotAndDumpLeaveTheStoreAlone() {
-        home_.PrepareStore({{"Country", "ENG"}});
+        home_.PrepareStore({{Saved::Country, "ENG"}});
         const QByteArray before = testing::FileBytes(home_.settingsPath());
         QVERIFY(!before.isEmpty());
         QTemporaryDir out;

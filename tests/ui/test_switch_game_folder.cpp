@@ -70,9 +70,9 @@ void SwitchGameFolderTest::switchesKeepingChoicesThatStillExist() {
     QVERIFY(WriteFile(teams, WithoutTeam(original, "101")));
 
     platform::SavedChoices choices = WorkedChoices();
-    choices.Set("Difficulty", QStringLiteral("3"));
-    choices.Set("Blueprint", QStringLiteral("1"));
-    choices.Set("Research", QStringLiteral("2"));
+    choices.Set(Saved::Difficulty, QStringLiteral("3"));
+    choices.Set(Saved::Blueprint, QStringLiteral("1"));
+    choices.Set(Saved::Research, QStringLiteral("2"));
     auto o = StartWindow(kSample, {.choices = &choices, .savesOnClose = false});
     QVERIFY(o);
     ui::frmMain& w = *o->window;
