@@ -80,15 +80,15 @@ std::unique_ptr<StartedWindow> StartWorkedExample(const TempHome& home) {
 }
 
 void SelectTeam(ui::frmMain& window, const QString& name) {
-    QListWidget* list = window.teamPanel()->lstTechTeams;
+    QListWidget* list = Control<QListWidget>(window, "lstTechTeams");
     const auto found = list->findItems(name, Qt::MatchExactly);
     QVERIFY2(!found.isEmpty(), qPrintable(name));
     list->setCurrentItem(found.first());
 }
 
 void SelectTech(ui::frmMain& window, int category, const QString& name) {
-    window.techBrowser()->cmbCategory->setCurrentIndex(category);
-    QListWidget* list = window.techBrowser()->lstTechs;
+    Control<QComboBox>(window, "cmbCategory")->setCurrentIndex(category);
+    QListWidget* list = Control<QListWidget>(window, "lstTechs");
     const auto found = list->findItems(name, Qt::MatchExactly);
     QVERIFY2(!found.isEmpty(), qPrintable(name));
     list->setCurrentItem(found.first());

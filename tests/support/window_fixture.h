@@ -93,6 +93,22 @@ std::unique_ptr<StartedWindow> StartWindow(const QString& gameFolder, const Wind
 // on the sample game with it.
 std::unique_ptr<StartedWindow> StartWorkedExample(const TempHome& home);
 
+// A control of the window by the name scripts and the dump know it by
+// ("lstTechTeams"), through the window's named-control registry; the test
+// program stops with a word when there is none of that name and class.
+template <class Widget = QWidget>
+Widget* Control(const ui::frmMain& window, const QString& name) {
+    Widget* control = window.control<Widget>(name);
+    if (!control) qFatal("no control \"%s\" of that class", qPrintable(name));
+    return control;
+}
+// One control of a row of five, by its 0-based index ("imgSpecialties(1)"
+// for index 0).
+template <class Widget = QWidget>
+Widget* Control(const ui::frmMain& window, const QString& name, int index) {
+    return Control<Widget>(window, QStringLiteral("%1(%2)").arg(name).arg(index + 1));
+}
+
 // Selects, as a user's click would, the team or the technology of that name
 // (the technology within the category at that position).
 void SelectTeam(ui::frmMain& window, const QString& name);

@@ -85,22 +85,22 @@ private slots:
         w_.reset();
         w_ = StartWindow(dir.path());
         QVERIFY(w_);
-        QListWidget* teams = W().teamPanel()->lstTechTeams;
+        QListWidget* teams = Control<QListWidget>(W(), "lstTechTeams");
         QCOMPARE(teams->count(), 4);
 
-        QTest::mouseClick(W().cmdFastestTechTeam, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(W(), "cmdFastestTechTeam"), Qt::LeftButton);
         QCOMPARE(teams->currentItem()->text(), QStringLiteral("Team B"));
         QCOMPARE(w_->messages.size(), 1);
-        const QString label = W().detailPanel()->lblResearchFinished->text();
+        const QString label = Control<QLabel>(W(), "lblResearchFinished")->text();
         const QString date = label.mid(12, label.indexOf(QStringLiteral(" (")) - 12);
         QCOMPARE(w_->messages.last(),
                  QStringLiteral("Team B and Team C will both finish researching Field Gun on %1.").arg(date));
 
-        QTest::mouseClick(W().cmdSecondFastestTechTeam, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(W(), "cmdSecondFastestTechTeam"), Qt::LeftButton);
         QCOMPARE(teams->currentItem()->text(), QStringLiteral("Team A"));
         QCOMPARE(w_->messages.size(), 1);  // one team: no message
 
-        QTest::mouseClick(W().cmdThirdFastestTechTeam, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(W(), "cmdThirdFastestTechTeam"), Qt::LeftButton);
         QCOMPARE(teams->currentItem()->text(), QStringLiteral("Team D"));
         QCOMPARE(w_->messages.size(), 1);
     }
@@ -114,14 +114,14 @@ private slots:
         w_.reset();
         w_ = StartWindow(dir.path());
         QVERIFY(w_);
-        W().teamPanel()->lstTechTeams->setCurrentRow(2);
-        QTest::mouseClick(W().cmdSecondFastestTechTeam, Qt::LeftButton);
+        Control<QListWidget>(W(), "lstTechTeams")->setCurrentRow(2);
+        QTest::mouseClick(Control<QPushButton>(W(), "cmdSecondFastestTechTeam"), Qt::LeftButton);
         QCOMPARE(w_->messages, QStringList{QStringLiteral("No second fastest tech team was found.")});
-        QCOMPARE(W().teamPanel()->lstTechTeams->currentRow(), 2);
-        QTest::mouseClick(W().cmdFastestTechTeam, Qt::LeftButton);
+        QCOMPARE(Control<QListWidget>(W(), "lstTechTeams")->currentRow(), 2);
+        QTest::mouseClick(Control<QPushButton>(W(), "cmdFastestTechTeam"), Qt::LeftButton);
         QVERIFY(w_->messages.last().startsWith(
             QStringLiteral("Team A, Team B, and Team C will all finish researching Field Gun on ")));
-        QCOMPARE(W().teamPanel()->lstTechTeams->currentRow(), 0);
+        QCOMPARE(Control<QListWidget>(W(), "lstTechTeams")->currentRow(), 0);
     }
 };
 

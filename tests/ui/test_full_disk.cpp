@@ -112,7 +112,7 @@ private slots:
         w->window->SetWritesSettingsOnClose(true);
         w->window->show();
         // A choice changed, then File > Quit.
-        w->window->modifiersPanel()->chkBlueprint->click();
+        test::Control<QCheckBox>(*w->window, "chkBlueprint")->click();
         QVERIFY(w->window->close());
         QCOMPARE(messages,
                  QStringList{QStringLiteral("Your choices could not be saved: the disk is full (%1)").arg(file)});

@@ -93,8 +93,8 @@ void PlanWindowTest::AddThreeSteps(ui::frmMain& w) {
     QCOMPARE(plan->plan().steps.size(), size_t(1));
     // The main window's start moved to the finish, as the match button does.
     QCOMPARE(ShownStart(w), (GameDate{1938, 7, 9, 0}));
-    QCOMPARE(w.startDatePanel()->cmbDay->currentIndex(), 8);
-    QCOMPARE(w.startDatePanel()->cmbMonth->currentIndex(), 6);
+    QCOMPARE(Control<QComboBox>(w, "cmbDay")->currentIndex(), 8);
+    QCOMPARE(Control<QComboBox>(w, "cmbMonth")->currentIndex(), 6);
 
     w.ShowTechnology(TechPositionOfId(w.catalogue(), 5020));
     QVERIFY(plan->AddCurrentStep());

@@ -24,13 +24,6 @@ namespace {
 
 QWidget* Focus() { return QApplication::focusWidget(); }
 
-template <typename T>
-T* Control(ui::frmMain& w, const char* name) {
-    T* control = qobject_cast<T*>(w.control(QLatin1String(name)));
-    if (!control) qFatal("no control %s", name);
-    return control;
-}
-
 // A left click on the widget under that point of the control.
 void Click(QWidget* control, QPoint at = QPoint(-1, -1)) {
     if (at.x() < 0) at = QPoint(control->width() / 3, control->height() / 2);

@@ -76,7 +76,7 @@ QString FromGameName(const ui::frmMain& w, int techId) {
 // Right-clicks the technology's row in the tech browser's list and chooses the
 // context menu's entry with that access key.
 void ChooseFromContextMenu(ui::frmMain& main, int techId, Qt::Key key) {
-    QListWidget* list = main.techBrowser()->lstTechs;
+    QListWidget* list = Control<QListWidget>(main, "lstTechs");
     const auto rows = list->findItems(FromGameName(main, techId), Qt::MatchExactly);
     QVERIFY(!rows.isEmpty());
     bool chosen = false;
@@ -185,7 +185,7 @@ void ScheduleWindowTest::barClickSelectsTeamAndTechnology() {
     QVERIFY(started);
     ui::frmMain& main = **started;
     // Another category shown: the click has to change it.
-    main.techBrowser()->cmbCategory->setCurrentIndex(0);
+    Control<QComboBox>(main, "cmbCategory")->setCurrentIndex(0);
     ui::ScheduleWindow* w = ui::FindScheduleWindow(main);
     QVERIFY2(w, "stored goals make the schedule at the start");
     QVERIFY(w->WaitUntilIdle());
@@ -193,18 +193,18 @@ void ScheduleWindowTest::barClickSelectsTeamAndTechnology() {
     const auto& steps = w->answer().steps;
     QVERIFY(steps.size() >= 2);
     const QString startYear = main.startDatePanel()->YearText();
-    const int day = main.startDatePanel()->cmbDay->currentIndex();
+    const int day = Control<QComboBox>(main, "cmbDay")->currentIndex();
 
     for (int i : {static_cast<int>(steps.size()) - 1, 0}) {
         const ScheduleStep& s = steps[static_cast<size_t>(i)];
         QTest::mouseClick(w->chart, Qt::LeftButton, {}, w->chart->BarRect(i).center().toPoint());
         QCOMPARE(SelectedTeamId(main), s.teamId);
         QCOMPARE(main.CurrentTechPosition(), s.techPosition);
-        QCOMPARE(main.techBrowser()->lstTechs->currentItem()->data(Qt::UserRole).toInt(), s.techPosition);
+        QCOMPARE(Control<QListWidget>(main, "lstTechs")->currentItem()->data(Qt::UserRole).toInt(), s.techPosition);
         QCOMPARE(w->tblSchedule->currentRow() >= 0 ? w->tblSchedule->selectedRanges().first().topRow() : -1, i);
         // The start date stays; the main window shows that team's result.
         QCOMPARE(main.startDatePanel()->YearText(), startYear);
-        QCOMPARE(main.startDatePanel()->cmbDay->currentIndex(), day);
+        QCOMPARE(Control<QComboBox>(main, "cmbDay")->currentIndex(), day);
         QVERIFY(main.LastResultDays() > 0);
     }
 }
@@ -362,12 +362,14 @@ void ScheduleWindowTest::inputsSurviveARestart() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(rows.first()->checkState(), Qt::Checked);
         // Another country keeps its own list.
-        const int other = main.teamPanel()->cmbCountry->findText(QStringLiteral("GER"), Qt::MatchContains) == 0 ? 1 : 0;
-        main.teamPanel()->cmbCountry->setCurrentIndex(other);
+        const int other =
+            Control<QComboBox>(main, "cmbCountry")->findText(QStringLiteral("GER"), Qt::MatchContains) == 0 ? 1 : 0;
+        Control<QComboBox>(main, "cmbCountry")->setCurrentIndex(other);
         QVERIFY(w->researched().empty());
         w->SetResearched(5030, true);
-        main.teamPanel()->cmbCountry->setCurrentIndex(
-            main.teamPanel()->cmbCountry->findText(QStringLiteral("(GER)"), Qt::MatchContains));
+        Control<QComboBox>(main, "cmbCountry")
+            ->setCurrentIndex(
+                Control<QComboBox>(main, "cmbCountry")->findText(QStringLiteral("(GER)"), Qt::MatchContains));
         CloseWindow(*started);
     }
     QCOMPARE(home_->StoredValue(QStringLiteral("ScheduleGoals")), QStringLiteral("5030,5040"));

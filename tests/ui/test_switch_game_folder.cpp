@@ -79,8 +79,8 @@ void SwitchGameFolderTest::switchesKeepingChoicesThatStillExist() {
     ui::MenuCommands& menu = *w.menuCommands();
     QCOMPARE(TeamId(w), 101);
     QCOMPARE(TechId(w), 5030);
-    const int countries = w.teamPanel()->cmbCountry->count();
-    const int researchEntries = w.modifiersPanel()->lstTechResearchMod->count();
+    const int countries = Control<QComboBox>(w, "cmbCountry")->count();
+    const int researchEntries = Control<QListWidget>(w, "lstTechResearchMod")->count();
 
     // The menu bar holds the command; the client area keeps its size.
     QCOMPARE(w.fileMenu()->actions().first(), menu.actOpenGameFolder);
@@ -93,21 +93,21 @@ void SwitchGameFolderTest::switchesKeepingChoicesThatStillExist() {
 
     QCOMPARE(QString::fromStdString(w.catalogue().Folder.Root()), modded_ + QLatin1Char('/'));
     // The lists were filled once, not appended to.
-    QCOMPARE(w.teamPanel()->cmbCountry->count(), countries);
-    QCOMPARE(w.modifiersPanel()->lstTechResearchMod->count(), researchEntries);
-    QCOMPARE(w.startDatePanel()->cmbDay->count(), 30);
-    QCOMPARE(w.startDatePanel()->cmbMonth->count(), 12);
-    QCOMPARE(w.techBrowser()->cmbCategory->count(), 9);
+    QCOMPARE(Control<QComboBox>(w, "cmbCountry")->count(), countries);
+    QCOMPARE(Control<QListWidget>(w, "lstTechResearchMod")->count(), researchEntries);
+    QCOMPARE(Control<QComboBox>(w, "cmbDay")->count(), 30);
+    QCOMPARE(Control<QComboBox>(w, "cmbMonth")->count(), 12);
+    QCOMPARE(Control<QComboBox>(w, "cmbCategory")->count(), 9);
     // Kept: country, category, technology, date, modifiers. Team 101 is gone:
     // the refilled list starts on its first team, as at any start.
     QCOMPARE(w.teamPanel()->SelectedCountryTag(), QStringLiteral("GER"));
-    QCOMPARE(w.techBrowser()->cmbCategory->currentIndex(), 4);
+    QCOMPARE(Control<QComboBox>(w, "cmbCategory")->currentIndex(), 4);
     QCOMPARE(TechId(w), 5030);
     QCOMPARE(w.teamPanel()->RowOfTeamId(101), -1);
     QCOMPARE(w.teamPanel()->RowOfTeamId(102), 0);
     QCOMPARE(TeamId(w), 102);
-    QCOMPARE(w.modifiersPanel()->cmbDifficulty->currentIndex(), 3);
-    QVERIFY(w.modifiersPanel()->chkBlueprint->isChecked());
+    QCOMPARE(Control<QComboBox>(w, "cmbDifficulty")->currentIndex(), 3);
+    QVERIFY(Control<QCheckBox>(w, "chkBlueprint")->isChecked());
     QCOMPARE(w.modifiersPanel()->SelectedResearchEntries(), QList<int>{0});
     QCOMPARE(w.startDatePanel()->YearText(), QStringLiteral("1938"));
     QVERIFY(w.LastResultDays() > 0);
@@ -130,7 +130,7 @@ void SwitchGameFolderTest::switchesKeepingChoicesThatStillExist() {
     QVERIFY(w.LastResultDays() > 0);
     QCOMPARE(o->store->ReadGamePath(), kSample);
     QCOMPARE(platform::ReadRecentFolders(*o->store), (QStringList{kSample, modded_}));
-    QCOMPARE(w.teamPanel()->cmbCountry->count(), countries);
+    QCOMPARE(Control<QComboBox>(w, "cmbCountry")->count(), countries);
 }
 
 void SwitchGameFolderTest::folderWithoutGameFilesChangesNothing() {

@@ -98,9 +98,9 @@ private slots:
         QCOMPARE(state["tvwTechs"].toObject()["visible"].toBool(), false);
         QCOMPARE(state["lstTechResearchMod"].toObject()["selected"].toArray().size(), 0);
         QCOMPARE(W().windowTitle(), QStringLiteral("Valdmark II Research Assistant"));
-        QVERIFY(W().detailPanel()->lblTech->font().bold());
-        QVERIFY(W().teamPanel()->lblTechTeam->font().bold());
-        QVERIFY(W().detailPanel()->lblResearchFinished->font().bold());
+        QVERIFY(Control<QLabel>(W(), "lblTech")->font().bold());
+        QVERIFY(Control<QLabel>(W(), "lblTechTeam")->font().bold());
+        QVERIFY(Control<QLabel>(W(), "lblResearchFinished")->font().bold());
         // Every picture of the window lies on the client area.
         const QImage shot = W().clientArea()->grab().toImage();
         QCOMPARE(shot.size(), QSize(837, 679));
