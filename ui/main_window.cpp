@@ -108,7 +108,7 @@ frmMain::frmMain(platform::SettingsStore& store, QWidget* parent) : QMainWindow(
     detail_ = new TechDetailPanel(catalogue_, controls_, client_);
     modifiers_ = new ModifiersPanel(catalogue_, controls_, client_);
     browser_ = new TechBrowser(catalogue_, controls_, client_);
-    cmdFastestTechTeam = SearchButton(QStringLiteral("Find Fa&stest Tech Team"), client_);
+    cmdFastestTechTeam = SearchButton(QString(), client_);
     cmdSecondFastestTechTeam = SearchButton(QStringLiteral("Find Second Fastest Tech Team"), client_);
     cmdThirdFastestTechTeam = SearchButton(QStringLiteral("Find Third Fastest Tech Team"), client_);
     startDate_->SetMatchEnabled(false);

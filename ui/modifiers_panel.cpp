@@ -50,19 +50,19 @@ ModifiersPanel::ModifiersPanel(const Catalogue& catalogue, NamedControls& contro
     const vra::ModifierTexts fresh;  // the texts shown until a game is read
     fraModifiers = new QGroupBox(QStringLiteral("Modifiers:"), client);
     QWidget* f = fraModifiers;
-    chkBlueprint = new QCheckBox(QStringLiteral("Have &Blueprint"), f);
-    lblBlueprintBonus = new QLabel(QStringLiteral("Blueprint Bon&us:"), f);
+    chkBlueprint = new QCheckBox(f);
+    lblBlueprintBonus = new QLabel(f);
     txtBlueprintBonus = NumberBox(f, fresh.blueprintBonus, KeyFilterKind::Decimal);
-    lblDifficultyAdjustment = new QLabel(QStringLiteral("Difficulty Ad&justment:"), f);
+    lblDifficultyAdjustment = new QLabel(f);
     txtDifficultyAdjustment = NumberBox(f, fresh.difficultyAdjustment, KeyFilterKind::Decimal);
     cmbDifficulty = new QComboBox(f);
-    lblEarlyResearchPenalty = new QLabel(QStringLiteral("&Early Research Penalty:"), f);
+    lblEarlyResearchPenalty = new QLabel(f);
     txtEarlyResearchPenalty = NumberBox(f, fresh.earlyResearchPenalty, KeyFilterKind::Decimal);
-    lblRocketSite = new QLabel(QStringLiteral("Roc&ket Test Site Size:"), f);
+    lblRocketSite = new QLabel(f);
     txtRocketSite = NumberBox(f, fresh.rocketSite, KeyFilterKind::Digits);
-    lblNuclearReactor = new QLabel(QStringLiteral("Nuclear Reactor Si&ze:"), f);
+    lblNuclearReactor = new QLabel(f);
     txtNuclearReactor = NumberBox(f, fresh.nuclearReactor, KeyFilterKind::Digits);
-    lblResearchModifier = new QLabel(QStringLiteral("Research Mod&ifier:"), f);
+    lblResearchModifier = new QLabel(f);
     txtResearchModifier = NumberBox(f, fresh.researchModifier, KeyFilterKind::Decimal);
     lstTechResearchMod = new QListWidget(f);
     lstTechResearchMod->setSelectionMode(QAbstractItemView::MultiSelection);

@@ -27,23 +27,23 @@ StartDatePanel::StartDatePanel(const Catalogue& catalogue, NamedControls& contro
     : QObject(client), catalogue_(catalogue) {
     fraStartDate = new QGroupBox(QStringLiteral("Start Date:"), client);
     QWidget* f = fraStartDate;
-    lblHour = new QLabel(QStringLiteral("H&our:"), f);
+    lblHour = new QLabel(f);
     cmbHour = new QComboBox(f);
-    lblDay = new QLabel(QStringLiteral("&Day:"), f);
+    lblDay = new QLabel(f);
     cmbDay = new QComboBox(f);
-    lblMonth = new QLabel(QStringLiteral("&Month:"), f);
+    lblMonth = new QLabel(f);
     cmbMonth = new QComboBox(f);
-    lblYear = new QLabel(QStringLiteral("&Year:"), f);
+    lblYear = new QLabel(f);
     cmbYear = new QComboBox(f);
     cmbYear->setEditable(true);
     cmbYear->setInsertPolicy(QComboBox::NoInsert);
     cmbYear->setCompleter(nullptr);
     for (int y = 1936; y <= 1947; ++y) cmbYear->addItem(QString::number(y));
     InstallKeyFilter(cmbYear, KeyFilterKind::Digits);
-    lblScenarioStart = new QLabel(QStringLiteral("Set Date to Scenario/Save &Game Start Date:"), f);
+    lblScenarioStart = new QLabel(f);
     cmbScenarioStart = new ScenarioComboBox(f);
     chkLoadRecent = new QCheckBox(QStringLiteral("Load date from most recent saved game at startup"), f);
-    cmdMatchFinish = new QPushButton(QStringLiteral("Match Research Fi&nished Date"), f);
+    cmdMatchFinish = new QPushButton(f);
 
     controls.Register(QStringLiteral("fraStartDate"), fraStartDate);
     controls.Register(QStringLiteral("lblHour"), lblHour);

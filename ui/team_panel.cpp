@@ -58,10 +58,10 @@ TeamPanel::TeamPanel(const Catalogue& catalogue, NamedControls& controls, QWidge
     }
     lblCountry = new QLabel(QStringLiteral("Country:"), client);
     cmbCountry = new QComboBox(client);
-    lblTechTeams = new QLabel(QStringLiteral("Tech Te&ams:"), client);
+    lblTechTeams = new QLabel(client);
     lstTechTeams = new QListWidget(client);
     lstTechTeams->setSelectionMode(QAbstractItemView::SingleSelection);
-    chkTechTeamDate = new QCheckBox(QStringLiteral("Only &list tech teams available at this time"), startDateFrame);
+    chkTechTeamDate = new QCheckBox(startDateFrame);
 
     controls.Register(QStringLiteral("imgTechTeamBackground"), imgTechTeamBackground);
     controls.Register(QStringLiteral("imgTechTeam"), imgTechTeam);
