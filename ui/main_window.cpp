@@ -536,16 +536,26 @@ void frmMain::SetCommandButtonsAfterRefill(bool enabled) {
     if (recalculationDue_) buttonsAfterRecalculation_ = enabled;
 }
 
-void frmMain::SelectTeamRow(int row) { team_->SelectTeamRow(row); }
+// The commands below may come from any window: each is one change, so that
+// it runs the model at most once and shows no result in between.
+
+void frmMain::SelectTeamRow(int row) {
+    const UserChange change(*this);
+    team_->SelectTeamRow(row);
+}
 
 bool frmMain::SelectTeamById(int teamId) {
+    const UserChange change(*this);
     const int row = team_->RowOfTeamId(teamId);
     if (row < 0) return false;
     team_->SelectTeamRow(row);
     return true;
 }
 
+// Choosing another category first shows that category's first technology;
+// inside the one change nothing is computed for it.
 void frmMain::ShowTechnology(int techPosition) {
+    const UserChange change(*this);
     const TechEntry* tech = catalogue_.FindTechAt(techPosition);
     if (!tech) return;
     const int category = browser_->CategoryPosition(tech->Category);
@@ -571,7 +581,10 @@ void frmMain::FindFastestTeam(int rank) {
     if (search.performed && search.outcome.selectListPosition) {
         const int row = *search.outcome.selectListPosition;
         const bool alreadySelected = row == team_->SelectedTeamRow();
-        team_->SelectTeamRow(row);
+        {
+            const UserChange change(*this);
+            team_->SelectTeamRow(row);
+        }
         // The status bar says what was found, also when it is the team
         // already selected (nothing changes on screen then).
         const QString teamName = team_->TeamNameAtRow(row);
@@ -590,11 +603,19 @@ void frmMain::FindFastestTeam(int rank) {
     }
 }
 
+// The result shown is computed first; the step and the start date's move to
+// its finish are then one change.
 void frmMain::AddToPlan() {
+    Recalculate();
     // What is added, read before the start date moves on.
     const QString teamName = SelectedTeamName();
     const QString techName = TechShownName();
-    if (!commands_->planWindow()->AddCurrentStep()) {
+    bool added = false;
+    {
+        const UserChange change(*this);
+        added = commands_->planWindow()->AddCurrentStep();
+    }
+    if (!added) {
         ShowStatus(QStringLiteral("Nothing was added to the plan."));
         return;
     }
@@ -603,6 +624,7 @@ void frmMain::AddToPlan() {
 }
 
 void frmMain::MatchFinishDate() {
+    const UserChange change(*this);
     {
         const BusyScope busy(*this);
         const StartDateSelection date = startDate_->StartDate();
