@@ -43,44 +43,44 @@ std::unique_ptr<Window> shared;
 Window& Shared() { return *shared; }
 
 void BM_CategoryChange(benchmark::State& state) {
-    QComboBox* categories = Shared().window->techBrowser()->cmbCategory;
+    QComboBox* categories = Shared().window->control<QComboBox>(QStringLiteral("cmbCategory"));
     int next = 0;
     for (auto _ : state) {
         next = (next + 1) % categories->count();
         categories->setCurrentIndex(next);
     }
-    state.counters["techs listed"] = Shared().window->techBrowser()->lstTechs->count();
+    state.counters["techs listed"] = Shared().window->control<QListWidget>(QStringLiteral("lstTechs"))->count();
 }
 BENCHMARK(BM_CategoryChange)->Unit(benchmark::kMillisecond);
 
 void BM_CategoryChangeTree(benchmark::State& state) {
-    auto* browser = Shared().window->techBrowser();
-    browser->chkTreeList->setChecked(true);
+    auto& w = *Shared().window;
+    w.control<QCheckBox>(QStringLiteral("chkTreeList"))->setChecked(true);
     int next = 0;
     for (auto _ : state) {
-        next = (next + 1) % browser->cmbCategory->count();
-        browser->cmbCategory->setCurrentIndex(next);
+        next = (next + 1) % w.control<QComboBox>(QStringLiteral("cmbCategory"))->count();
+        w.control<QComboBox>(QStringLiteral("cmbCategory"))->setCurrentIndex(next);
     }
-    browser->chkTreeList->setChecked(false);
+    w.control<QCheckBox>(QStringLiteral("chkTreeList"))->setChecked(false);
 }
 BENCHMARK(BM_CategoryChangeTree)->Unit(benchmark::kMillisecond);
 
 void BM_CountryChange(benchmark::State& state) {
-    auto* team = Shared().window->teamPanel();
-    team->chkTechTeamDate->setChecked(false);
+    auto& w = *Shared().window;
+    w.control<QCheckBox>(QStringLiteral("chkTechTeamDate"))->setChecked(false);
     int next = 0;
     for (auto _ : state) {
-        next = (next + 1) % team->cmbCountry->count();
-        team->cmbCountry->setCurrentIndex(next);
+        next = (next + 1) % w.control<QComboBox>(QStringLiteral("cmbCountry"))->count();
+        w.control<QComboBox>(QStringLiteral("cmbCountry"))->setCurrentIndex(next);
     }
-    state.counters["teams listed"] = team->lstTechTeams->count();
+    state.counters["teams listed"] = w.control<QListWidget>(QStringLiteral("lstTechTeams"))->count();
 }
 BENCHMARK(BM_CountryChange)->Unit(benchmark::kMillisecond);
 
 void BM_FastestTeamSearch(benchmark::State& state) {
     auto& w = *Shared().window;
     for (auto _ : state) w.FindFastestTeam(1);
-    state.counters["teams ranked"] = w.teamPanel()->lstTechTeams->count();
+    state.counters["teams ranked"] = w.control<QListWidget>(QStringLiteral("lstTechTeams"))->count();
 }
 BENCHMARK(BM_FastestTeamSearch)->Unit(benchmark::kMillisecond);
 
@@ -88,16 +88,16 @@ BENCHMARK(BM_FastestTeamSearch)->Unit(benchmark::kMillisecond);
 // the year and the result recalculated.
 void BM_YearChangeFiltered(benchmark::State& state) {
     auto& w = *Shared().window;
-    w.teamPanel()->chkTechTeamDate->setChecked(true);
-    QComboBox* year = w.startDatePanel()->cmbYear;
+    w.control<QCheckBox>(QStringLiteral("chkTechTeamDate"))->setChecked(true);
+    QComboBox* year = w.control<QComboBox>(QStringLiteral("cmbYear"));
     const QString years[] = {QStringLiteral("1936"), QStringLiteral("1941")};
     int next = 0;
     for (auto _ : state) {
         next = 1 - next;
         year->setEditText(years[next]);
     }
-    state.counters["teams listed"] = w.teamPanel()->lstTechTeams->count();
-    w.teamPanel()->chkTechTeamDate->setChecked(false);
+    state.counters["teams listed"] = w.control<QListWidget>(QStringLiteral("lstTechTeams"))->count();
+    w.control<QCheckBox>(QStringLiteral("chkTechTeamDate"))->setChecked(false);
 }
 BENCHMARK(BM_YearChangeFiltered)->Unit(benchmark::kMillisecond);
 

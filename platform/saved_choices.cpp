@@ -1,60 +1,40 @@
 #include "platform/saved_choices.h"
 
-#include <cstring>
-
 #include "gamedata/numbers.h"
 #include "platform/settings_store.h"
 
 namespace vra::platform {
 
-namespace {
+QString NameOf(Saved value) { return QString::fromLatin1(EntryOf(value).name); }
 
-int IndexOf(const char* name) {
-    for (size_t i = 0; i < kSavedChoices.size(); ++i) {
-        if (std::strcmp(kSavedChoices[i].name, name) == 0) return static_cast<int>(i);
-    }
-    return -1;
+SavedChoices SavedChoices::Defaults() {
+    SavedChoices c;
+    for (Saved v : AllSaved()) c.Set(v, QString::fromLatin1(EntryOf(v).defaultText));
+    return c;
 }
 
-}  // namespace
-
-QString SavedChoices::Get(const char* name) const {
-    const int i = IndexOf(name);
-    return i < 0 ? QString() : values[static_cast<size_t>(i)];
-}
-
-void SavedChoices::Set(const char* name, const QString& text) {
-    const int i = IndexOf(name);
-    if (i >= 0) values[static_cast<size_t>(i)] = text;
-}
-
-int SavedChoices::Number(const char* name) const {
-    const QByteArray bytes = Get(name).toLatin1();
+int SavedChoices::Number(Saved value) const {
+    const QByteArray bytes = Get(value).toLatin1();
     return vra::ReadWholeNumber(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
-double SavedChoices::Real(const char* name) const {
-    const QByteArray bytes = Get(name).toLatin1();
+double SavedChoices::Real(Saved value) const {
+    const QByteArray bytes = Get(value).toLatin1();
     return vra::ReadNumber(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 QList<int> SavedChoices::ResearchSelection(int listCount) const {
-    return DecodeResearchSelection(vra::RoundHalfEvenLong(Real("Research")), listCount);
+    return DecodeResearchSelection(vra::RoundHalfEvenLong(Real(Saved::Research)), listCount);
 }
 
 SavedChoices ReadSavedChoices(const SettingsStore& store) {
     SavedChoices c;
-    for (size_t i = 0; i < kSavedChoices.size(); ++i) {
-        c.values[i] =
-            store.Read(QString::fromLatin1(kSavedChoices[i].name), QString::fromLatin1(kSavedChoices[i].defaultText));
-    }
+    for (Saved v : AllSaved()) c.Set(v, store.Read(NameOf(v), QString::fromLatin1(EntryOf(v).defaultText)));
     return c;
 }
 
 bool WriteSavedChoices(SettingsStore& store, const SavedChoices& choices, QString* problem) {
-    for (size_t i = 0; i < kSavedChoices.size(); ++i) {
-        store.Write(QString::fromLatin1(kSavedChoices[i].name), choices.values[i]);
-    }
+    for (Saved v : AllSaved()) store.Write(NameOf(v), choices.Get(v));
     return store.Flush(problem);
 }
 

@@ -1,5 +1,7 @@
 // The sixteen choices the window keeps between runs, as the texts the store
-// holds, in the order in which they are read and written.
+// holds, in the order in which they are read and written. Code names a saved
+// value by its Saved enumerator, never by its name: the table below is the one
+// place that gives each its name in the store and its default.
 #pragma once
 
 #include <QList>
@@ -21,7 +23,29 @@ struct SavedChoice {
 // when none is given, as a saved text.
 inline constexpr char kDefaultDifficultyText[] = {static_cast<char>('0' + vra::kDefaultDifficultyPosition), '\0'};
 
-inline constexpr std::array<SavedChoice, 16> kSavedChoices{{
+// The saved values, in the table's order.
+enum class Saved {
+    Country,
+    TechTeam,
+    Category,
+    Tech,
+    RocketTest,
+    NuclearReactor,
+    Difficulty,
+    Research,
+    Hour,
+    Day,
+    Month,
+    Year,
+    TechTeamDate,
+    TechTreeList,
+    Blueprint,
+    LoadMostRecentSavegame,
+};
+inline constexpr size_t kSavedCount = 16;
+
+// Names and defaults, indexed by Saved.
+inline constexpr std::array<SavedChoice, kSavedCount> kSavedChoices{{
     {"Country", "GER"},
     {"TechTeam", "0"},
     {"Category", "0"},
@@ -40,15 +64,29 @@ inline constexpr std::array<SavedChoice, 16> kSavedChoices{{
     {"LoadMostRecentSavegame", "0"},
 }};
 
+// The value's entry in the table, and its name in the store ("Country").
+constexpr const SavedChoice& EntryOf(Saved value) { return kSavedChoices[static_cast<size_t>(value)]; }
+QString NameOf(Saved value);
+
+// Every saved value, in the table's order.
+constexpr std::array<Saved, kSavedCount> AllSaved() {
+    std::array<Saved, kSavedCount> all{};
+    for (size_t i = 0; i < kSavedCount; ++i) all[i] = static_cast<Saved>(i);
+    return all;
+}
+
 // The texts of the sixteen values, indexed like kSavedChoices.
 struct SavedChoices {
-    std::array<QString, 16> values;
+    std::array<QString, kSavedCount> values;
 
-    QString Get(const char* name) const;
-    void Set(const char* name, const QString& text);
+    // Every value at its default.
+    static SavedChoices Defaults();
+
+    const QString& Get(Saved value) const { return values[static_cast<size_t>(value)]; }
+    void Set(Saved value, const QString& text) { values[static_cast<size_t>(value)] = text; }
     // The number the text begins with, rounded halves to even (0 without one).
-    int Number(const char* name) const;
-    double Real(const char* name) const;  // the number itself, unrounded
+    int Number(Saved value) const;
+    double Real(Saved value) const;  // the number itself, unrounded
     // The entries of the research-modifier list (of listCount entries) the
     // "Research" value selects: its number rounded, halves to even, then
     // decoded as a bit set ("5.6" is 6: entries 0 and 1).

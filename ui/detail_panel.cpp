@@ -128,4 +128,6 @@ bool TechDetailPanel::ShowTech(int index) {
     return true;
 }
 
+QString TechDetailPanel::TechName() const { return lblTech->text(); }
+
 }  // namespace vra::ui

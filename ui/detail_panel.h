@@ -22,16 +22,8 @@ class TechDetailPanel : public QObject {
 public:
     TechDetailPanel(const Catalogue& catalogue, NamedControls& controls, QWidget* client);
 
-    QLabel* imgTechBackground;
-    QLabel* timgTechDetailBackground;
-    QLabel* timgTechDetail;
-    QLabel* lblTech;
-    QLabel* lblResearchFinished;
-    QLabel* lblHistoricalYear;
-    std::array<QLabel*, 5> lblComponentDifficulty;
-    std::array<QLabel*, 5> imgComponent;
-    std::array<QLabel*, 5> lblComponent;
-    std::array<QLabel*, 5> lblComponentName;
+    // The name of the technology shown, empty when none.
+    QString TechName() const;
 
     // Shows the technology at this position in Techs; false (nothing
     // changed) when there is none.
@@ -43,6 +35,16 @@ public:
 
 private:
     const Catalogue& catalogue_;
+    QLabel* imgTechBackground;
+    QLabel* timgTechDetailBackground;
+    QLabel* timgTechDetail;
+    QLabel* lblTech;
+    QLabel* lblResearchFinished;
+    QLabel* lblHistoricalYear;
+    std::array<QLabel*, 5> lblComponentDifficulty;
+    std::array<QLabel*, 5> imgComponent;
+    std::array<QLabel*, 5> lblComponent;
+    std::array<QLabel*, 5> lblComponentName;
 };
 
 }  // namespace vra::ui

@@ -10,63 +10,15 @@
 #include <QProxyStyle>
 #include <QSet>
 #include <QStyleOptionViewItem>
+#include <algorithm>
+#include <vector>
 
 #include "ui/main_window.h"
+#include "ui/main_window_controls.h"
 
 namespace vra::ui {
 
 namespace {
-
-// The controls in the order the panels are read: the start date, the three
-// searches, the country and category choosers, the teams and technologies,
-// the tree check box, then the modifiers top to bottom.
-constexpr const char* kTabOrder[] = {
-    "cmbHour",
-    "cmbDay",
-    "cmbMonth",
-    "cmbYear",
-    "chkTechTeamDate",
-    "cmbScenarioStart",
-    "chkLoadRecent",
-    "cmdMatchFinish",
-    "cmdFastestTechTeam",
-    "cmdSecondFastestTechTeam",
-    "cmdThirdFastestTechTeam",
-    "cmbCountry",
-    "cmbCategory",
-    "lstTechTeams",
-    "lstTechs",
-    "tvwTechs",
-    "chkTreeList",
-    "chkBlueprint",
-    "txtBlueprintBonus",
-    "txtDifficultyAdjustment",
-    "cmbDifficulty",
-    "txtEarlyResearchPenalty",
-    "txtRocketSite",
-    "txtNuclearReactor",
-    "txtResearchModifier",
-    "lstTechResearchMod",
-};
-
-// Labels and the control their access key moves to.
-constexpr const char* kBuddies[][2] = {
-    {"lblHour", "cmbHour"},
-    {"lblDay", "cmbDay"},
-    {"lblMonth", "cmbMonth"},
-    {"lblYear", "cmbYear"},
-    {"lblScenarioStart", "cmbScenarioStart"},
-    {"lblCountry", "cmbCountry"},
-    {"lblTechTeams", "lstTechTeams"},
-    {"lblCategory", "cmbCategory"},
-    {"lblTechs", "lstTechs"},
-    {"lblBlueprintBonus", "txtBlueprintBonus"},
-    {"lblDifficultyAdjustment", "txtDifficultyAdjustment"},
-    {"lblEarlyResearchPenalty", "txtEarlyResearchPenalty"},
-    {"lblRocketSite", "txtRocketSite"},
-    {"lblNuclearReactor", "txtNuclearReactor"},
-    {"lblResearchModifier", "txtResearchModifier"},
-};
 
 // Captions from the game's localisation, given a free letter in this order.
 constexpr const char* kLocalisedCaptions[] = {"lblCountry", "lblTechs", "lblCategory"};
@@ -190,16 +142,27 @@ void AssignLocalisedAccessKeys(frmMain& window) {
 }
 
 void ApplyKeyboardUse(frmMain& window) {
+    // The tab order of the table: the start date, the three searches, the
+    // country and category choosers, the teams and technologies, the tree
+    // check box, then the modifiers top to bottom.
+    std::vector<const ControlSpec*> stops;
+    for (const ControlSpec& spec : MainWindowControls()) {
+        if (spec.tabPosition > 0) stops.push_back(&spec);
+    }
+    std::sort(stops.begin(), stops.end(),
+              [](const ControlSpec* a, const ControlSpec* b) { return a->tabPosition < b->tabPosition; });
     QWidget* previous = nullptr;
-    for (const char* name : kTabOrder) {
-        QWidget* w = window.control(QLatin1String(name));
+    for (const ControlSpec* spec : stops) {
+        QWidget* w = window.control(spec->name);
         if (!w) continue;
         if (previous) QWidget::setTabOrder(previous, w);
         previous = w;
     }
-    for (const auto& [label, buddy] : kBuddies) {
-        auto* l = qobject_cast<QLabel*>(window.control(QLatin1String(label)));
-        QWidget* b = window.control(QLatin1String(buddy));
+    // Labels and the control their access key moves to.
+    for (const ControlSpec& spec : MainWindowControls()) {
+        if (spec.buddyOf.isEmpty()) continue;
+        auto* l = qobject_cast<QLabel*>(window.control(spec.name));
+        QWidget* b = window.control(spec.buddyOf);
         if (l && b) l->setBuddy(b);
     }
     for (const char* name : {"lstTechTeams", "lstTechs", "tvwTechs"}) {

@@ -42,6 +42,8 @@
 
 namespace vra::ui {
 
+using platform::Saved;
+
 namespace {
 
 const QString kTitle = QStringLiteral("Valdmark II Research Assistant");
@@ -102,14 +104,14 @@ frmMain::frmMain(platform::SettingsStore& store, QWidget* parent) : QMainWindow(
     // Created back to front: the start-date frame first (the team panel puts
     // its date filter into it), the pictures before what is drawn over them.
     startDate_ = new StartDatePanel(catalogue_, controls_, client_);
-    team_ = new TeamPanel(catalogue_, controls_, client_, startDate_->fraStartDate);
+    team_ = new TeamPanel(catalogue_, controls_, client_, startDate_->Frame());
     detail_ = new TechDetailPanel(catalogue_, controls_, client_);
     modifiers_ = new ModifiersPanel(catalogue_, controls_, client_);
     browser_ = new TechBrowser(catalogue_, controls_, client_);
-    cmdFastestTechTeam = SearchButton(QStringLiteral("Find Fa&stest Tech Team"), client_);
+    cmdFastestTechTeam = SearchButton(QString(), client_);
     cmdSecondFastestTechTeam = SearchButton(QStringLiteral("Find Second Fastest Tech Team"), client_);
     cmdThirdFastestTechTeam = SearchButton(QStringLiteral("Find Third Fastest Tech Team"), client_);
-    startDate_->cmdMatchFinish->setEnabled(false);
+    startDate_->SetMatchEnabled(false);
     RegisterControl(QStringLiteral("cmdFastestTechTeam"), cmdFastestTechTeam);
     RegisterControl(QStringLiteral("cmdSecondFastestTechTeam"), cmdSecondFastestTechTeam);
     RegisterControl(QStringLiteral("cmdThirdFastestTechTeam"), cmdThirdFastestTechTeam);
@@ -247,11 +249,7 @@ void frmMain::ClearForStartup() {
     emit teamListChanged();
 }
 
-void frmMain::FillStartDateLists(const platform::SavedChoices& saved) {
-    startDate_->FillHourAndDayLists();
-    startDate_->cmbHour->setCurrentIndex(vra::Clamp(saved.Number("Hour"), 0, 23));
-    startDate_->cmbDay->setCurrentIndex(vra::Clamp(saved.Number("Day"), 0, 29));
-}
+void frmMain::FillStartDateLists(const platform::SavedChoices& saved) { startDate_->FillHourAndDayLists(saved); }
 
 // settings.cfg, the localisation and the catalogue: read ahead while the
 // window was being built when the folder was known then, read here otherwise.
@@ -260,22 +258,20 @@ void frmMain::ReadGameFolder(const QString& folder) {
     catalogue_ = readAhead ? std::move(*readAhead) : vra::LoadCatalogue(platform::GameFolderOf(folder));
 }
 
-void frmMain::FillMonthList(const platform::SavedChoices& saved) {
-    startDate_->FillMonthList();
-    startDate_->cmbMonth->setCurrentIndex(vra::Clamp(saved.Number("Month"), 0, 11));
-}
+void frmMain::FillMonthList(const platform::SavedChoices& saved) { startDate_->FillMonthList(saved); }
 
 void frmMain::FillDifficulties() { modifiers_->FillDifficulties(); }
 
 void frmMain::ShowCountryCaption() {
-    team_->lblCountry->setText(FromGame(catalogue_.Localise("EYR_COUNTRY", true)) + QLatin1Char(':'));
+    team_->SetCountryCaption(FromGame(catalogue_.Localise("EYR_COUNTRY", true)) + QLatin1Char(':'));
 }
 
 // db\misc.txt, which keeps the values shown where it has none.
 void frmMain::ReadResearchConstants() {
+    const vra::ModifierTexts shown = modifiers_->Texts();
     vra::MiscResearch misc;
-    misc.BlueprintBonus = ToGame(modifiers_->txtBlueprintBonus->text());
-    misc.EarlyResearchPenalty = ToGame(modifiers_->txtEarlyResearchPenalty->text());
+    misc.BlueprintBonus = shown.blueprintBonus;
+    misc.EarlyResearchPenalty = shown.earlyResearchPenalty;
     {
         vra::FileProblemLog problems;
         catalogue_.Misc = vra::LoadMiscResearch(catalogue_.Folder, misc);
@@ -285,48 +281,34 @@ void frmMain::ReadResearchConstants() {
             if (!known) catalogue_.Problems.push_back(p);
         }
     }
-    modifiers_->txtBlueprintBonus->setText(FromGame(catalogue_.Misc.BlueprintBonus));
-    modifiers_->txtEarlyResearchPenalty->setText(FromGame(catalogue_.Misc.EarlyResearchPenalty));
+    modifiers_->ShowResearchConstants(catalogue_.Misc);
 }
 
-void frmMain::RestoreDifficulty(const platform::SavedChoices& saved) {
-    modifiers_->cmbDifficulty->setCurrentIndex(vra::Clamp(saved.Number("Difficulty"), 0, 4));
-}
+void frmMain::RestoreDifficulty(const platform::SavedChoices& saved) { modifiers_->RestoreDifficulty(saved); }
 
 void frmMain::PrepareTechBrowser() {
     browser_->PrepareTechBrowser();
     AssignLocalisedAccessKeys(*this);
 }
 
-void frmMain::FillCountries(const platform::SavedChoices& saved) { team_->FillCountries(saved.Get("Country")); }
+void frmMain::FillCountries(const platform::SavedChoices& saved) { team_->FillCountries(saved); }
 
 void frmMain::ReadResearchWord() { researchWord_ = catalogue_.Localise("RESEARCH_IRO", false); }
 
-void frmMain::LoadMostRecentStartDate() {
-    startDate_->ScenarioListStale = true;
-    if (!startDate_->chkLoadRecent->isChecked()) return;
-    startDate_->FillStartList();
-    if (!startDate_->SavedGames.empty()) {
-        startDate_->cmbScenarioStart->setCurrentIndex(static_cast<int>(catalogue_.Scenarios.size()));
-    }
-}
+void frmMain::LoadMostRecentStartDate() { startDate_->LoadMostRecentStartDate(); }
 
-void frmMain::FillResearchEntries(const platform::SavedChoices& saved) {
-    modifiers_->SelectResearchEntries(saved.ResearchSelection(modifiers_->lstTechResearchMod->count()));
-}
+void frmMain::FillResearchEntries(const platform::SavedChoices& saved) { modifiers_->RestoreResearchEntries(saved); }
 
-void frmMain::RestoreCategory(const platform::SavedChoices& saved) {
-    browser_->cmbCategory->setCurrentIndex(vra::Clamp(saved.Number("Category"), 0, 8));
-}
+void frmMain::RestoreCategory(const platform::SavedChoices& saved) { browser_->RestoreCategory(saved); }
 
 void frmMain::RestoreTeam(const platform::SavedChoices& saved) {
-    const int savedTeam = saved.Number("TechTeam");
+    const int savedTeam = saved.Number(Saved::TechTeam);
     if (savedTeam > 0) SelectTeamById(savedTeam);
 }
 
 // The saved technology, or the first of the category when none was saved.
 void frmMain::RestoreTech(const platform::SavedChoices& saved) {
-    const int row = browser_->RowOfSavedTech(saved.Number("Tech"));
+    const int row = browser_->RowOfSavedTech(saved.Number(Saved::Tech));
     if (row < 0) return;
     // Set first: in tree mode the list's handler does not show it.
     currentTechPosition_ = browser_->TechPositionAtRow(row);
@@ -335,44 +317,30 @@ void frmMain::RestoreTech(const platform::SavedChoices& saved) {
     if (browser_->TreeShown()) ShowTechDetail();
 }
 
+// The panels' saved values that stand before their lists are filled (Busy
+// keeps the handlers they run quiet).
 void frmMain::ApplySavedChoicesEarly(const platform::SavedChoices& saved) {
-    modifiers_->txtRocketSite->setText(QString::fromStdString(vra::ShortestDecimal(saved.Real("RocketTest"))));
-    modifiers_->txtNuclearReactor->setText(QString::fromStdString(vra::ShortestDecimal(saved.Real("NuclearReactor"))));
-    startDate_->SetYearText(QString::fromStdString(vra::ShortestDecimal(saved.Real("Year"))));
-    team_->chkTechTeamDate->setChecked(vra::Clamp(saved.Number("TechTeamDate"), 0, 1) == 1);
-    browser_->chkTreeList->setChecked(vra::Clamp(saved.Number("TechTreeList"), 0, 1) == 1);
-    modifiers_->chkBlueprint->setChecked(vra::Clamp(saved.Number("Blueprint"), 0, 1) == 1);
-    startDate_->chkLoadRecent->setChecked(vra::Clamp(saved.Number("LoadMostRecentSavegame"), 0, 1) == 1);
+    modifiers_->ApplySaved(saved);
+    startDate_->ApplySaved(saved);
+    team_->ApplySaved(saved);
+    browser_->ApplySaved(saved);
 }
 
 platform::SavedChoices frmMain::CurrentChoices() const {
     platform::SavedChoices c;
-    c.Set("Country", team_->SelectedCountryTag());
-    const int team = team_->SelectedTeamPosition();
-    c.Set("TechTeam", team > 0 ? QString::number(catalogue_.TeamAt(team).Id) : QStringLiteral("-1"));
-    c.Set("Category", QString::number(browser_->cmbCategory->currentIndex()));
-    c.Set("Tech",
+    team_->SaveTo(c);
+    browser_->SaveTo(c);
+    modifiers_->SaveTo(c);
+    startDate_->SaveTo(c);
+    c.Set(Saved::Tech,
           currentTechPosition_ > 0 ? QString::number(catalogue_.TechAt(currentTechPosition_).Id) : QStringLiteral("0"));
-    c.Set("RocketTest", modifiers_->txtRocketSite->text());
-    c.Set("NuclearReactor", modifiers_->txtNuclearReactor->text());
-    c.Set("Difficulty", QString::number(modifiers_->cmbDifficulty->currentIndex()));
-    c.Set("Research", QString::number(platform::EncodeResearchSelection(modifiers_->SelectedResearchEntries())));
-    c.Set("Hour", QString::number(startDate_->cmbHour->currentIndex()));
-    c.Set("Day", QString::number(startDate_->cmbDay->currentIndex()));
-    c.Set("Month", QString::number(startDate_->cmbMonth->currentIndex()));
-    c.Set("Year", startDate_->YearText());
-    auto flag = [](const QCheckBox* box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
-    c.Set("TechTeamDate", flag(team_->chkTechTeamDate));
-    c.Set("TechTreeList", flag(browser_->chkTreeList));
-    c.Set("Blueprint", flag(modifiers_->chkBlueprint));
-    c.Set("LoadMostRecentSavegame", flag(startDate_->chkLoadRecent));
     // A game folder that gave no countries or no technologies (a broken or
     // half-copied folder) does not wipe the choices made with a good one.
     if (catalogue_.Countries.empty()) {
-        c.Set("Country", savedAtStartup_.Get("Country"));
-        c.Set("TechTeam", savedAtStartup_.Get("TechTeam"));
+        c.Set(Saved::Country, savedAtStartup_.Get(Saved::Country));
+        c.Set(Saved::TechTeam, savedAtStartup_.Get(Saved::TechTeam));
     }
-    if (catalogue_.Techs.empty()) c.Set("Tech", savedAtStartup_.Get("Tech"));
+    if (catalogue_.Techs.empty()) c.Set(Saved::Tech, savedAtStartup_.Get(Saved::Tech));
     return c;
 }
 
@@ -411,15 +379,15 @@ void frmMain::changeEvent(QEvent* event) {
     // The window gaining or losing the focus makes the start-date list stale
     // (a list of the window opening or closing is not that).
     if (event->type() == QEvent::ActivationChange && !QApplication::activePopupWidget()) {
-        startDate_->ScenarioListStale = true;
+        startDate_->MarkStartListStale();
     }
     QMainWindow::changeEvent(event);
 }
 
 std::array<std::string, 12> frmMain::MonthNamesShown() const {
     std::array<std::string, 12> names = vra::MonthNames(catalogue_.Localisation);
-    QComboBox* months = startDate_->cmbMonth;
-    for (int i = 0; i < 12 && i < months->count(); ++i) names[static_cast<size_t>(i)] = ToGame(months->itemText(i));
+    const QStringList shown = startDate_->MonthNames();
+    for (int i = 0; i < 12 && i < shown.size(); ++i) names[static_cast<size_t>(i)] = ToGame(shown[i]);
     return names;
 }
 
@@ -428,67 +396,52 @@ vra::RecalcInputs frmMain::CurrentInputs() const {
     in.techPosition = currentTechPosition_;
     const int team = team_->SelectedTeamPosition();
     if (team > 0) in.teamPosition = team;
-    in.modifiers.blueprint = modifiers_->chkBlueprint->isChecked();
-    in.modifiers.blueprintBonus = ToGame(modifiers_->txtBlueprintBonus->text());
-    in.modifiers.researchModifier = ToGame(modifiers_->txtResearchModifier->text());
-    in.modifiers.difficultyAdjustment = ToGame(modifiers_->txtDifficultyAdjustment->text());
-    in.modifiers.earlyResearchPenalty = ToGame(modifiers_->txtEarlyResearchPenalty->text());
-    in.modifiers.rocketSite = ToGame(modifiers_->txtRocketSite->text());
-    in.modifiers.nuclearReactor = ToGame(modifiers_->txtNuclearReactor->text());
-    in.dayPosition = startDate_->cmbDay->currentIndex();
-    in.monthPosition = startDate_->cmbMonth->currentIndex();
-    in.hourPosition = startDate_->cmbHour->currentIndex();
-    in.yearText = ToGame(startDate_->YearText());
+    in.modifiers = modifiers_->Texts();
+    const StartDateSelection date = startDate_->StartDate();
+    in.dayPosition = date.dayPosition;
+    in.monthPosition = date.monthPosition;
+    in.hourPosition = date.hourPosition;
+    in.yearText = ToGame(date.yearText);
     return in;
 }
 
-QString frmMain::SelectedTeamName() const {
-    const QListWidgetItem* item = team_->lstTechTeams->currentItem();
-    return item ? item->text() : QString();
-}
+QString frmMain::SelectedTeamName() const { return team_->SelectedTeamName(); }
 
-QString frmMain::TechShownName() const { return detail_->lblTech->text(); }
+QString frmMain::TechShownName() const { return detail_->TechName(); }
 
-QString frmMain::StartDateText() const {
-    return QStringLiteral("%1 %2, %3")
-        .arg(startDate_->cmbMonth->currentText(), startDate_->cmbDay->currentText(), startDate_->YearText());
-}
+QString frmMain::StartDateText() const { return startDate_->StartDateText(); }
 
 QString frmMain::SelectedCountryTag() const { return team_->SelectedCountryTag(); }
 
-int frmMain::SelectedTeamRow() const { return team_->lstTechTeams->currentRow(); }
+int frmMain::SelectedTeamRow() const { return team_->SelectedTeamRow(); }
 
 int frmMain::SelectedTeamPosition() const { return team_->SelectedTeamPosition(); }
 
 std::vector<int> frmMain::ListedTeamPositions() const { return team_->ListedTeamPositions(); }
 
-QStringList frmMain::CategoryNames() const {
-    QStringList names;
-    for (int i = 0; i < browser_->cmbCategory->count(); ++i) names << browser_->cmbCategory->itemText(i);
-    return names;
-}
+QStringList frmMain::CategoryNames() const { return browser_->CategoryNames(); }
 
-QString frmMain::DateFilterCaption() const { return DisplayedCaption(team_->chkTechTeamDate->text()); }
+QString frmMain::DateFilterCaption() const { return team_->DateFilterCaption(); }
 
 // --- what the panels report ---
 
-void frmMain::OnCountryChosen() {
+void frmMain::OnCountryChosen(const QString&) {
     const UserChange change(*this);
     emit countryChanged();
     RefillTeamList();
 }
 
-void frmMain::OnTeamChosen() {
+void frmMain::OnTeamChosen(int) {
     const UserChange change(*this);
     if (team_->ShowTeam(currentTechPosition_)) Recalculate();
 }
 
-void frmMain::OnDateFilterClicked() {
+void frmMain::OnDateFilterClicked(bool) {
     const UserChange change(*this);
     if (team_->HasCountries()) RefillTeamList();
 }
 
-void frmMain::OnDateChanged() {
+void frmMain::OnDateChanged(const StartDateSelection&) {
     const UserChange change(*this);
     Recalculate();
 }
@@ -496,7 +449,7 @@ void frmMain::OnDateChanged() {
 // The year recalculates first, then refreshes the team list when it is
 // filtered by date; the refill's selection asks for the recalculation again,
 // which runs once, after both.
-void frmMain::OnYearChanged() {
+void frmMain::OnYearChanged(const QString&) {
     const UserChange change(*this);
     Recalculate();
     if (team_->HasCountries() && team_->FilteredByDate()) RefillTeamList();
@@ -507,12 +460,12 @@ void frmMain::OnStartEntryChosen(int position) {
     startDate_->ChooseStartEntry(position);
 }
 
-void frmMain::OnModifierChanged() {
+void frmMain::OnModifierChanged(const vra::ModifierTexts&) {
     const UserChange change(*this);
     Recalculate();
 }
 
-void frmMain::OnCategoryChosen() {
+void frmMain::OnCategoryChosen(int) {
     if (busy_) return;
     const UserChange change(*this);
     browser_->FillTechBrowser();
@@ -531,7 +484,7 @@ void frmMain::RefillTeamList() {
     const int previous = team_->SelectedTeamPosition();
     team_->ClearTeamList();
     detail_->SetResultText(QString());
-    const int year = vra::ReadWholeNumber(ToGame(startDate_->YearText()));
+    const int year = vra::ReadWholeNumber(ToGame(startDate_->StartDate().yearText));
     const bool listed = team_->ListTeams(previous, year);
     // No team listed, no result: the days go with the label, so that nothing
     // goes on using a result that is no longer shown.
@@ -572,7 +525,7 @@ void frmMain::RunModel() {
 }
 
 void frmMain::SetCommandButtonsEnabled(bool enabled) {
-    startDate_->cmdMatchFinish->setEnabled(enabled);
+    startDate_->SetMatchEnabled(enabled);
     cmdFastestTechTeam->setEnabled(enabled);
     cmdSecondFastestTechTeam->setEnabled(enabled);
     cmdThirdFastestTechTeam->setEnabled(enabled);
@@ -583,22 +536,30 @@ void frmMain::SetCommandButtonsAfterRefill(bool enabled) {
     if (recalculationDue_) buttonsAfterRecalculation_ = enabled;
 }
 
-void frmMain::SelectTeamRow(int row) { team_->SelectTeamRow(row); }
+// The commands below may come from any window: each is one change, so that
+// it runs the model at most once and shows no result in between.
+
+void frmMain::SelectTeamRow(int row) {
+    const UserChange change(*this);
+    team_->SelectTeamRow(row);
+}
 
 bool frmMain::SelectTeamById(int teamId) {
+    const UserChange change(*this);
     const int row = team_->RowOfTeamId(teamId);
     if (row < 0) return false;
     team_->SelectTeamRow(row);
     return true;
 }
 
+// Choosing another category first shows that category's first technology;
+// inside the one change nothing is computed for it.
 void frmMain::ShowTechnology(int techPosition) {
+    const UserChange change(*this);
     const TechEntry* tech = catalogue_.FindTechAt(techPosition);
     if (!tech) return;
     const int category = browser_->CategoryPosition(tech->Category);
-    if (category >= 0 && browser_->cmbCategory->currentIndex() != category) {
-        browser_->cmbCategory->setCurrentIndex(category);
-    }
+    if (category >= 0 && browser_->ChosenCategory() != category) browser_->ChooseCategory(category);
     browser_->SelectTech(techPosition);
     // A tree node selected already is shown by clicking it.
     if (browser_->TreeShown() && currentTechPosition_ != techPosition) browser_->ClickNode(techPosition);
@@ -612,26 +573,29 @@ bool frmMain::ShowTeamAndTechnology(int teamId, int techPosition) {
 }
 
 void frmMain::FindFastestTeam(int rank) {
-    if (browser_->lstTechs->currentRow() < 0) return;
+    if (!browser_->HasSelectedTechRow()) return;
     const std::vector<int> listed = ListedTeamPositions();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const vra::FastestTeamSearch search =
         vra::SearchFastestTeam(catalogue_, CurrentInputs(), listed, rank, MonthNamesShown());
     if (search.performed && search.outcome.selectListPosition) {
         const int row = *search.outcome.selectListPosition;
-        const bool alreadySelected = row == team_->lstTechTeams->currentRow();
-        team_->SelectTeamRow(row);
+        const bool alreadySelected = row == team_->SelectedTeamRow();
+        {
+            const UserChange change(*this);
+            team_->SelectTeamRow(row);
+        }
         // The status bar says what was found, also when it is the team
         // already selected (nothing changes on screen then).
-        const QListWidgetItem* item = team_->lstTechTeams->item(row);
+        const QString teamName = team_->TeamNameAtRow(row);
         const QString which = rank == 1   ? QStringLiteral("fastest")
                               : rank == 2 ? QStringLiteral("second fastest")
                                           : QStringLiteral("third fastest");
         const QString what = QStringLiteral("the %1 tech team (%2 days)")
                                  .arg(which)
                                  .arg(search.outcome.rankDays.value_or(lastResultDays_));
-        ShowStatus(alreadySelected ? QStringLiteral("%1 is already selected: %2.").arg(item->text(), what)
-                                   : QStringLiteral("Selected %1: %2.").arg(item->text(), what));
+        ShowStatus(alreadySelected ? QStringLiteral("%1 is already selected: %2.").arg(teamName, what)
+                                   : QStringLiteral("Selected %1: %2.").arg(teamName, what));
     }
     QApplication::restoreOverrideCursor();
     if (search.performed && !search.outcome.message.empty() && showInformation) {
@@ -639,11 +603,19 @@ void frmMain::FindFastestTeam(int rank) {
     }
 }
 
+// The result shown is computed first; the step and the start date's move to
+// its finish are then one change.
 void frmMain::AddToPlan() {
+    Recalculate();
     // What is added, read before the start date moves on.
     const QString teamName = SelectedTeamName();
     const QString techName = TechShownName();
-    if (!commands_->planWindow()->AddCurrentStep()) {
+    bool added = false;
+    {
+        const UserChange change(*this);
+        added = commands_->planWindow()->AddCurrentStep();
+    }
+    if (!added) {
         ShowStatus(QStringLiteral("Nothing was added to the plan."));
         return;
     }
@@ -652,14 +624,13 @@ void frmMain::AddToPlan() {
 }
 
 void frmMain::MatchFinishDate() {
+    const UserChange change(*this);
     {
         const BusyScope busy(*this);
+        const StartDateSelection date = startDate_->StartDate();
         const vra::MatchedStart m =
-            vra::MatchFinishDate(startDate_->cmbDay->currentIndex(), startDate_->cmbMonth->currentIndex(),
-                                 ToGame(startDate_->YearText()), lastResultDays_);
-        startDate_->cmbDay->setCurrentIndex(m.dayPosition);
-        startDate_->cmbMonth->setCurrentIndex(m.monthPosition);
-        startDate_->SetYearText(FromGame(m.yearText));
+            vra::MatchFinishDate(date.dayPosition, date.monthPosition, ToGame(date.yearText), lastResultDays_);
+        startDate_->SetStartDate(m.dayPosition, m.monthPosition, FromGame(m.yearText));
     }
     Recalculate();
 }

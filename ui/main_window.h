@@ -38,6 +38,7 @@ class TechBrowser;
 class TechDetailPanel;
 class ModifiersPanel;
 class StartDatePanel;
+struct StartDateSelection;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -152,14 +153,15 @@ public:
     ModifiersPanel* modifiersPanel() const { return modifiers_; }
     StartDatePanel* startDatePanel() const { return startDate_; }
     MenuCommands* menuCommands() const { return commands_; }
-    QPushButton* cmdFastestTechTeam = nullptr;
-    QPushButton* cmdSecondFastestTechTeam = nullptr;
-    QPushButton* cmdThirdFastestTechTeam = nullptr;
 
     // Every named control, by its name ("lstTechTeams", "lblComponentName(1)").
     void RegisterControl(const QString& name, QWidget* widget) { controls_.Register(name, widget); }
     const QMap<QString, QWidget*>& controls() const { return controls_.all(); }
     QWidget* control(const QString& name) const { return controls_.value(name); }
+    template <class Widget>
+    Widget* control(const QString& name) const {
+        return qobject_cast<Widget*>(controls_.value(name));
+    }
 
 signals:
     // After every recalculation that ran (not while Busy).
@@ -215,14 +217,14 @@ private:
     void CreateMenus();
     void ConnectPanels();
     // What the panels report the user did.
-    void OnCountryChosen();
-    void OnTeamChosen();
-    void OnDateFilterClicked();
-    void OnDateChanged();
-    void OnYearChanged();
+    void OnCountryChosen(const QString& tag);
+    void OnTeamChosen(int teamPosition);
+    void OnDateFilterClicked(bool filtered);
+    void OnDateChanged(const StartDateSelection& date);
+    void OnYearChanged(const QString& yearText);
     void OnStartEntryChosen(int position);
-    void OnModifierChanged();
-    void OnCategoryChosen();
+    void OnModifierChanged(const vra::ModifierTexts& texts);
+    void OnCategoryChosen(int position);
     void OnTechChosen(int techPosition);
 
     void RefillTeamList();
@@ -243,6 +245,9 @@ private:
     ModifiersPanel* modifiers_ = nullptr;
     StartDatePanel* startDate_ = nullptr;
     MenuCommands* commands_ = nullptr;
+    QPushButton* cmdFastestTechTeam = nullptr;
+    QPushButton* cmdSecondFastestTechTeam = nullptr;
+    QPushButton* cmdThirdFastestTechTeam = nullptr;
     NamedControls controls_;
     QMenu* fileMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;

@@ -50,19 +50,19 @@ ModifiersPanel::ModifiersPanel(const Catalogue& catalogue, NamedControls& contro
     const vra::ModifierTexts fresh;  // the texts shown until a game is read
     fraModifiers = new QGroupBox(QStringLiteral("Modifiers:"), client);
     QWidget* f = fraModifiers;
-    chkBlueprint = new QCheckBox(QStringLiteral("Have &Blueprint"), f);
-    lblBlueprintBonus = new QLabel(QStringLiteral("Blueprint Bon&us:"), f);
+    chkBlueprint = new QCheckBox(f);
+    lblBlueprintBonus = new QLabel(f);
     txtBlueprintBonus = NumberBox(f, fresh.blueprintBonus, KeyFilterKind::Decimal);
-    lblDifficultyAdjustment = new QLabel(QStringLiteral("Difficulty Ad&justment:"), f);
+    lblDifficultyAdjustment = new QLabel(f);
     txtDifficultyAdjustment = NumberBox(f, fresh.difficultyAdjustment, KeyFilterKind::Decimal);
     cmbDifficulty = new QComboBox(f);
-    lblEarlyResearchPenalty = new QLabel(QStringLiteral("&Early Research Penalty:"), f);
+    lblEarlyResearchPenalty = new QLabel(f);
     txtEarlyResearchPenalty = NumberBox(f, fresh.earlyResearchPenalty, KeyFilterKind::Decimal);
-    lblRocketSite = new QLabel(QStringLiteral("Roc&ket Test Site Size:"), f);
+    lblRocketSite = new QLabel(f);
     txtRocketSite = NumberBox(f, fresh.rocketSite, KeyFilterKind::Digits);
-    lblNuclearReactor = new QLabel(QStringLiteral("Nuclear Reactor Si&ze:"), f);
+    lblNuclearReactor = new QLabel(f);
     txtNuclearReactor = NumberBox(f, fresh.nuclearReactor, KeyFilterKind::Digits);
-    lblResearchModifier = new QLabel(QStringLiteral("Research Mod&ifier:"), f);
+    lblResearchModifier = new QLabel(f);
     txtResearchModifier = NumberBox(f, fresh.researchModifier, KeyFilterKind::Decimal);
     lstTechResearchMod = new QListWidget(f);
     lstTechResearchMod->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -95,11 +95,52 @@ ModifiersPanel::ModifiersPanel(const Catalogue& catalogue, NamedControls& contro
 
     connect(cmbDifficulty, &QComboBox::currentIndexChanged, this, [this](int) { OnDifficultyChosen(); });
     connect(lstTechResearchMod, &QListWidget::itemSelectionChanged, this, [this] { OnResearchListChanged(); });
-    connect(chkBlueprint, &QCheckBox::stateChanged, this, [this](int) { emit modifierChanged(); });
+    connect(chkBlueprint, &QCheckBox::stateChanged, this, [this](int) { emit modifierChanged(Texts()); });
     for (QLineEdit* box : {txtBlueprintBonus, txtDifficultyAdjustment, txtEarlyResearchPenalty, txtRocketSite,
                            txtNuclearReactor, txtResearchModifier}) {
-        connect(box, &QLineEdit::textChanged, this, [this](const QString&) { emit modifierChanged(); });
+        connect(box, &QLineEdit::textChanged, this, [this](const QString&) { emit modifierChanged(Texts()); });
     }
+}
+
+vra::ModifierTexts ModifiersPanel::Texts() const {
+    vra::ModifierTexts t;
+    t.blueprint = chkBlueprint->isChecked();
+    t.blueprintBonus = ToGame(txtBlueprintBonus->text());
+    t.researchModifier = ToGame(txtResearchModifier->text());
+    t.difficultyAdjustment = ToGame(txtDifficultyAdjustment->text());
+    t.earlyResearchPenalty = ToGame(txtEarlyResearchPenalty->text());
+    t.rocketSite = ToGame(txtRocketSite->text());
+    t.nuclearReactor = ToGame(txtNuclearReactor->text());
+    return t;
+}
+
+void ModifiersPanel::ApplySaved(const platform::SavedChoices& saved) {
+    using platform::Saved;
+    txtRocketSite->setText(QString::fromStdString(vra::ShortestDecimal(saved.Real(Saved::RocketTest))));
+    txtNuclearReactor->setText(QString::fromStdString(vra::ShortestDecimal(saved.Real(Saved::NuclearReactor))));
+    chkBlueprint->setChecked(vra::Clamp(saved.Number(Saved::Blueprint), 0, 1) == 1);
+}
+
+void ModifiersPanel::SaveTo(platform::SavedChoices& saved) const {
+    using platform::Saved;
+    saved.Set(Saved::RocketTest, txtRocketSite->text());
+    saved.Set(Saved::NuclearReactor, txtNuclearReactor->text());
+    saved.Set(Saved::Difficulty, QString::number(cmbDifficulty->currentIndex()));
+    saved.Set(Saved::Research, QString::number(platform::EncodeResearchSelection(SelectedResearchEntries())));
+    saved.Set(Saved::Blueprint, chkBlueprint->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void ModifiersPanel::RestoreDifficulty(const platform::SavedChoices& saved) {
+    cmbDifficulty->setCurrentIndex(vra::Clamp(saved.Number(platform::Saved::Difficulty), 0, 4));
+}
+
+void ModifiersPanel::RestoreResearchEntries(const platform::SavedChoices& saved) {
+    SelectResearchEntries(saved.ResearchSelection(lstTechResearchMod->count()));
+}
+
+void ModifiersPanel::ShowResearchConstants(const vra::MiscResearch& misc) {
+    txtBlueprintBonus->setText(FromGame(misc.BlueprintBonus));
+    txtEarlyResearchPenalty->setText(FromGame(misc.EarlyResearchPenalty));
 }
 
 void ModifiersPanel::ClearLists() {
@@ -109,7 +150,7 @@ void ModifiersPanel::ClearLists() {
         cmbDifficulty->clear();
         lstTechResearchMod->clear();
     }
-    LastSelectionCount = 0;
+    lastSelectionCount_ = 0;
     txtResearchModifier->setText(FromGame(vra::ModifierTexts().researchModifier));
 }
 
@@ -173,11 +214,11 @@ QList<int> ModifiersPanel::SelectedResearchEntries() const {
 void ModifiersPanel::OnResearchListChanged() {
     const QList<int> selected = SelectedResearchEntries();
     const int n = static_cast<int>(selected.size());
-    if (n == LastSelectionCount) return;
+    if (n == lastSelectionCount_) return;
     double sum = 1.0;
     for (int i : selected) sum += lstTechResearchMod->item(i)->data(kValueRole).toInt() / 100.0;
     txtResearchModifier->setText(QString::fromStdString(vra::FormatFixed(sum, 2)));
-    LastSelectionCount = n;
+    lastSelectionCount_ = n;
 }
 
 }  // namespace vra::ui

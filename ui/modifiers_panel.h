@@ -8,6 +8,8 @@
 #include <string>
 
 #include "gamedata/catalogue.h"
+#include "platform/saved_choices.h"
+#include "research/modifiers.h"
 
 class QCheckBox;
 class QComboBox;
@@ -27,24 +29,20 @@ class ModifiersPanel : public QObject {
 public:
     ModifiersPanel(const Catalogue& catalogue, NamedControls& controls, QWidget* client);
 
-    QGroupBox* fraModifiers;
-    QCheckBox* chkBlueprint;
-    QLabel* lblBlueprintBonus;
-    QLineEdit* txtBlueprintBonus;
-    QLabel* lblDifficultyAdjustment;
-    QLineEdit* txtDifficultyAdjustment;
-    QComboBox* cmbDifficulty;
-    QLabel* lblEarlyResearchPenalty;
-    QLineEdit* txtEarlyResearchPenalty;
-    QLabel* lblRocketSite;
-    QLineEdit* txtRocketSite;
-    QLabel* lblNuclearReactor;
-    QLineEdit* txtNuclearReactor;
-    QLabel* lblResearchModifier;
-    QLineEdit* txtResearchModifier;
-    QListWidget* lstTechResearchMod;
-
-    int LastSelectionCount = 0;
+    // The texts and the check box the research formula reads.
+    vra::ModifierTexts Texts() const;
+    // The rocket test site, the nuclear reactor and the blueprint as saved
+    // (before the lists are filled).
+    void ApplySaved(const platform::SavedChoices& saved);
+    // Rocket test site, nuclear reactor, difficulty, research entries and
+    // blueprint, as they are saved.
+    void SaveTo(platform::SavedChoices& saved) const;
+    // Selects the saved difficulty (its handler writes the adjustment).
+    void RestoreDifficulty(const platform::SavedChoices& saved);
+    // Selects the research entries the saved value names.
+    void RestoreResearchEntries(const platform::SavedChoices& saved);
+    // Shows the blueprint bonus and early-research penalty of db\misc.txt.
+    void ShowResearchConstants(const vra::MiscResearch& misc);
 
     // The five difficulty names (no entry selected yet).
     void FillDifficulties();
@@ -61,14 +59,31 @@ public:
 
 signals:
     // A value of the research formula changed: a box's text (also written
-    // from code) or the blueprint check box.
-    void modifierChanged();
+    // from code) or the blueprint check box. The texts as they are now.
+    void modifierChanged(const vra::ModifierTexts& texts);
 
 private:
     void OnDifficultyChosen();
     void OnResearchListChanged();
 
     const Catalogue& catalogue_;
+    int lastSelectionCount_ = 0;
+    QGroupBox* fraModifiers;
+    QCheckBox* chkBlueprint;
+    QLabel* lblBlueprintBonus;
+    QLineEdit* txtBlueprintBonus;
+    QLabel* lblDifficultyAdjustment;
+    QLineEdit* txtDifficultyAdjustment;
+    QComboBox* cmbDifficulty;
+    QLabel* lblEarlyResearchPenalty;
+    QLineEdit* txtEarlyResearchPenalty;
+    QLabel* lblRocketSite;
+    QLineEdit* txtRocketSite;
+    QLabel* lblNuclearReactor;
+    QLineEdit* txtNuclearReactor;
+    QLabel* lblResearchModifier;
+    QLineEdit* txtResearchModifier;
+    QListWidget* lstTechResearchMod;
 };
 
 }  // namespace vra::ui

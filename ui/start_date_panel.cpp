@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "gamedata/numbers.h"
 #include "gamedata/readers.h"
 #include "ui/game_text.h"
 #include "ui/key_filters.h"
@@ -26,23 +27,23 @@ StartDatePanel::StartDatePanel(const Catalogue& catalogue, NamedControls& contro
     : QObject(client), catalogue_(catalogue) {
     fraStartDate = new QGroupBox(QStringLiteral("Start Date:"), client);
     QWidget* f = fraStartDate;
-    lblHour = new QLabel(QStringLiteral("H&our:"), f);
+    lblHour = new QLabel(f);
     cmbHour = new QComboBox(f);
-    lblDay = new QLabel(QStringLiteral("&Day:"), f);
+    lblDay = new QLabel(f);
     cmbDay = new QComboBox(f);
-    lblMonth = new QLabel(QStringLiteral("&Month:"), f);
+    lblMonth = new QLabel(f);
     cmbMonth = new QComboBox(f);
-    lblYear = new QLabel(QStringLiteral("&Year:"), f);
+    lblYear = new QLabel(f);
     cmbYear = new QComboBox(f);
     cmbYear->setEditable(true);
     cmbYear->setInsertPolicy(QComboBox::NoInsert);
     cmbYear->setCompleter(nullptr);
     for (int y = 1936; y <= 1947; ++y) cmbYear->addItem(QString::number(y));
     InstallKeyFilter(cmbYear, KeyFilterKind::Digits);
-    lblScenarioStart = new QLabel(QStringLiteral("Set Date to Scenario/Save &Game Start Date:"), f);
+    lblScenarioStart = new QLabel(f);
     cmbScenarioStart = new ScenarioComboBox(f);
     chkLoadRecent = new QCheckBox(QStringLiteral("Load date from most recent saved game at startup"), f);
-    cmdMatchFinish = new QPushButton(QStringLiteral("Match Research Fi&nished Date"), f);
+    cmdMatchFinish = new QPushButton(f);
 
     controls.Register(QStringLiteral("fraStartDate"), fraStartDate);
     controls.Register(QStringLiteral("lblHour"), lblHour);
@@ -59,9 +60,9 @@ StartDatePanel::StartDatePanel(const Catalogue& catalogue, NamedControls& contro
     controls.Register(QStringLiteral("cmdMatchFinish"), cmdMatchFinish);
 
     for (QComboBox* list : {cmbHour, cmbDay, cmbMonth}) {
-        connect(list, &QComboBox::currentIndexChanged, this, [this](int) { emit dateChanged(); });
+        connect(list, &QComboBox::currentIndexChanged, this, [this](int) { emit dateChanged(StartDate()); });
     }
-    connect(cmbYear, &QComboBox::editTextChanged, this, [this](const QString&) { emit yearChanged(); });
+    connect(cmbYear, &QComboBox::editTextChanged, this, [this](const QString& text) { emit yearChanged(text); });
 
     // The chooser's Click: a change of selection from code or by the user;
     // a user choosing the entry already chosen counts as well.
@@ -75,9 +76,9 @@ StartDatePanel::StartDatePanel(const Catalogue& catalogue, NamedControls& contro
     });
     connect(cmbScenarioStart, &ScenarioComboBox::aboutToDropDown, this, [this] {
         chooserChanged_ = false;
-        if (ScenarioListStale) {
+        if (scenarioListStale_) {
             FillStartList();
-            ScenarioListStale = false;
+            scenarioListStale_ = false;
         }
     });
     cmbScenarioStart->installEventFilter(this);
@@ -91,7 +92,7 @@ bool StartDatePanel::eventFilter(QObject* watched, QEvent* event) {
         const bool ownList = static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason ||
                              (QApplication::activePopupWidget() &&
                               QApplication::activePopupWidget() == cmbScenarioStart->view()->window());
-        if (!ownList) ScenarioListStale = true;
+        if (!ownList) scenarioListStale_ = true;
     }
     return QObject::eventFilter(watched, event);
 }
@@ -105,18 +106,67 @@ void StartDatePanel::ClearLists() {
         const QSignalBlocker block(list);
         list->clear();
     }
-    SavedGames.clear();
-    ScenarioListStale = true;
+    savedGames_.clear();
+    scenarioListStale_ = true;
 }
 
-void StartDatePanel::FillHourAndDayLists() {
+StartDateSelection StartDatePanel::StartDate() const {
+    return {cmbHour->currentIndex(), cmbDay->currentIndex(), cmbMonth->currentIndex(), YearText()};
+}
+
+void StartDatePanel::SetStartDate(int dayPosition, int monthPosition, const QString& yearText) {
+    cmbDay->setCurrentIndex(dayPosition);
+    cmbMonth->setCurrentIndex(monthPosition);
+    SetYearText(yearText);
+}
+
+QString StartDatePanel::StartDateText() const {
+    return QStringLiteral("%1 %2, %3").arg(cmbMonth->currentText(), cmbDay->currentText(), YearText());
+}
+
+QStringList StartDatePanel::MonthNames() const {
+    QStringList names;
+    for (int i = 0; i < cmbMonth->count(); ++i) names << cmbMonth->itemText(i);
+    return names;
+}
+
+void StartDatePanel::ApplySaved(const platform::SavedChoices& saved) {
+    using platform::Saved;
+    SetYearText(QString::fromStdString(vra::ShortestDecimal(saved.Real(Saved::Year))));
+    chkLoadRecent->setChecked(vra::Clamp(saved.Number(Saved::LoadMostRecentSavegame), 0, 1) == 1);
+}
+
+void StartDatePanel::SaveTo(platform::SavedChoices& saved) const {
+    using platform::Saved;
+    saved.Set(Saved::Hour, QString::number(cmbHour->currentIndex()));
+    saved.Set(Saved::Day, QString::number(cmbDay->currentIndex()));
+    saved.Set(Saved::Month, QString::number(cmbMonth->currentIndex()));
+    saved.Set(Saved::Year, YearText());
+    saved.Set(Saved::LoadMostRecentSavegame, chkLoadRecent->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void StartDatePanel::FillHourAndDayLists(const platform::SavedChoices& saved) {
     for (int h = 0; h <= 23; ++h) cmbHour->addItem(QString::number(h));
     for (int d = 1; d <= 30; ++d) cmbDay->addItem(QString::number(d));
+    cmbHour->setCurrentIndex(vra::Clamp(saved.Number(platform::Saved::Hour), 0, 23));
+    cmbDay->setCurrentIndex(vra::Clamp(saved.Number(platform::Saved::Day), 0, 29));
 }
 
-void StartDatePanel::FillMonthList() {
+void StartDatePanel::FillMonthList(const platform::SavedChoices& saved) {
     for (const std::string& name : vra::MonthNames(catalogue_.Localisation)) cmbMonth->addItem(FromGame(name));
+    cmbMonth->setCurrentIndex(vra::Clamp(saved.Number(platform::Saved::Month), 0, 11));
 }
+
+void StartDatePanel::LoadMostRecentStartDate() {
+    scenarioListStale_ = true;
+    if (!chkLoadRecent->isChecked()) return;
+    FillStartList();
+    if (!savedGames_.empty()) cmbScenarioStart->setCurrentIndex(static_cast<int>(catalogue_.Scenarios.size()));
+}
+
+void StartDatePanel::SetMatchEnabled(bool enabled) { cmdMatchFinish->setEnabled(enabled); }
+
+QWidget* StartDatePanel::Frame() const { return fraStartDate; }
 
 void StartDatePanel::FillStartList() {
     const auto& cat = catalogue_;
@@ -127,16 +177,16 @@ void StartDatePanel::FillStartList() {
     const size_t chosenGame = static_cast<size_t>(chosen - scenarioCount);
     const bool chosenScenario = chosen >= 0 && chosen < scenarioCount;
     const std::string chosenFile =
-        chosen >= scenarioCount && chosenGame < SavedGames.size() ? SavedGames[chosenGame].FileName : std::string();
+        chosen >= scenarioCount && chosenGame < savedGames_.size() ? savedGames_[chosenGame].FileName : std::string();
 
     const QSignalBlocker block(cmbScenarioStart);
     cmbScenarioStart->clear();
     for (const auto& s : cat.Scenarios) cmbScenarioStart->addItem(FromGame(s.Name));
-    SavedGames = vra::ListSavedGames(cat.Folder);
-    for (const auto& g : SavedGames) cmbScenarioStart->addItem(FromGame(g.FileName));
+    savedGames_ = vra::ListSavedGames(cat.Folder);
+    for (const auto& g : savedGames_) cmbScenarioStart->addItem(FromGame(g.FileName));
     int shown = chosenScenario ? chosen : -1;
-    for (size_t g = 0; shown < 0 && !chosenFile.empty() && g < SavedGames.size(); ++g) {
-        if (SavedGames[g].FileName == chosenFile) shown = scenarioCount + static_cast<int>(g);
+    for (size_t g = 0; shown < 0 && !chosenFile.empty() && g < savedGames_.size(); ++g) {
+        if (savedGames_[g].FileName == chosenFile) shown = scenarioCount + static_cast<int>(g);
     }
     cmbScenarioStart->setCurrentIndex(shown);
 }
@@ -150,11 +200,11 @@ void StartDatePanel::ChooseStartEntry(int position) {
         s = cat.Scenarios[static_cast<size_t>(position)];
     } else {
         const size_t g = static_cast<size_t>(position - scenarioCount);
-        if (g >= SavedGames.size()) return;
+        if (g >= savedGames_.size()) return;
         bool missing = false;
-        s = vra::ReadStartInfo(cat.Folder.Resolve("scenarios\\save games\\" + SavedGames[g].FileName), cat.Localisation,
-                               &missing);
-        if (missing) ScenarioListStale = true;
+        s = vra::ReadStartInfo(cat.Folder.Resolve("scenarios\\save games\\" + savedGames_[g].FileName),
+                               cat.Localisation, &missing);
+        if (missing) scenarioListStale_ = true;
     }
     cmbHour->setCurrentIndex(s.Hour);
     cmbDay->setCurrentIndex(s.Day);

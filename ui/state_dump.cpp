@@ -15,6 +15,7 @@
 #include "platform/safe_file.h"
 #include "ui/keyboard_use.h"
 #include "ui/main_window.h"
+#include "ui/main_window_controls.h"
 #include "ui/schedule_window.h"
 
 namespace vra::ui {
@@ -87,8 +88,8 @@ QJsonObject DumpControl(const QWidget* client, const QWidget* w) {
 QJsonObject DumpWindowState(const frmMain& window) {
     QJsonObject all;
     const QWidget* client = window.clientArea();
-    for (auto it = window.controls().cbegin(); it != window.controls().cend(); ++it) {
-        all[it.key()] = DumpControl(client, it.value());
+    for (const ControlSpec& spec : MainWindowControls()) {
+        if (const QWidget* w = window.control(spec.name)) all[spec.name] = DumpControl(client, w);
     }
     QJsonObject win;
     win[QStringLiteral("class")] = QStringLiteral("frmMain");

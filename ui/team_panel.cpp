@@ -13,6 +13,7 @@
 #include "research/team_list.h"
 #include "ui/artwork.h"
 #include "ui/game_text.h"
+#include "ui/keyboard_use.h"
 #include "ui/named_controls.h"
 #include "ui/pictures.h"
 
@@ -57,10 +58,10 @@ TeamPanel::TeamPanel(const Catalogue& catalogue, NamedControls& controls, QWidge
     }
     lblCountry = new QLabel(QStringLiteral("Country:"), client);
     cmbCountry = new QComboBox(client);
-    lblTechTeams = new QLabel(QStringLiteral("Tech Te&ams:"), client);
+    lblTechTeams = new QLabel(client);
     lstTechTeams = new QListWidget(client);
     lstTechTeams->setSelectionMode(QAbstractItemView::SingleSelection);
-    chkTechTeamDate = new QCheckBox(QStringLiteral("Only &list tech teams available at this time"), startDateFrame);
+    chkTechTeamDate = new QCheckBox(startDateFrame);
 
     controls.Register(QStringLiteral("imgTechTeamBackground"), imgTechTeamBackground);
     controls.Register(QStringLiteral("imgTechTeam"), imgTechTeam);
@@ -76,12 +77,43 @@ TeamPanel::TeamPanel(const Catalogue& catalogue, NamedControls& controls, QWidge
     controls.Register(QStringLiteral("lstTechTeams"), lstTechTeams);
     controls.Register(QStringLiteral("chkTechTeamDate"), chkTechTeamDate);
 
-    connect(cmbCountry, &QComboBox::currentIndexChanged, this, [this](int) { emit countryChosen(); });
-    connect(lstTechTeams, &QListWidget::currentRowChanged, this, [this](int) { emit teamChosen(); });
-    connect(chkTechTeamDate, &QCheckBox::stateChanged, this, [this](int) { emit dateFilterClicked(); });
+    connect(cmbCountry, &QComboBox::currentIndexChanged, this,
+            [this](int) { emit countryChosen(SelectedCountryTag()); });
+    connect(lstTechTeams, &QListWidget::currentRowChanged, this,
+            [this](int) { emit teamChosen(SelectedTeamPosition()); });
+    connect(chkTechTeamDate, &QCheckBox::stateChanged, this, [this](int) { emit dateFilterClicked(FilteredByDate()); });
 }
 
-void TeamPanel::FillCountries(const QString& savedTag) {
+void TeamPanel::ApplySaved(const platform::SavedChoices& saved) {
+    chkTechTeamDate->setChecked(vra::Clamp(saved.Number(platform::Saved::TechTeamDate), 0, 1) == 1);
+}
+
+void TeamPanel::SaveTo(platform::SavedChoices& saved) const {
+    using platform::Saved;
+    saved.Set(Saved::Country, SelectedCountryTag());
+    const int team = SelectedTeamPosition();
+    saved.Set(Saved::TechTeam, team > 0 ? QString::number(catalogue_.TeamAt(team).Id) : QStringLiteral("-1"));
+    saved.Set(Saved::TechTeamDate, FilteredByDate() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TeamPanel::SetCountryCaption(const QString& caption) { lblCountry->setText(caption); }
+
+QString TeamPanel::DateFilterCaption() const { return DisplayedCaption(chkTechTeamDate->text()); }
+
+int TeamPanel::SelectedTeamRow() const { return lstTechTeams->currentRow(); }
+
+QString TeamPanel::SelectedTeamName() const {
+    const QListWidgetItem* item = lstTechTeams->currentItem();
+    return item ? item->text() : QString();
+}
+
+QString TeamPanel::TeamNameAtRow(int row) const {
+    const QListWidgetItem* item = lstTechTeams->item(row);
+    return item ? item->text() : QString();
+}
+
+void TeamPanel::FillCountries(const platform::SavedChoices& saved) {
+    const QString savedTag = saved.Get(platform::Saved::Country);
     // The handlers run (Busy keeps them quiet); the saved country is selected
     // right after its entry is added, the first entry when none matches.
     int match = -1;
@@ -135,7 +167,7 @@ std::vector<int> TeamPanel::ListedTeamPositions() const {
 
 void TeamPanel::SelectTeamRow(int row) {
     if (row == lstTechTeams->currentRow()) {
-        emit teamChosen();
+        emit teamChosen(SelectedTeamPosition());
     } else {
         lstTechTeams->setCurrentRow(row);
     }

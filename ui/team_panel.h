@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gamedata/catalogue.h"
+#include "platform/saved_choices.h"
 
 class QCheckBox;
 class QComboBox;
@@ -26,21 +27,18 @@ public:
     // Controls go into the client area; chkTechTeamDate into the start-date frame.
     TeamPanel(const Catalogue& catalogue, NamedControls& controls, QWidget* client, QWidget* startDateFrame);
 
-    QLabel* imgTechTeamBackground;
-    QLabel* imgTechTeam;
-    QLabel* lblTechTeam;
-    QLabel* lblTechTeamSkill;
-    std::array<QLabel*, 5> imgSpecialties;
-    std::array<QLabel*, 5> lblSpecialties;
-    QLabel* lblCountry;
-    QComboBox* cmbCountry;
-    QLabel* lblTechTeams;
-    QListWidget* lstTechTeams;
-    QCheckBox* chkTechTeamDate;
-
-    // Fills cmbCountry from the catalogue; selects the entry of savedTag
-    // (letter case ignored), else the first.
-    void FillCountries(const QString& savedTag);
+    // The date filter as saved (before the lists are filled).
+    void ApplySaved(const platform::SavedChoices& saved);
+    // Fills the country chooser from the catalogue; selects the entry of the
+    // saved tag (letter case ignored), else the first.
+    void FillCountries(const platform::SavedChoices& saved);
+    // The country, the team (its id; "-1" when none is selected) and the
+    // date filter, as they are saved.
+    void SaveTo(platform::SavedChoices& saved) const;
+    // The country caption shown before the chooser ("Country:").
+    void SetCountryCaption(const QString& caption);
+    // The date filter's caption as shown (without its access-key marker).
+    QString DateFilterCaption() const;
     // The tag of the chosen country: the three characters after the last "("
     // of the entry's text (a name may itself hold parentheses).
     QString SelectedCountryTag() const;
@@ -66,6 +64,11 @@ public:
     void SelectTeamRow(int row);
     // Position in TechTeams of the selected entry's team, 0 when none.
     int SelectedTeamPosition() const;
+    // Row of the selected entry, -1 when none; its text, empty when none.
+    int SelectedTeamRow() const;
+    QString SelectedTeamName() const;
+    // The text of a list row (empty when there is none).
+    QString TeamNameAtRow(int row) const;
     // First list row whose team has this id, -1 when none.
     int RowOfTeamId(int id) const;
     // TechTeams positions of the listed teams, in list order.
@@ -76,15 +79,27 @@ public:
     void ClearLists();
 
 signals:
-    // Another country was chosen (also from code).
-    void countryChosen();
-    // An entry of the team list was selected, or selected again.
-    void teamChosen();
+    // Another country was chosen (also from code): its tag.
+    void countryChosen(const QString& tag);
+    // An entry of the team list was selected, or selected again: the
+    // TechTeams position of its team (0 when none).
+    void teamChosen(int teamPosition);
     // The date filter was switched on or off.
-    void dateFilterClicked();
+    void dateFilterClicked(bool filtered);
 
 private:
     const Catalogue& catalogue_;
+    QLabel* imgTechTeamBackground;
+    QLabel* imgTechTeam;
+    QLabel* lblTechTeam;
+    QLabel* lblTechTeamSkill;
+    std::array<QLabel*, 5> imgSpecialties;
+    std::array<QLabel*, 5> lblSpecialties;
+    QLabel* lblCountry;
+    QComboBox* cmbCountry;
+    QLabel* lblTechTeams;
+    QListWidget* lstTechTeams;
+    QCheckBox* chkTechTeamDate;
 };
 
 }  // namespace vra::ui

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "gamedata/game_folder.h"
+#include "gamedata/numbers.h"
 #include "gamedata/tech_tree.h"
 #include "platform/safe_file.h"
 #include "ui/artwork.h"
@@ -60,7 +61,8 @@ TechBrowser::TechBrowser(const Catalogue& catalogue, NamedControls& controls, QW
     controls.Register(QStringLiteral("tvwTechs"), tvwTechs);
     controls.Register(QStringLiteral("chkTreeList"), chkTreeList);
 
-    connect(cmbCategory, &QComboBox::currentIndexChanged, this, [this](int) { emit categoryChosen(); });
+    connect(cmbCategory, &QComboBox::currentIndexChanged, this,
+            [this](int position) { emit categoryChosen(position); });
     connect(chkTreeList, &QCheckBox::stateChanged, this, [this](int) { OnTreeListClicked(); });
     connect(lstTechs, &QListWidget::currentRowChanged, this, [this](int) { OnListSelection(); });
     connect(tvwTechs, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node, QTreeWidgetItem*) {
@@ -84,6 +86,31 @@ TechBrowser::TechBrowser(const Catalogue& catalogue, NamedControls& controls, QW
 }
 
 bool TechBrowser::TreeShown() const { return chkTreeList->isChecked(); }
+
+void TechBrowser::ApplySaved(const platform::SavedChoices& saved) {
+    chkTreeList->setChecked(vra::Clamp(saved.Number(platform::Saved::TechTreeList), 0, 1) == 1);
+}
+
+void TechBrowser::RestoreCategory(const platform::SavedChoices& saved) {
+    cmbCategory->setCurrentIndex(vra::Clamp(saved.Number(platform::Saved::Category), 0, 8));
+}
+
+void TechBrowser::SaveTo(platform::SavedChoices& saved) const {
+    saved.Set(platform::Saved::Category, QString::number(cmbCategory->currentIndex()));
+    saved.Set(platform::Saved::TechTreeList, TreeShown() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+int TechBrowser::ChosenCategory() const { return cmbCategory->currentIndex(); }
+
+void TechBrowser::ChooseCategory(int position) { cmbCategory->setCurrentIndex(position); }
+
+QStringList TechBrowser::CategoryNames() const {
+    QStringList names;
+    for (int i = 0; i < cmbCategory->count(); ++i) names << cmbCategory->itemText(i);
+    return names;
+}
+
+bool TechBrowser::HasSelectedTechRow() const { return lstTechs->currentRow() >= 0; }
 
 void TechBrowser::PrepareTechBrowser() {
     const auto& cat = catalogue_;

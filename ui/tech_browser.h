@@ -6,9 +6,11 @@
 #include <QObject>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 #include "gamedata/catalogue.h"
+#include "platform/saved_choices.h"
 
 class QCheckBox;
 class QComboBox;
@@ -28,13 +30,20 @@ class TechBrowser : public QObject {
 public:
     TechBrowser(const Catalogue& catalogue, NamedControls& controls, QWidget* client);
 
-    QLabel* lblCategory;
-    QComboBox* cmbCategory;
-    QLabel* lblTechs;
-    QListWidget* lstTechs;
-    QTreeWidget* tvwTechs;
-    QCheckBox* chkTreeList;
-    std::array<QPixmap, 9> imlImages;  // category backgrounds
+    // List or tree as saved (before the lists are filled).
+    void ApplySaved(const platform::SavedChoices& saved);
+    // Chooses the saved category (its handler runs).
+    void RestoreCategory(const platform::SavedChoices& saved);
+    // The category and the list-or-tree choice, as they are saved.
+    void SaveTo(platform::SavedChoices& saved) const;
+    // Position of the chosen category, -1 when none; choosing another runs
+    // its handler.
+    int ChosenCategory() const;
+    void ChooseCategory(int position);
+    // The names of the categories, in the chooser's order.
+    QStringList CategoryNames() const;
+    // A row of the technology list is selected.
+    bool HasSelectedTechRow() const;
 
     // Captions, category backgrounds and the nine categories (none selected).
     void PrepareTechBrowser();
@@ -66,8 +75,8 @@ public:
     QTreeWidgetItem* NodeOf(int techPosition) const { return nodes_.value(techPosition, nullptr); }
 
 signals:
-    // Another category was chosen (also from code).
-    void categoryChosen();
+    // Another category was chosen (also from code): its position.
+    void categoryChosen(int position);
     // The background of the category being listed.
     void categoryBackgroundChosen(const QPixmap& picture);
     // A technology was clicked in the list or the tree shown, or selected
@@ -83,6 +92,13 @@ private:
     void SelectNodeQuietly(QTreeWidgetItem* node);
 
     const Catalogue& catalogue_;
+    QLabel* lblCategory;
+    QComboBox* cmbCategory;
+    QLabel* lblTechs;
+    QListWidget* lstTechs;
+    QTreeWidget* tvwTechs;
+    QCheckBox* chkTreeList;
+    std::array<QPixmap, 9> imlImages;     // category backgrounds
     QHash<int, QTreeWidgetItem*> nodes_;  // key "index<i>" of the game's tree, by i
     bool selectingNodeFromCode_ = false;
 };

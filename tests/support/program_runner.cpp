@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "files.h"
+#include "platform/settings_store.h"
 
 namespace vra::testing {
 
@@ -36,5 +37,11 @@ QString SettingsFileUnder(const QString& configHome) {
 QByteArray FileBytes(const QString& path) {
     return QByteArray::fromStdString(ReadFile(QFile::encodeName(path).toStdString()));
 }
+
+QString StoreKey(const QString& valueName) {
+    return platform::SettingsStore::KeyOf(valueName, platform::kFirstPart, platform::kSettingsSubPath);
+}
+
+QString StoreKey(platform::Saved value) { return StoreKey(platform::NameOf(value)); }
 
 }  // namespace vra::testing

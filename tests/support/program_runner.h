@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/saved_choices.h"
 #include "process.h"
 
 namespace vra::testing {
@@ -31,6 +32,12 @@ ProgramRun RunProgram(const QString& program, const QStringList& arguments, cons
 
 // The store file under a configuration folder.
 QString SettingsFileUnder(const QString& configHome);
+
+// The key under which the store file keeps a value of the program's key
+// ("Software/Korvenne/Valdmark 2/Research Assistant/Year"), as QSettings
+// reads and writes it.
+QString StoreKey(platform::Saved value);
+QString StoreKey(const QString& valueName);
 
 // Reads a whole file (empty when it cannot be read).
 QByteArray FileBytes(const QString& path);

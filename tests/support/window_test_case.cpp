@@ -15,8 +15,8 @@ void WindowTestCase::cleanup() { w_.reset(); }
 
 std::unique_ptr<StartedWindow> StartIn1938(TempHome& home) {
     home.ResetStore();
-    home.PrepareStore({{"Year", "1938"}});
-    return StartWindow(home, SampleGame());
+    home.PrepareStore({{Saved::Year, "1938"}});
+    return StartWindow(SampleGame());
 }
 
 }  // namespace vra::test

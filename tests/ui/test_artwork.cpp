@@ -121,12 +121,6 @@ QByteArray Bmp(const std::vector<std::vector<QRgb>>& rows, int depth) {
     return out;
 }
 
-// Writes a picture file into the folder; its path (empty when not written).
-QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    return vra::test::WriteFile(path, bytes) ? path : QString();
-}
-
 }  // namespace
 
 class TestArtwork : public QObject {
@@ -220,7 +214,8 @@ private slots:
         QFETCH(int, depth);
         QTemporaryDir dir;
         const QRgb green = qRgb(0, 255, 0), nearGreen = qRgb(0, 254, 0), red = qRgb(200, 0, 0);
-        const QString path = WriteFile(dir, "7.bmp", Bmp({{green, red, nearGreen}, {red, green, green}}, depth));
+        const QString path = dir.filePath(QStringLiteral("7.bmp"));
+        QVERIFY(vra::test::WriteFile(path, Bmp({{green, red, nearGreen}, {red, green, green}}, depth)));
         bool ok = false;
         const QImage image = LoadTransparentPicture(path, &ok).toImage().convertToFormat(QImage::Format_ARGB32);
         QVERIFY(ok);
@@ -244,7 +239,8 @@ private slots:
     void unreadableFilesAreReported() {
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
-        const QString path = WriteFile(dir, "broken.bmp", bytes);
+        const QString path = dir.filePath(QStringLiteral("broken.bmp"));
+        QVERIFY(vra::test::WriteFile(path, bytes));
         bool ok = true;
         QVERIFY(LoadTransparentPicture(path, &ok).isNull());
         QVERIFY(!ok);

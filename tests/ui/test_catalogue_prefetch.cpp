@@ -17,8 +17,8 @@ namespace {
 
 const QString kSample = platform::WithSeparator(QStringLiteral(VRA_SAMPLE_GAME));
 
-QByteArray StateOf(const OpenWindow& w) {
-    return QJsonDocument(ui::DumpWindowState(*w.window)).toJson(QJsonDocument::Compact);
+QByteArray StateOf(const std::unique_ptr<StartedWindow>& w) {
+    return QJsonDocument(ui::DumpWindowState(*w->window)).toJson(QJsonDocument::Compact);
 }
 
 }  // namespace
@@ -56,15 +56,15 @@ void CataloguePrefetchTest::givesTheFolderItReadOnce() {
 
 void CataloguePrefetchTest::windowComesUpAsWhenReadingItself() {
     const platform::SavedChoices choices = WorkedChoices();
-    const OpenWindow reading = OpenOn(kSample, &choices);
-    QVERIFY(reading.loaded);
+    const auto reading = StartWindow(kSample, {.choices = &choices, .savesOnClose = false});
+    QVERIFY(reading);
 
     app::CataloguePrefetch prefetch;
     prefetch.Start(kSample);
-    const OpenWindow readAhead = OpenOn(kSample, &choices, &prefetch);
-    QVERIFY(readAhead.loaded);
+    const auto readAhead = StartWindow(kSample, {.choices = &choices, .prefetch = &prefetch, .savesOnClose = false});
+    QVERIFY(readAhead);
     QVERIFY(!prefetch.Take(kSample));  // the start-up took it
-    QCOMPARE(readAhead.window->LastResultDays(), 188);
+    QCOMPARE(readAhead->window->LastResultDays(), 188);
     QCOMPARE(StateOf(readAhead), StateOf(reading));
 }
 
@@ -79,9 +79,9 @@ void CataloguePrefetchTest::filesOfAnotherFolderAreNotUsed() {
     const platform::SavedChoices choices = WorkedChoices();
     app::CataloguePrefetch prefetch;
     prefetch.Start(copy);
-    const OpenWindow w = OpenOn(kSample, &choices, &prefetch);
-    QVERIFY(w.loaded);
-    QCOMPARE(StateOf(w), StateOf(OpenOn(kSample, &choices)));
+    const auto w = StartWindow(kSample, {.choices = &choices, .prefetch = &prefetch, .savesOnClose = false});
+    QVERIFY(w);
+    QCOMPARE(StateOf(w), StateOf(StartWindow(kSample, {.choices = &choices, .savesOnClose = false})));
     QVERIFY(prefetch.Take(copy));  // still there: not the folder started on
 }
 

@@ -26,6 +26,7 @@
 #include "ui/start_date_panel.h"
 #include "ui/team_panel.h"
 
+using vra::test::Control;
 using vra::ui::CompareWindow;
 using vra::ui::frmMain;
 
@@ -56,13 +57,13 @@ private:
     void Start(const QString& folder) {
         home_.ResetStore();
         const vra::platform::SavedChoices choices = vra::test::WorkedChoices();
-        vra::test::OpenWindow opened = vra::test::OpenOn(folder, &choices);
-        store_ = std::move(opened.store);
-        main_ = std::move(opened.window);
-        QVERIFY(opened.loaded);
+        auto opened = vra::test::StartWindow(folder, {.choices = &choices, .savesOnClose = false});
+        QVERIFY(opened);
+        store_ = std::move(opened->store);
+        main_ = std::move(opened->window);
         main_->showInformation = [this](const QString& text) { messages_ << text; };
         QCOMPARE(main_->catalogue().TechAt(main_->CurrentTechPosition()).Id, 5030);
-        QCOMPARE(team()->lstTechTeams->currentItem()->text(), kKessler);
+        QCOMPARE(Control<QListWidget>(*main_, "lstTechTeams")->currentItem()->text(), kKessler);
         // Made when first opened.
         QVERIFY(!main_->findChild<CompareWindow*>());
     }
@@ -84,7 +85,7 @@ private:
     vra::ui::ModifiersPanel* modifiers() const { return main_->modifiersPanel(); }
     QTableWidget* teams() const { return compare_->tblTeams; }
     QTableWidget* breakdown() const { return compare_->tblBreakdown; }
-    QString resultLabel() const { return main_->detailPanel()->lblResearchFinished->text(); }
+    QString resultLabel() const { return Control<QLabel>(*main_, "lblResearchFinished")->text(); }
 
     QString Cell(int row, int column) const {
         const QTableWidgetItem* item = teams()->item(row, column);
@@ -127,12 +128,12 @@ private slots:
     // The worked example of the research model, component by component.
     void breakdownOfTheWorkedExample() {
         Start(QStringLiteral(VRA_SAMPLE_GAME));
-        QCOMPARE(modifiers()->txtResearchModifier->text(), QStringLiteral("1.00"));
-        QCOMPARE(modifiers()->txtDifficultyAdjustment->text(), QStringLiteral("0.00"));
-        QCOMPARE(modifiers()->txtEarlyResearchPenalty->text(), QStringLiteral("-0.001"));
-        QVERIFY(!modifiers()->chkBlueprint->isChecked());
-        QCOMPARE(modifiers()->txtRocketSite->text(), QStringLiteral("0"));
-        QCOMPARE(modifiers()->txtNuclearReactor->text(), QStringLiteral("0"));
+        QCOMPARE(Control<QLineEdit>(*main_, "txtResearchModifier")->text(), QStringLiteral("1.00"));
+        QCOMPARE(Control<QLineEdit>(*main_, "txtDifficultyAdjustment")->text(), QStringLiteral("0.00"));
+        QCOMPARE(Control<QLineEdit>(*main_, "txtEarlyResearchPenalty")->text(), QStringLiteral("-0.001"));
+        QVERIFY(!Control<QCheckBox>(*main_, "chkBlueprint")->isChecked());
+        QCOMPARE(Control<QLineEdit>(*main_, "txtRocketSite")->text(), QStringLiteral("0"));
+        QCOMPARE(Control<QLineEdit>(*main_, "txtNuclearReactor")->text(), QStringLiteral("0"));
         OpenCompareWindow();
 
         QCOMPARE(resultLabel(), QStringLiteral("Finished on July 9, 1938 (188 days)"));
@@ -168,7 +169,7 @@ private slots:
             if (other != row) QVERIFY(Cell(other, CompareWindow::kMarkColumn).isEmpty());
 
         // The blueprint variant: the breakdown still adds up to the label.
-        modifiers()->chkBlueprint->click();
+        Control<QCheckBox>(*main_, "chkBlueprint")->click();
         QCOMPARE(LabelDays(resultLabel()), 95);
         int sum = 0;
         for (int k = 0; k < 5; ++k) sum += breakdown()->item(k, CompareWindow::kComponentDaysColumn)->text().toInt();
@@ -225,7 +226,7 @@ private slots:
             // The button selects the first team of that rank; the table marks it.
             messages_.clear();
             main_->FindFastestTeam(rank);
-            const int selected = team()->lstTechTeams->currentRow();
+            const int selected = Control<QListWidget>(*main_, "lstTechTeams")->currentRow();
             QCOMPARE(selected, *search.outcome.selectListPosition);
             int marked = -1;
             for (int row = 0; row < teams()->rowCount(); ++row)
@@ -238,14 +239,16 @@ private slots:
             QCOMPARE(messages_.isEmpty(), search.outcome.tiedListPositions.size() == 1);
             if (search.outcome.tiedListPositions.size() > 1)
                 for (int listRow : search.outcome.tiedListPositions)
-                    QVERIFY(messages_.join(QString()).contains(team()->lstTechTeams->item(listRow)->text()));
+                    QVERIFY(messages_.join(QString()).contains(
+                        Control<QListWidget>(*main_, "lstTechTeams")->item(listRow)->text()));
         }
     }
 
     void sortableByAnyColumnNumerically() {
         Start(QStringLiteral(VRA_SAMPLE_GAME));
         OpenCompareWindow();
-        modifiers()->txtResearchModifier->setText(QStringLiteral("0.25"));  // some teams past 1000 days
+        Control<QLineEdit>(*main_, "txtResearchModifier")
+            ->setText(QStringLiteral("0.25"));  // some teams past 1000 days
         QVERIFY(teams()->rowCount() >= 5);
         const auto numbers = [&](int column) {
             std::vector<int> values;
@@ -267,7 +270,7 @@ private slots:
                   [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
         QCOMPARE(names, sorted);
         // The order chosen survives the next recalculation.
-        modifiers()->txtRocketSite->setText(QStringLiteral("1"));
+        Control<QLineEdit>(*main_, "txtRocketSite")->setText(QStringLiteral("1"));
         QCOMPARE(Column(teams(), CompareWindow::kTeamColumn), sorted);
     }
 
@@ -281,8 +284,8 @@ private slots:
         const QRect cell = teams()->visualItemRect(teams()->item(row, CompareWindow::kTeamColumn));
         QTest::mouseClick(teams()->viewport(), Qt::LeftButton, {}, cell.center());
 
-        QTRY_COMPARE(team()->lstTechTeams->currentItem()->text(), kGroessenhain);
-        QCOMPARE(team()->lblTechTeam->text(), kGroessenhain);
+        QTRY_COMPARE(Control<QListWidget>(*main_, "lstTechTeams")->currentItem()->text(), kGroessenhain);
+        QCOMPARE(Control<QLabel>(*main_, "lblTechTeam")->text(), kGroessenhain);
         QCOMPARE(QString::number(LabelDays(resultLabel())), days);
         const int marked = RowOfTeam(kGroessenhain);
         QVERIFY(!Cell(marked, CompareWindow::kMarkColumn).isEmpty());
@@ -296,14 +299,14 @@ private slots:
         Start(QStringLiteral(VRA_SAMPLE_GAME));
         OpenCompareWindow();
         QCOMPARE(Cell(RowOfTeam(kKessler), CompareWindow::kDaysColumn), QStringLiteral("188"));
-        modifiers()->txtResearchModifier->setText(QStringLiteral("1.10"));
-        modifiers()->txtDifficultyAdjustment->setText(QStringLiteral("-0.10"));
+        Control<QLineEdit>(*main_, "txtResearchModifier")->setText(QStringLiteral("1.10"));
+        Control<QLineEdit>(*main_, "txtDifficultyAdjustment")->setText(QStringLiteral("-0.10"));
         QCOMPARE(Cell(RowOfTeam(kKessler), CompareWindow::kDaysColumn), QStringLiteral("191"));
         QCOMPARE(breakdown()->item(5, CompareWindow::kComponentDaysColumn)->text(), QStringLiteral("191"));
 
         compare_->hide();
-        modifiers()->txtResearchModifier->setText(QStringLiteral("1.00"));
-        modifiers()->txtDifficultyAdjustment->setText(QStringLiteral("0.00"));
+        Control<QLineEdit>(*main_, "txtResearchModifier")->setText(QStringLiteral("1.00"));
+        Control<QLineEdit>(*main_, "txtDifficultyAdjustment")->setText(QStringLiteral("0.00"));
         QCOMPARE(LabelDays(resultLabel()), 188);
         QCOMPARE(Cell(RowOfTeam(kKessler), CompareWindow::kDaysColumn), QStringLiteral("191"));  // untouched
         compare_->show();
@@ -315,7 +318,7 @@ private slots:
         Start(QStringLiteral(VRA_SAMPLE_GAME));
         OpenCompareWindow();
         // A research modifier that leaves only the fastest teams inside the limit.
-        modifiers()->txtResearchModifier->setText(QStringLiteral("0.025"));
+        Control<QLineEdit>(*main_, "txtResearchModifier")->setText(QStringLiteral("0.025"));
         const int n = teams()->rowCount();
         QVERIFY(n >= 5);
         const auto finishing = [&] {
@@ -341,7 +344,7 @@ private slots:
 
         // Nobody finishes: every team still has a row, all tied at rank 1;
         // the selected team's breakdown says it does not finish.
-        modifiers()->txtResearchModifier->setText(QStringLiteral("0.0001"));
+        Control<QLineEdit>(*main_, "txtResearchModifier")->setText(QStringLiteral("0.0001"));
         QCOMPARE(teams()->rowCount(), n);
         QCOMPARE(resultLabel(), QString());
         for (int row = 0; row < n; ++row) {
@@ -362,35 +365,35 @@ private slots:
 
         // With every team listed, a year before 1850 is the reason (with the
         // list filtered by that year no team would be listed).
-        team()->chkTechTeamDate->setChecked(false);
+        Control<QCheckBox>(*main_, "chkTechTeamDate")->setChecked(false);
         main_->startDatePanel()->SetYearText(QStringLiteral("1849"));
         QCOMPARE(teams()->rowCount(), 0);
         QCOMPARE(breakdown()->rowCount(), 0);
         QVERIFY(compare_->lblCompareNote->isVisible());
         QVERIFY(compare_->lblCompareNote->text().contains(QStringLiteral("1850")));
-        team()->chkTechTeamDate->setChecked(true);
+        Control<QCheckBox>(*main_, "chkTechTeamDate")->setChecked(true);
 
         // With the list filtered by the year no team is listed, which is told
         // first; with every team listed the year is the reason.
         main_->startDatePanel()->SetYearText(QStringLiteral("1000000"));
         QCOMPARE(teams()->rowCount(), 0);
         QVERIFY(compare_->lblCompareNote->text().contains(QStringLiteral("no tech team")));
-        team()->chkTechTeamDate->setChecked(false);
+        Control<QCheckBox>(*main_, "chkTechTeamDate")->setChecked(false);
         QVERIFY(compare_->lblCompareNote->text().contains(QStringLiteral("999999")));
-        team()->chkTechTeamDate->setChecked(true);
+        Control<QCheckBox>(*main_, "chkTechTeamDate")->setChecked(true);
 
         main_->startDatePanel()->SetYearText(QStringLiteral("1938"));
         QVERIFY(teams()->rowCount() > 0);
-        modifiers()->txtResearchModifier->setText(QStringLiteral("0"));
+        Control<QLineEdit>(*main_, "txtResearchModifier")->setText(QStringLiteral("0"));
         QCOMPARE(teams()->rowCount(), 0);
         QVERIFY(compare_->lblCompareNote->text().contains(QStringLiteral("research modifier")));
-        modifiers()->txtResearchModifier->setText(QStringLiteral("1.00"));
+        Control<QLineEdit>(*main_, "txtResearchModifier")->setText(QStringLiteral("1.00"));
 
         // A country without teams: the refill runs no recalculation.
-        const int usa = team()->cmbCountry->findText(QStringLiteral("(USA)"), Qt::MatchEndsWith);
+        const int usa = Control<QComboBox>(*main_, "cmbCountry")->findText(QStringLiteral("(USA)"), Qt::MatchEndsWith);
         QVERIFY(usa >= 0);
-        team()->cmbCountry->setCurrentIndex(usa);
-        QCOMPARE(team()->lstTechTeams->count(), 0);
+        Control<QComboBox>(*main_, "cmbCountry")->setCurrentIndex(usa);
+        QCOMPARE(Control<QListWidget>(*main_, "lstTechTeams")->count(), 0);
         QTRY_COMPARE(teams()->rowCount(), 0);
         QVERIFY(compare_->lblCompareNote->text().contains(QStringLiteral("no tech team")));
         QCOMPARE(breakdown()->rowCount(), 0);

@@ -33,43 +33,43 @@ private slots:
     void detailPanelShowsTheTechnology() {
         SelectTeam(W(), QStringLiteral("Kessler Geschützbau"));
         SelectTech(W(), 4, QStringLiteral("Field Gun"));
-        auto* d = W().detailPanel();
-        QCOMPARE(d->lblTech->text(), QStringLiteral("Field Gun"));
-        QVERIFY(d->lblHistoricalYear->text().contains(QStringLiteral("1938")));
-        QVERIFY(!d->lblHistoricalYear->text().contains(QStringLiteral("%d")));
-        QCOMPARE(d->lblComponentDifficulty[0]->text(), QStringLiteral("4"));
-        QCOMPARE(d->lblComponentDifficulty[4]->text(), QStringLiteral("6"));
-        QVERIFY(d->lblComponentName[3]->text().endsWith(QStringLiteral(" (\u00D72)")));
-        QVERIFY(!d->lblComponentName[0]->text().endsWith(QStringLiteral(" (\u00D72)")));
-        QCOMPARE(d->lblComponentName[4]->text(), QStringLiteral("Zünder & Züge"));
-        QVERIFY(SamePicture(d->imgComponent[0], ui::ComponentIcon("artillery1")));
-        QVERIFY(!d->lblComponent[0]->toolTip().isEmpty());
-        QVERIFY(!d->timgTechDetail->pixmap().isNull());
-        QVERIFY(!d->timgTechDetailBackground->pixmap().isNull());
+        QCOMPARE(Control<QLabel>(W(), "lblTech")->text(), QStringLiteral("Field Gun"));
+        QVERIFY(Control<QLabel>(W(), "lblHistoricalYear")->text().contains(QStringLiteral("1938")));
+        QVERIFY(!Control<QLabel>(W(), "lblHistoricalYear")->text().contains(QStringLiteral("%d")));
+        QCOMPARE(Control<QLabel>(W(), "lblComponentDifficulty", 0)->text(), QStringLiteral("4"));
+        QCOMPARE(Control<QLabel>(W(), "lblComponentDifficulty", 4)->text(), QStringLiteral("6"));
+        QVERIFY(Control<QLabel>(W(), "lblComponentName", 3)->text().endsWith(QStringLiteral(" (\u00D72)")));
+        QVERIFY(!Control<QLabel>(W(), "lblComponentName", 0)->text().endsWith(QStringLiteral(" (\u00D72)")));
+        QCOMPARE(Control<QLabel>(W(), "lblComponentName", 4)->text(), QStringLiteral("Zünder & Züge"));
+        QVERIFY(SamePicture(Control<QLabel>(W(), "imgComponent", 0), ui::ComponentIcon("artillery1")));
+        QVERIFY(!Control<QLabel>(W(), "lblComponent", 0)->toolTip().isEmpty());
+        QVERIFY(!Control<QLabel>(W(), "timgTechDetail")->pixmap().isNull());
+        QVERIFY(!Control<QLabel>(W(), "timgTechDetailBackground")->pixmap().isNull());
         // The worked example: 188 days from 1 January 1938.
-        QCOMPARE(d->lblResearchFinished->text(), QStringLiteral("Finished on July 9, 1938 (188 days)"));
+        QCOMPARE(Control<QLabel>(W(), "lblResearchFinished")->text(),
+                 QStringLiteral("Finished on July 9, 1938 (188 days)"));
         QCOMPARE(W().LastResultDays(), 188);
     }
 
     void resultWithdrawnWithoutFinishing() {
         SelectTeam(W(), QStringLiteral("Kessler Geschützbau"));
         SelectTech(W(), 4, QStringLiteral("Field Gun"));
-        QVERIFY(W().cmdFastestTechTeam->isEnabled());
-        W().modifiersPanel()->txtResearchModifier->setText(QStringLiteral("0.0001"));
-        QCOMPARE(W().detailPanel()->lblResearchFinished->text(), QString());
+        QVERIFY(Control<QPushButton>(W(), "cmdFastestTechTeam")->isEnabled());
+        Control<QLineEdit>(W(), "txtResearchModifier")->setText(QStringLiteral("0.0001"));
+        QCOMPARE(Control<QLabel>(W(), "lblResearchFinished")->text(), QString());
         QCOMPARE(W().LastResultDays(), 0);
-        QVERIFY(!W().cmdFastestTechTeam->isEnabled());
-        QVERIFY(!W().startDatePanel()->cmdMatchFinish->isEnabled());
-        W().modifiersPanel()->txtResearchModifier->setText(QStringLiteral("1.00"));
+        QVERIFY(!Control<QPushButton>(W(), "cmdFastestTechTeam")->isEnabled());
+        QVERIFY(!Control<QPushButton>(W(), "cmdMatchFinish")->isEnabled());
+        Control<QLineEdit>(W(), "txtResearchModifier")->setText(QStringLiteral("1.00"));
         QCOMPARE(W().LastResultDays(), 188);
-        QVERIFY(W().cmdThirdFastestTechTeam->isEnabled());
+        QVERIFY(Control<QPushButton>(W(), "cmdThirdFastestTechTeam")->isEnabled());
     }
 
     void resultsOf9998And9999Days() {
         SelectTeam(W(), QStringLiteral("Kessler Geschützbau"));
         SelectTech(W(), 4, QStringLiteral("Field Gun"));
         // Look for research modifiers that give exactly 9998 and 9999 days.
-        QLineEdit* modifier = W().modifiersPanel()->txtResearchModifier;
+        QLineEdit* modifier = Control<QLineEdit>(W(), "txtResearchModifier");
         auto daysFor = [&](double m) {
             modifier->setText(QString::number(m, 'g', 17));
             return W().LastResult().modelDays.value_or(-1);
@@ -81,13 +81,13 @@ private slots:
             const int days = daysFor(mid);
             if (days == 9998) {
                 seen9998 = true;
-                QVERIFY(W().detailPanel()->lblResearchFinished->text().endsWith(QStringLiteral("(9998 days)")));
-                QVERIFY(W().cmdFastestTechTeam->isEnabled());
+                QVERIFY(Control<QLabel>(W(), "lblResearchFinished")->text().endsWith(QStringLiteral("(9998 days)")));
+                QVERIFY(Control<QPushButton>(W(), "cmdFastestTechTeam")->isEnabled());
                 QCOMPARE(W().LastResultDays(), 9998);
             } else if (days == 9999) {
                 seen9999 = true;
-                QCOMPARE(W().detailPanel()->lblResearchFinished->text(), QString());
-                QVERIFY(!W().cmdFastestTechTeam->isEnabled());
+                QCOMPARE(Control<QLabel>(W(), "lblResearchFinished")->text(), QString());
+                QVERIFY(!Control<QPushButton>(W(), "cmdFastestTechTeam")->isEnabled());
                 QCOMPARE(W().LastResultDays(), 0);
             }
             if (days >= 9999)

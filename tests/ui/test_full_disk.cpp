@@ -83,7 +83,7 @@ private:
     // A store on the small disk holding the worked example's choices and a
     // large value of another tool, so that a new copy cannot fit; then a
     // window started on it and the disk filled.
-    std::unique_ptr<test::OpenWindow> StartOnFullDisk(const SmallDisk& disk) {
+    std::unique_ptr<test::StartedWindow> StartOnFullDisk(const SmallDisk& disk) {
         qputenv("XDG_CONFIG_HOME", disk.path().toUtf8());
         {
             platform::SettingsStore store;
@@ -93,8 +93,8 @@ private:
             QSettings other(platform::SettingsFilePath(), QSettings::IniFormat);
             other.setValue(QStringLiteral("Other Tool/Notes"), QString(64 * 1024, QLatin1Char('n')));
         }
-        auto w = std::make_unique<test::OpenWindow>(test::OpenOn(kSample));
-        if (!w->loaded || !disk.FillLeaving(8 * 1024)) return nullptr;
+        auto w = test::StartWindow(kSample, {.savesOnClose = false});
+        if (!w || !disk.FillLeaving(8 * 1024)) return nullptr;
         return w;
     }
 
@@ -112,7 +112,7 @@ private slots:
         w->window->SetWritesSettingsOnClose(true);
         w->window->show();
         // A choice changed, then File > Quit.
-        w->window->modifiersPanel()->chkBlueprint->click();
+        test::Control<QCheckBox>(*w->window, "chkBlueprint")->click();
         QVERIFY(w->window->close());
         QCOMPARE(messages,
                  QStringList{QStringLiteral("Your choices could not be saved: the disk is full (%1)").arg(file)});
@@ -143,13 +143,13 @@ private slots:
         SmallDisk disk;
         REQUIRE_MOUNTED(disk);
         qputenv("XDG_CONFIG_HOME", (disk.path() + QStringLiteral("/elsewhere")).toUtf8());
-        test::OpenWindow w = test::OpenOn(kSample, nullptr);
-        QVERIFY(w.loaded);
-        ui::PlanWindow* plan = w.window->menuCommands()->planWindow();
+        auto w = test::StartWindow(kSample, {.savesOnClose = false});
+        QVERIFY(w);
+        ui::PlanWindow* plan = w->window->menuCommands()->planWindow();
         QStringList warnings;
         plan->showWarning = [&](const QString& text) { warnings << text; };
         plan->askQuestion = [](const QString&) { return true; };  // the same technology three times
-        for (int i = 0; i < 3; ++i) w.window->menuCommands()->actAddToPlan->trigger();
+        for (int i = 0; i < 3; ++i) w->window->menuCommands()->actAddToPlan->trigger();
         QVERIFY(warnings.isEmpty());
         const QString csv = disk.File(QStringLiteral("plan.csv"));
         const QByteArray old = "an export of last week\n";

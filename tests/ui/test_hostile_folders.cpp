@@ -13,10 +13,12 @@
 #include "support/program_runner.h"
 
 namespace hostile = vra::testing::hostile;
+using vra::platform::Saved;
 using vra::testing::FileBytes;
 using vra::testing::ProgramRun;
 using vra::testing::RunProgram;
 using vra::testing::SettingsFileUnder;
+using vra::testing::StoreKey;
 
 class HostileFoldersTest : public QObject {
     Q_OBJECT
@@ -41,12 +43,9 @@ private slots:
         {
             // Choices as a player's earlier run left them.
             QSettings prepared(settingsFile, QSettings::IniFormat);
-            prepared.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Country"),
-                              QStringLiteral("FRA"));
-            prepared.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Category"),
-                              QStringLiteral("3"));
-            prepared.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Year"),
-                              QStringLiteral("1941"));
+            prepared.setValue(StoreKey(Saved::Country), QStringLiteral("FRA"));
+            prepared.setValue(StoreKey(Saved::Category), QStringLiteral("3"));
+            prepared.setValue(StoreKey(Saved::Year), QStringLiteral("1941"));
             prepared.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/path"), QStringLiteral("/games/Valdmark 2"));
             prepared.sync();
             QCOMPARE(prepared.status(), QSettings::NoError);

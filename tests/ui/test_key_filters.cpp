@@ -57,11 +57,12 @@ private slots:
         QTest::keyClick(&box, Qt::Key_Backspace);
         QCOMPARE(box.text(), QStringLiteral("12"));
         // The window's boxes carry the filters.
-        QCOMPARE(Typed(W().modifiersPanel()->txtRocketSite, QString(), QStringLiteral("2.5")), QStringLiteral("25"));
-        QCOMPARE(Typed(W().modifiersPanel()->txtBlueprintBonus, QString(), QStringLiteral("1.2.3")),
+        QCOMPARE(Typed(Control<QLineEdit>(W(), "txtRocketSite"), QString(), QStringLiteral("2.5")),
+                 QStringLiteral("25"));
+        QCOMPARE(Typed(Control<QLineEdit>(W(), "txtBlueprintBonus"), QString(), QStringLiteral("1.2.3")),
                  QStringLiteral("1.23"));
         // The year box: the keys reach the combo box, which has the focus.
-        QComboBox* year = W().startDatePanel()->cmbYear;
+        QComboBox* year = Control<QComboBox>(W(), "cmbYear");
         W().show();
         QVERIFY(QTest::qWaitForWindowActive(&W()));
         year->setEditText(QStringLiteral("193"));

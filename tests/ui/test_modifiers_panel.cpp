@@ -17,29 +17,27 @@ class ModifiersPanelTest : public WindowTestCase {
 
 private slots:
     void difficultySetsTheAdjustment() {
-        auto* m = W().modifiersPanel();
-        m->cmbDifficulty->setCurrentIndex(0);  // -10 in the sample game
-        QCOMPARE(m->txtDifficultyAdjustment->text(), QStringLiteral("-0.10"));
-        m->cmbDifficulty->setCurrentIndex(4);
-        QCOMPARE(m->txtDifficultyAdjustment->text(), QStringLiteral("0.10"));
+        Control<QComboBox>(W(), "cmbDifficulty")->setCurrentIndex(0);  // -10 in the sample game
+        QCOMPARE(Control<QLineEdit>(W(), "txtDifficultyAdjustment")->text(), QStringLiteral("-0.10"));
+        Control<QComboBox>(W(), "cmbDifficulty")->setCurrentIndex(4);
+        QCOMPARE(Control<QLineEdit>(W(), "txtDifficultyAdjustment")->text(), QStringLiteral("0.10"));
         QVERIFY(W().LastResultDays() < 188);  // recalculated, faster
     }
 
     void researchModifierFromTheList() {
-        auto* m = W().modifiersPanel();
-        QListWidget* list = m->lstTechResearchMod;
+        QListWidget* list = Control<QListWidget>(W(), "lstTechResearchMod");
         QCOMPARE(list->item(0)->text(), QStringLiteral("Research Institutes (+5% research)"));
         list->item(1)->setSelected(true);  // +10
-        QCOMPARE(m->txtResearchModifier->text(), QStringLiteral("1.10"));
+        QCOMPARE(Control<QLineEdit>(W(), "txtResearchModifier")->text(), QStringLiteral("1.10"));
         list->item(0)->setSelected(true);  // +5
-        QCOMPARE(m->txtResearchModifier->text(), QStringLiteral("1.15"));
+        QCOMPARE(Control<QLineEdit>(W(), "txtResearchModifier")->text(), QStringLiteral("1.15"));
         list->item(1)->setSelected(false);
         list->item(0)->setSelected(false);
-        QCOMPARE(m->txtResearchModifier->text(), QStringLiteral("1.00"));
+        QCOMPARE(Control<QLineEdit>(W(), "txtResearchModifier")->text(), QStringLiteral("1.00"));
         // Ministers add nothing; a typed value stays until the count changes.
-        m->txtResearchModifier->setText(QStringLiteral("1.3"));
+        Control<QLineEdit>(W(), "txtResearchModifier")->setText(QStringLiteral("1.3"));
         list->item(list->count() - 1)->setSelected(true);
-        QCOMPARE(m->txtResearchModifier->text(), QStringLiteral("1.00"));
+        QCOMPARE(Control<QLineEdit>(W(), "txtResearchModifier")->text(), QStringLiteral("1.00"));
         QCOMPARE(list->count(), 3 + 8);
     }
 };

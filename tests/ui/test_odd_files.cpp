@@ -182,15 +182,14 @@ private slots:
 
     // A game file the program cannot use is named in the status bar.
     void unusableGameFileIsNamedInTheStatusBar() {
-        QTemporaryDir root;
-        vra::test::UseFreshHome(root);
+        vra::test::TempHome root;
         const QString game = root.filePath(QStringLiteral("game"));
         QVERIFY(vra::test::CopyFolder(kSample, game));
         QVERIFY(QFile::remove(game + QStringLiteral("/db/country.csv")));
         QVERIFY(MakeFifo(game + QStringLiteral("/db/country.csv")));
-        const vra::test::OpenWindow w = vra::test::OpenOn(game);
-        QVERIFY(w.loaded);
-        const QString shown = w.window->statusBar()->currentMessage();
+        const auto w = vra::test::StartWindow(game, {.savesOnClose = false});
+        QVERIFY(w);
+        const QString shown = w->window->statusBar()->currentMessage();
         QCOMPARE(shown, QStringLiteral("The game file \"%1/db/country.csv\" was not used: it is a named pipe, "
                                        "not a regular file")
                             .arg(game));

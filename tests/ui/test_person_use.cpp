@@ -154,7 +154,7 @@ private:
     ui::frmMain& W() { return **w_; }
 
     void Start(const QString& folder = SampleGame()) {
-        w_ = StartWindow(home_, folder);
+        w_ = StartWindow(folder);
         QVERIFY(w_);
         W().show();
         QVERIFY(QTest::qWaitForWindowActive(&W()));
@@ -163,13 +163,14 @@ private:
 private slots:
     void init() {
         home_.ResetStore();
-        home_.PrepareStore({{"Year", "1938"}, {"TechTeam", "101"}, {"Category", "4"}, {"Tech", "5030"}});
+        home_.PrepareStore(
+            {{Saved::Year, "1938"}, {Saved::TechTeam, "101"}, {Saved::Category, "4"}, {Saved::Tech, "5030"}});
     }
     void cleanup() { w_.reset(); }
 
     void yearBoxTakesDigitsAsTyped() {
         Start();
-        QComboBox* year = W().startDatePanel()->cmbYear;
+        QComboBox* year = Control<QComboBox>(W(), "cmbYear");
         const struct {
             const char* typed;
             const char* shown;
@@ -192,23 +193,22 @@ private slots:
 
     void modifierBoxesFilterWhatIsTyped() {
         Start();
-        auto* m = W().modifiersPanel();
         const struct {
             QLineEdit* box;
             const char* typed;
             const char* shown;
         } cases[] = {
-            {m->txtRocketSite, "2.5", "25"},
-            {m->txtRocketSite, "2!.5", "25"},
-            {m->txtRocketSite, "-3a", "3"},
-            {m->txtNuclearReactor, "1!-2!,3", "123"},
-            {m->txtBlueprintBonus, "1.2.3", "1.23"},
-            {m->txtBlueprintBonus, "1!.5!.0", "1.50"},
-            {m->txtDifficultyAdjustment, "-0.1-", "-0.1"},
-            {m->txtDifficultyAdjustment, "!-0,2", "-02"},
-            {m->txtEarlyResearchPenalty, "0.00x15", "0.0015"},
-            {m->txtResearchModifier, "1,2 5", "125"},
-            {m->txtResearchModifier, "!1.!x1", "1.1"},
+            {Control<QLineEdit>(W(), "txtRocketSite"), "2.5", "25"},
+            {Control<QLineEdit>(W(), "txtRocketSite"), "2!.5", "25"},
+            {Control<QLineEdit>(W(), "txtRocketSite"), "-3a", "3"},
+            {Control<QLineEdit>(W(), "txtNuclearReactor"), "1!-2!,3", "123"},
+            {Control<QLineEdit>(W(), "txtBlueprintBonus"), "1.2.3", "1.23"},
+            {Control<QLineEdit>(W(), "txtBlueprintBonus"), "1!.5!.0", "1.50"},
+            {Control<QLineEdit>(W(), "txtDifficultyAdjustment"), "-0.1-", "-0.1"},
+            {Control<QLineEdit>(W(), "txtDifficultyAdjustment"), "!-0,2", "-02"},
+            {Control<QLineEdit>(W(), "txtEarlyResearchPenalty"), "0.00x15", "0.0015"},
+            {Control<QLineEdit>(W(), "txtResearchModifier"), "1,2 5", "125"},
+            {Control<QLineEdit>(W(), "txtResearchModifier"), "!1.!x1", "1.1"},
         };
         for (const auto& c : cases) {
             ClickAndTypeOver(c.box, c.typed);
@@ -222,8 +222,8 @@ private slots:
 
     void shortcutsStillWorkInFilteredBoxes() {
         Start();
-        QComboBox* year = W().startDatePanel()->cmbYear;
-        QLineEdit* rocket = W().modifiersPanel()->txtRocketSite;
+        QComboBox* year = Control<QComboBox>(W(), "cmbYear");
+        QLineEdit* rocket = Control<QLineEdit>(W(), "txtRocketSite");
         ClickAndTypeOver(year, "1941");
         QTest::keyClick(Focus(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(Focus(), Qt::Key_C, Qt::ControlModifier);
@@ -237,13 +237,13 @@ private slots:
 
     void inputMethodTextIsFilteredToo() {
         Start();
-        QComboBox* year = W().startDatePanel()->cmbYear;
+        QComboBox* year = Control<QComboBox>(W(), "cmbYear");
         ClickAndTypeOver(year, "19");
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral("4x.0"));
         QApplication::sendEvent(Focus(), &commit);
         QCOMPARE(year->currentText(), QStringLiteral("1940"));
-        QLineEdit* bonus = W().modifiersPanel()->txtBlueprintBonus;
+        QLineEdit* bonus = Control<QLineEdit>(W(), "txtBlueprintBonus");
         ClickAndTypeOver(bonus, "1.");
         QInputMethodEvent second;
         second.setCommitString(QStringLiteral("5.-5"));
@@ -252,13 +252,13 @@ private slots:
     }
 
     void chooserOpenedTwiceKeepsItsEntry() {
-        home_.PrepareStore({{"LoadMostRecentSavegame", "0"}});
+        home_.PrepareStore({{Saved::LoadMostRecentSavegame, "0"}});
         QTemporaryDir root;
         const QString game = root.filePath(QStringLiteral("game"));
         QVERIFY(CopyFolder(SampleGame(), game));
         Start(game);
         auto* d = W().startDatePanel();
-        ui::ScenarioComboBox* chooser = d->cmbScenarioStart;
+        ui::ScenarioComboBox* chooser = Control<ui::ScenarioComboBox>(W(), "cmbScenarioStart");
 
         Click(chooser);  // opens the list: filled now
         QTRY_VERIFY(chooser->view()->isVisible());
@@ -273,9 +273,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), chooser);
 
         // A saved game appears; the day is changed by hand.
-        WriteFile(game, QStringLiteral("scenarios/save games/Late.eug"),
-                  CrLf({"# saved", "startdate = { year = 1944 }"}));
-        d->cmbDay->setCurrentIndex(9);
+        QVERIFY(WriteFile(game + QStringLiteral("/scenarios/save games/Late.eug"),
+                          CrLf({"# saved", "startdate = { year = 1944 }"})));
+        Control<QComboBox>(W(), "cmbDay")->setCurrentIndex(9);
         // Opening the list again without the focus leaving: not filled again,
         // the entry stays shown.
         Click(chooser);
@@ -285,11 +285,11 @@ private slots:
         QTest::keyClick(Focus(), Qt::Key_Escape);
         QTRY_VERIFY(!chooser->view()->isVisible());
         QCOMPARE(chooser->currentText(), chosen);
-        QCOMPARE(d->cmbDay->currentIndex(), 9);
+        QCOMPARE(Control<QComboBox>(W(), "cmbDay")->currentIndex(), 9);
 
         // The focus leaves and comes back: the next opening fills the list,
         // and the chosen entry is still shown, without its date copied again.
-        Click(W().startDatePanel()->cmbHour);
+        Click(Control<QComboBox>(W(), "cmbHour"));
         QTest::keyClick(Focus(), Qt::Key_Escape);
         Click(chooser);
         QTRY_VERIFY(chooser->view()->isVisible());
@@ -298,17 +298,16 @@ private slots:
         QTest::keyClick(Focus(), Qt::Key_Escape);
         QTRY_VERIFY(!chooser->view()->isVisible());
         QCOMPARE(chooser->currentText(), chosen);
-        QCOMPARE(d->cmbDay->currentIndex(), 9);
+        QCOMPARE(Control<QComboBox>(W(), "cmbDay")->currentIndex(), 9);
         QCOMPARE(d->YearText(), QStringLiteral("1938"));
     }
 
     void listsKeepTheirSelection() {
         Start();
-        auto* team = W().teamPanel();
-        QListWidget* teams = team->lstTechTeams;
+        QListWidget* teams = Control<QListWidget>(W(), "lstTechTeams");
         SelectTeam(W(), QStringLiteral("Brandt & Söhne"));
         const int row = teams->currentRow();
-        const QString result = W().detailPanel()->lblResearchFinished->text();
+        const QString result = Control<QLabel>(W(), "lblResearchFinished")->text();
 
         // Empty space below the entries.
         Click(teams, {}, QPoint(teams->width() / 2, teams->height() - 10));
@@ -322,20 +321,20 @@ private slots:
         // Ctrl+Space, the keyboard's way to deselect.
         QTest::keyClick(Focus(), Qt::Key_Space, Qt::ControlModifier);
         QVERIFY(teams->item(row)->isSelected());
-        QCOMPARE(W().detailPanel()->lblResearchFinished->text(), result);
+        QCOMPARE(Control<QLabel>(W(), "lblResearchFinished")->text(), result);
 
         // The search still acts on the team shown.
-        Click(W().cmdFastestTechTeam);
+        Click(Control<QPushButton>(W(), "cmdFastestTechTeam"));
         QCOMPARE(teams->selectedItems().size(), 1);
         QCOMPARE(teams->selectedItems().first(), teams->currentItem());
-        QCOMPARE(team->lblTechTeam->text(), teams->currentItem()->text());
+        QCOMPARE(Control<QLabel>(W(), "lblTechTeam")->text(), teams->currentItem()->text());
 
         // The technology list and the tree likewise.
-        QListWidget* techs = W().techBrowser()->lstTechs;
+        QListWidget* techs = Control<QListWidget>(W(), "lstTechs");
         Click(techs, {}, QPoint(techs->width() / 2, techs->height() - 10));
         QCOMPARE(techs->selectedItems().size(), 1);
-        W().techBrowser()->chkTreeList->setChecked(true);
-        QTreeWidget* tree = W().techBrowser()->tvwTechs;
+        Control<QCheckBox>(W(), "chkTreeList")->setChecked(true);
+        QTreeWidget* tree = Control<QTreeWidget>(W(), "tvwTechs");
         Click(tree, {}, QPoint(tree->width() / 2, tree->height() - 10));
         QCOMPARE(tree->selectedItems().size(), 1);
         QCOMPARE(tree->selectedItems().first(), tree->currentItem());
@@ -347,7 +346,6 @@ private slots:
         QVERIFY(CopyFolder(SampleGame(), german));
         QVERIFY(WriteFile(german + QStringLiteral("/settings.cfg"), CrLf({"# language", "1", "1024", "768"})));
         Start();
-        auto* team = W().teamPanel();
         SelectTeam(W(), QStringLiteral("Brandt & Söhne"));
         W().viewMenu()->actions().first()->trigger();  // Compare Teams open meanwhile
         auto captions = [this] {
@@ -358,27 +356,26 @@ private slots:
 
         QVERIFY(W().menuCommands()->OpenGameFolder(german));
         QCOMPARE(captions(), (QStringList{"Land:", "Kategorie:", "Technologien:"}));
-        QCOMPARE(W().startDatePanel()->cmbMonth->itemText(0), QStringLiteral("Januar"));
-        QCOMPARE(team->lstTechTeams->currentItem()->text(), QStringLiteral("Brandt & Söhne"));
-        QCOMPARE(team->lblTechTeam->text(), QStringLiteral("Brandt & Söhne"));
+        QCOMPARE(Control<QComboBox>(W(), "cmbMonth")->itemText(0), QStringLiteral("Januar"));
+        QCOMPARE(Control<QListWidget>(W(), "lstTechTeams")->currentItem()->text(), QStringLiteral("Brandt & Söhne"));
+        QCOMPARE(Control<QLabel>(W(), "lblTechTeam")->text(), QStringLiteral("Brandt & Söhne"));
 
         QVERIFY(W().menuCommands()->OpenGameFolder(SampleGame()));
         QCOMPARE(captions(), (QStringList{"Country:", "Category:", "Techs:"}));
-        QCOMPARE(team->lstTechTeams->currentItem()->text(), QStringLiteral("Brandt & Söhne"));
+        QCOMPARE(Control<QListWidget>(W(), "lstTechTeams")->currentItem()->text(), QStringLiteral("Brandt & Söhne"));
         QVERIFY(W().LastResultDays() > 0);
         // The access keys are given again, not doubled.
-        QCOMPARE(team->lblCountry->text().count(QLatin1Char('&')), 1);
+        QCOMPARE(Control<QLabel>(W(), "lblCountry")->text().count(QLatin1Char('&')), 1);
     }
 
     void darkPaletteKeepsTextReadable() {
         const QPalette before = QApplication::palette();
         QApplication::setPalette(DarkPalette());
         Start();
-        auto* team = W().teamPanel();
-        const QImage picture = team->imgTechTeamBackground->grab().toImage();
-        for (QLabel* label : {team->lblTechTeam, team->lblTechTeamSkill}) {
+        const QImage picture = Control<QLabel>(W(), "imgTechTeamBackground")->grab().toImage();
+        for (QLabel* label : {Control<QLabel>(W(), "lblTechTeam"), Control<QLabel>(W(), "lblTechTeamSkill")}) {
             QVERIFY(!label->text().isEmpty());
-            const QRect under = label->geometry().translated(-team->imgTechTeamBackground->pos());
+            const QRect under = label->geometry().translated(-Control<QLabel>(W(), "imgTechTeamBackground")->pos());
             const QColor ground = Average(picture, under.intersected(picture.rect()));
             const double contrast = Contrast(label->palette().color(QPalette::WindowText), ground);
             QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(label->objectName()).arg(contrast)));
@@ -386,7 +383,7 @@ private slots:
         // Everything else follows the desktop: the captions on the window's
         // own background, and the red of a table on its dark base.
         const QColor window = W().palette().color(QPalette::Window);
-        QVERIFY(Contrast(W().startDatePanel()->lblYear->palette().color(QPalette::WindowText), window) >= 4.5);
+        QVERIFY(Contrast(Control<QLabel>(W(), "lblYear")->palette().color(QPalette::WindowText), window) >= 4.5);
         QVERIFY(Contrast(ui::WarningTextColour(QColor(30, 30, 32)), QColor(30, 30, 32)) >= 4.5);
         QVERIFY(Contrast(ui::WarningTextColour(Qt::white), Qt::white) >= 4.5);
         w_.reset();
@@ -432,7 +429,6 @@ private slots:
 
     void keyboardAlone() {
         Start();
-        auto* d = W().startDatePanel();
         const QStringList order = {"cmbHour",
                                    "cmbDay",
                                    "cmbMonth",
@@ -458,7 +454,7 @@ private slots:
                                    "txtNuclearReactor",
                                    "txtResearchModifier",
                                    "lstTechResearchMod"};
-        Click(d->cmbHour);
+        Click(Control<QComboBox>(W(), "cmbHour"));
         QTest::keyClick(Focus(), Qt::Key_Escape);  // a click opens the hour list
         QStringList visited{Focus()->objectName()};
         for (int i = 1; i < order.size(); ++i) {
@@ -479,13 +475,13 @@ private slots:
             QCOMPARE(Focus()->objectName(), QLatin1String(k.target));
         }
         // In tree mode the technologies' key moves to the tree.
-        W().techBrowser()->chkTreeList->setChecked(true);
+        Control<QCheckBox>(W(), "chkTreeList")->setChecked(true);
         QTest::keyClick(Focus(), Qt::Key_T, Qt::AltModifier);
         QCOMPARE(Focus()->objectName(), QStringLiteral("tvwTechs"));
         // A key of a check box toggles it; of a button, presses it.
-        const bool filtered = W().teamPanel()->chkTechTeamDate->isChecked();
+        const bool filtered = Control<QCheckBox>(W(), "chkTechTeamDate")->isChecked();
         QTest::keyClick(Focus(), Qt::Key_L, Qt::AltModifier);
-        QTRY_COMPARE(W().teamPanel()->chkTechTeamDate->isChecked(), !filtered);
+        QTRY_COMPARE(Control<QCheckBox>(W(), "chkTechTeamDate")->isChecked(), !filtered);
 
         // Every access key of the window is used once, and never by a menu.
         QMap<QChar, QString> owners;
@@ -518,7 +514,7 @@ private slots:
 
     void listsShowTheFocus() {
         Start();
-        QListWidget* teams = W().teamPanel()->lstTechTeams;
+        QListWidget* teams = Control<QListWidget>(W(), "lstTechTeams");
         auto selectionColour = [teams] {
             const QRect row = teams->visualItemRect(teams->currentItem());
             return teams->viewport()->grab().toImage().pixelColor(row.right() - 4, row.center().y());
@@ -544,9 +540,9 @@ private slots:
         QCOMPARE(W().StatusText(), QString());
         // The fastest team is the one already selected: said in the status bar.
         SelectTeam(W(), QStringLiteral("Kessler Geschützbau"));
-        Click(W().cmdFastestTechTeam);
-        const QString kessler = W().teamPanel()->lstTechTeams->currentItem()->text();
-        Click(W().cmdFastestTechTeam);
+        Click(Control<QPushButton>(W(), "cmdFastestTechTeam"));
+        const QString kessler = Control<QListWidget>(W(), "lstTechTeams")->currentItem()->text();
+        Click(Control<QPushButton>(W(), "cmdFastestTechTeam"));
         QCOMPARE(W().StatusText(), QStringLiteral("%1 is already selected: the fastest tech team (%2 days).")
                                        .arg(kessler)
                                        .arg(W().LastResultDays()));
@@ -557,7 +553,7 @@ private slots:
         W().menuCommands()->actAddToPlan->trigger();
         QCOMPARE(W().StatusText(), QStringLiteral("Added Field Gun by Kessler Geschützbau to the plan. The start date "
                                                   "moved to July 9, 1938, where the plan ends."));
-        QCOMPARE(W().startDatePanel()->cmbMonth->currentText(), QStringLiteral("July"));
+        QCOMPARE(Control<QComboBox>(W(), "cmbMonth")->currentText(), QStringLiteral("July"));
 
         // Copy as Text.
         ui::PlanWindow* plan = W().menuCommands()->planWindow();

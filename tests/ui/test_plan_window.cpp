@@ -80,13 +80,10 @@ private slots:
 private:
     // Adds three steps: 101/5030 from 1 January 1938, 101/5020, 103/5010.
     void AddThreeSteps(ui::frmMain& w);
-    std::unique_ptr<QTemporaryDir> root_;
+    std::unique_ptr<TempHome> root_;
 };
 
-void PlanWindowTest::init() {
-    root_ = std::make_unique<QTemporaryDir>();
-    UseFreshHome(*root_);
-}
+void PlanWindowTest::init() { root_ = std::make_unique<TempHome>(); }
 
 void PlanWindowTest::AddThreeSteps(ui::frmMain& w) {
     ui::PlanWindow* plan = w.menuCommands()->planWindow();
@@ -96,8 +93,8 @@ void PlanWindowTest::AddThreeSteps(ui::frmMain& w) {
     QCOMPARE(plan->plan().steps.size(), size_t(1));
     // The main window's start moved to the finish, as the match button does.
     QCOMPARE(ShownStart(w), (GameDate{1938, 7, 9, 0}));
-    QCOMPARE(w.startDatePanel()->cmbDay->currentIndex(), 8);
-    QCOMPARE(w.startDatePanel()->cmbMonth->currentIndex(), 6);
+    QCOMPARE(Control<QComboBox>(w, "cmbDay")->currentIndex(), 8);
+    QCOMPARE(Control<QComboBox>(w, "cmbMonth")->currentIndex(), 6);
 
     w.ShowTechnology(TechPositionOfId(w.catalogue(), 5020));
     QVERIFY(plan->AddCurrentStep());
@@ -110,9 +107,9 @@ void PlanWindowTest::AddThreeSteps(ui::frmMain& w) {
 
 void PlanWindowTest::addingChainsAndEditsRecompute() {
     const platform::SavedChoices choices = WorkedChoices();
-    OpenWindow o = OpenOn(kSample, &choices);
-    QVERIFY(o.loaded);
-    ui::frmMain& w = *o.window;
+    auto o = StartWindow(kSample, {.choices = &choices, .savesOnClose = false});
+    QVERIFY(o);
+    ui::frmMain& w = *o->window;
     // The menu bar sits above the client area, which keeps its size.
     QVERIFY(w.planMenu()->actions().contains(w.menuCommands()->actAddToPlan));
     QCOMPARE(w.clientArea()->size(), QSize(837, 679));
@@ -148,13 +145,15 @@ void PlanWindowTest::planSurvivesARestart() {
     vra::ResearchPlan saved;
     {
         const platform::SavedChoices choices = WorkedChoices();
-        OpenWindow o = OpenOn(kSample, &choices);
-        AddThreeSteps(*o.window);
-        saved = o.window->menuCommands()->planWindow()->plan();
+        auto o = StartWindow(kSample, {.choices = &choices, .savesOnClose = false});
+        QVERIFY(o);
+        AddThreeSteps(*o->window);
+        saved = o->window->menuCommands()->planWindow()->plan();
         last = saved.steps.back();
     }
-    OpenWindow again = OpenOn(kSample);
-    ui::PlanWindow& plan = *again.window->menuCommands()->planWindow();
+    auto again = StartWindow(kSample, {.savesOnClose = false});
+    QVERIFY(again);
+    ui::PlanWindow& plan = *again->window->menuCommands()->planWindow();
     QVERIFY(plan.plan() == saved);
     QVERIFY(plan.plan().steps.back() == last);
     QCOMPARE(Cell(plan, 0, 2), QStringLiteral("January 1, 1938"));
@@ -164,9 +163,10 @@ void PlanWindowTest::planSurvivesARestart() {
 
 void PlanWindowTest::csvExportAndClipboard() {
     const platform::SavedChoices choices = WorkedChoices();
-    OpenWindow o = OpenOn(kSample, &choices);
-    AddThreeSteps(*o.window);
-    ui::PlanWindow& plan = *o.window->menuCommands()->planWindow();
+    auto o = StartWindow(kSample, {.choices = &choices, .savesOnClose = false});
+    QVERIFY(o);
+    AddThreeSteps(*o->window);
+    ui::PlanWindow& plan = *o->window->menuCommands()->planWindow();
 
     const QString path = root_->filePath(QStringLiteral("plan.csv"));
     QString error;
@@ -211,15 +211,16 @@ void PlanWindowTest::damagedSavedPlanIsKeptAside() {
         QVERIFY(store.Flush());
     }
     const platform::SavedChoices choices = WorkedChoices();
-    OpenWindow o = OpenOn(kSample, &choices);
-    ui::PlanWindow& plan = *o.window->menuCommands()->planWindow();
+    auto o = StartWindow(kSample, {.choices = &choices, .savesOnClose = false});
+    QVERIFY(o);
+    ui::PlanWindow& plan = *o->window->menuCommands()->planWindow();
     QVERIFY(plan.savedPlanDamaged());
     QVERIFY(plan.plan().steps.empty());
     QCOMPARE(plan.tblPlan->rowCount(), 0);
     QVERIFY(plan.lblNotice->isVisibleTo(&plan));
     // Opening and closing the window, and closing the program, keep the value.
-    o.window->Form_Unload();
-    o.store->Flush();
+    o->window->Form_Unload();
+    o->store->Flush();
     {
         platform::SettingsStore reread;
         QCOMPARE(reread.Read(platform::kPlanValue), damaged);
@@ -239,8 +240,9 @@ void PlanWindowTest::stepsWhoseTeamIsGoneAreShown() {
         store.Write(platform::kPlanValue, QStringLiteral("1938-1-1-0|101:5030;123:5020;101:4242;101:5010"));
         QVERIFY(store.Flush());
     }
-    OpenWindow o = OpenOn(kSample);
-    ui::PlanWindow& plan = *o.window->menuCommands()->planWindow();
+    auto o = StartWindow(kSample, {.savesOnClose = false});
+    QVERIFY(o);
+    ui::PlanWindow& plan = *o->window->menuCommands()->planWindow();
     QCOMPARE(plan.tblPlan->rowCount(), 4);
     QCOMPARE(Cell(plan, 1, 0), QStringLiteral("team 123 no longer exists"));
     QCOMPARE(Cell(plan, 1, 1), QStringLiteral("Light Mortar"));
@@ -256,8 +258,9 @@ void PlanWindowTest::stepsWhoseTeamIsGoneAreShown() {
 // own blueprint.
 void PlanWindowTest::stepsKeepTheirModifiers() {
     const platform::SavedChoices choices = WorkedChoices();
-    OpenWindow o = OpenOn(kSample, &choices);
-    ui::frmMain& w = *o.window;
+    auto o = StartWindow(kSample, {.choices = &choices, .savesOnClose = false});
+    QVERIFY(o);
+    ui::frmMain& w = *o->window;
     ui::PlanWindow& plan = *w.menuCommands()->planWindow();
     auto* blueprint = qobject_cast<QCheckBox*>(w.control(QStringLiteral("chkBlueprint")));
     QVERIFY(blueprint);
@@ -272,14 +275,14 @@ void PlanWindowTest::stepsKeepTheirModifiers() {
     const auto before = plan.plan();
     const auto beforeSchedule = plan.schedule();
     QVERIFY(beforeSchedule[0].days < 188);  // the blueprint shortens Field Gun
-    const QString stored = o.store->Read(platform::kPlanValue);
+    const QString stored = o->store->Read(platform::kPlanValue);
 
     w.control(QStringLiteral("txtResearchModifier"))->setProperty("text", QStringLiteral("2.00"));
     blueprint->setChecked(true);
     QVERIFY(plan.plan() == before);
     QCOMPARE(plan.schedule()[1].days, beforeSchedule[1].days);
     QCOMPARE(Cell(plan, 1, 3), QString::number(beforeSchedule[1].days));
-    QCOMPARE(o.store->Read(platform::kPlanValue), stored);
+    QCOMPARE(o->store->Read(platform::kPlanValue), stored);
     QVERIFY(plan.tblPlan->item(0, 0)->toolTip().contains(QStringLiteral("blueprint yes")));
     QVERIFY(plan.tblPlan->item(1, 0)->toolTip().contains(QStringLiteral("research modifier 1.00")));
 
@@ -292,14 +295,15 @@ void PlanWindowTest::stepsKeepTheirModifiers() {
     QVERIFY(!plan.plan().steps[1].modifiers.blueprint);  // the check box shown is not its blueprint
     QVERIFY(plan.schedule()[1].days < beforeSchedule[1].days);
     VerifyChained(plan);
-    QVERIFY(o.store->Read(platform::kPlanValue) != stored);
-    QVERIFY(o.store->Read(platform::kPlanValue).contains(QStringLiteral(":2.00:")));
+    QVERIFY(o->store->Read(platform::kPlanValue) != stored);
+    QVERIFY(o->store->Read(platform::kPlanValue).contains(QStringLiteral(":2.00:")));
 }
 
 void PlanWindowTest::addingATechnologyTwiceAsksFirst() {
     const platform::SavedChoices choices = WorkedChoices();
-    OpenWindow o = OpenOn(kSample, &choices);
-    ui::frmMain& w = *o.window;
+    auto o = StartWindow(kSample, {.choices = &choices, .savesOnClose = false});
+    QVERIFY(o);
+    ui::frmMain& w = *o->window;
     ui::PlanWindow& plan = *w.menuCommands()->planWindow();
     QStringList asked;
     bool answer = false;
@@ -333,8 +337,9 @@ void PlanWindowTest::addingATechnologyTwiceAsksFirst() {
 // Click a row, press Delete where the focus is: that step goes.
 void PlanWindowTest::deleteKeyRemovesTheSelectedStep() {
     const platform::SavedChoices choices = WorkedChoices();
-    OpenWindow o = OpenOn(kSample, &choices);
-    ui::frmMain& w = *o.window;
+    auto o = StartWindow(kSample, {.choices = &choices, .savesOnClose = false});
+    QVERIFY(o);
+    ui::frmMain& w = *o->window;
     AddThreeSteps(w);
     ui::PlanWindow& plan = *w.menuCommands()->planWindow();
     w.menuCommands()->ShowPlan();
@@ -374,8 +379,9 @@ void PlanWindowTest::planOfTheOldFormTakesTheModifiersOnce() {
         QVERIFY(store.Flush());
     }
     const platform::SavedChoices choices = WorkedChoices();
-    OpenWindow o = OpenOn(kSample, &choices);
-    ui::frmMain& w = *o.window;
+    auto o = StartWindow(kSample, {.choices = &choices, .savesOnClose = false});
+    QVERIFY(o);
+    ui::frmMain& w = *o->window;
     w.control(QStringLiteral("txtRocketSite"))->setProperty("text", QStringLiteral("3"));
     ui::PlanWindow& plan = *w.menuCommands()->planWindow();
     QVERIFY(!plan.savedPlanDamaged());
@@ -392,8 +398,9 @@ void PlanWindowTest::planOfTheOldFormTakesTheModifiersOnce() {
         QVERIFY(reread.Read(platform::kDamagedPlanValue).isEmpty());
     }
     // The next run reads the same steps, whatever its modifiers.
-    OpenWindow again = OpenOn(kSample);
-    ui::PlanWindow& next = *again.window->menuCommands()->planWindow();
+    auto again = StartWindow(kSample, {.savesOnClose = false});
+    QVERIFY(again);
+    ui::PlanWindow& next = *again->window->menuCommands()->planWindow();
     QVERIFY(next.plan() == plan.plan());
     platform::SettingsStore reread;
     QCOMPARE(reread.Read(platform::kPlanValue), converted);

@@ -16,6 +16,7 @@
 #include "support/window_fixture.h"
 #include "ui/game_text.h"
 #include "ui/menu_commands.h"
+#include "ui/plan_window.h"
 
 using namespace vra;
 using namespace vra::test;
@@ -23,13 +24,6 @@ using namespace vra::test;
 namespace {
 
 QWidget* Focus() { return QApplication::focusWidget(); }
-
-template <typename T>
-T* Control(ui::frmMain& w, const char* name) {
-    T* control = qobject_cast<T*>(w.control(QLatin1String(name)));
-    if (!control) qFatal("no control %s", name);
-    return control;
-}
 
 // A left click on the widget under that point of the control.
 void Click(QWidget* control, QPoint at = QPoint(-1, -1)) {
@@ -91,13 +85,13 @@ private:
     // list filtered by the start year or not.
     std::unique_ptr<StartedWindow> StartWorked(bool filteredByDate) {
         home_.ResetStore();
-        home_.PrepareStore({{"Country", "GER"},
-                            {"Year", "1938"},
-                            {"TechTeam", "101"},
-                            {"Category", "4"},
-                            {"Tech", "5030"},
-                            {"TechTeamDate", filteredByDate ? "1" : "0"}});
-        return StartWindow(home_, SampleGame());
+        home_.PrepareStore({{Saved::Country, "GER"},
+                            {Saved::Year, "1938"},
+                            {Saved::TechTeam, "101"},
+                            {Saved::Category, "4"},
+                            {Saved::Tech, "5030"},
+                            {Saved::TechTeamDate, filteredByDate ? "1" : "0"}});
+        return StartWindow(SampleGame());
     }
 
 private slots:
@@ -211,6 +205,58 @@ private slots:
         const RecalcResult fresh = ComputeFinish(cat, w.CurrentInputs(), w.MonthNamesShown());
         QCOMPARE(w.LastResultDays(), fresh.lastResultDays);
         QVERIFY(w.LastResultDays() > 0);
+    }
+
+    // The commands the Compare, Plan and Schedule windows give the main
+    // window are each one change: the model runs once, and the only result
+    // shown is the one of the choices the command made (a technology of
+    // another category used to show that category's first technology's
+    // result on the way).
+    void commandsFromOtherWindowsRunTheModelOnce() {
+        const std::unique_ptr<StartedWindow> started = StartWorked(false);
+        QVERIFY(started);
+        ui::frmMain& w = **started;
+        const Catalogue& cat = w.catalogue();
+        const int fieldGun = w.CurrentTechPosition();
+        int other = 0;
+        for (size_t i = 0; i < cat.Techs.size() && !other; ++i) {
+            const TechEntry& t = cat.Techs[i];
+            if (!t.IsComponent && t.Category != cat.TechAt(fieldGun).Category) other = int(i) + 1;
+        }
+        QVERIFY(other > 0);
+        QStringList shown;  // technology and result at every recalculation
+        auto now = [&w] {
+            return w.TechShownName() + QStringLiteral(": ") + Control<QLabel>(w, "lblResearchFinished")->text();
+        };
+        QObject::connect(&w, &ui::frmMain::resultRecalculated, &w, [&] { shown << now(); });
+        const struct {
+            const char* name;
+            std::function<void()> run;
+            int runs;
+        } commands[] = {
+            {"Schedule: a step's team and technology", [&] { QVERIFY(w.ShowTeamAndTechnology(103, other)); }, 1},
+            {"a technology of another category", [&] { w.ShowTechnology(fieldGun); }, 1},
+            {"Compare: a team's row", [&] { w.SelectTeamRow(0); }, 1},
+            {"a team by its id", [&] { QVERIFY(w.SelectTeamById(103)); }, 1},
+            {"the finish date matched", [&] { w.MatchFinishDate(); }, 1},
+            // The result shown computed first, then the step and the move of
+            // the start date as one change.
+            {"Plan: Add to Plan", [&] { w.AddToPlan(); }, 2},
+        };
+        for (const auto& c : commands) {
+            shown.clear();
+            const QString techBefore = w.TechShownName();
+            const int before = w.ModelRuns();
+            c.run();
+            QVERIFY2(w.ModelRuns() - before == c.runs, c.name);
+            QVERIFY2(shown.size() == c.runs, c.name);
+            QVERIFY2(shown.last() == now(), c.name);
+            for (const QString& s : shown) {
+                QVERIFY2(s.startsWith(w.TechShownName() + QStringLiteral(": ")), qPrintable(c.name + (": " + s)));
+            }
+            QVERIFY(w.LastResultDays() > 0 || techBefore.isEmpty());
+        }
+        QCOMPARE(w.menuCommands()->planWindow()->plan().steps.size(), size_t{1});
     }
 
     // While the finish-date match moves the start date, the year's handler

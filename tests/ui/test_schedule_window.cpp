@@ -48,9 +48,9 @@ namespace {
 // listed, and these schedule values.
 QMap<QString, QString> StoreWith(const QMap<QString, QString>& schedule) {
     QMap<QString, QString> values{
-        {QStringLiteral("Country"), QStringLiteral("GER")}, {QStringLiteral("TechTeam"), QStringLiteral("101")},
-        {QStringLiteral("Category"), QStringLiteral("4")},  {QStringLiteral("Tech"), QStringLiteral("5030")},
-        {QStringLiteral("Year"), QStringLiteral("1938")},   {QStringLiteral("TechTeamDate"), QStringLiteral("0")}};
+        {NameOf(Saved::Country), QStringLiteral("GER")}, {NameOf(Saved::TechTeam), QStringLiteral("101")},
+        {NameOf(Saved::Category), QStringLiteral("4")},  {NameOf(Saved::Tech), QStringLiteral("5030")},
+        {NameOf(Saved::Year), QStringLiteral("1938")},   {NameOf(Saved::TechTeamDate), QStringLiteral("0")}};
     for (auto it = schedule.cbegin(); it != schedule.cend(); ++it) values.insert(it.key(), it.value());
     return values;
 }
@@ -76,7 +76,7 @@ QString FromGameName(const ui::frmMain& w, int techId) {
 // Right-clicks the technology's row in the tech browser's list and chooses the
 // context menu's entry with that access key.
 void ChooseFromContextMenu(ui::frmMain& main, int techId, Qt::Key key) {
-    QListWidget* list = main.techBrowser()->lstTechs;
+    QListWidget* list = Control<QListWidget>(main, "lstTechs");
     const auto rows = list->findItems(FromGameName(main, techId), Qt::MatchExactly);
     QVERIFY(!rows.isEmpty());
     bool chosen = false;
@@ -181,11 +181,11 @@ void ScheduleWindowTest::dumpHoldsTheCommandLinesSchedule() {
 
 void ScheduleWindowTest::barClickSelectsTeamAndTechnology() {
     home_->PrepareStore(StoreWith({{QStringLiteral("ScheduleGoals"), QStringLiteral("5030,5040")}}));
-    auto started = StartWindow(*home_, SampleGame());
+    auto started = StartWindow(SampleGame());
     QVERIFY(started);
     ui::frmMain& main = **started;
     // Another category shown: the click has to change it.
-    main.techBrowser()->cmbCategory->setCurrentIndex(0);
+    Control<QComboBox>(main, "cmbCategory")->setCurrentIndex(0);
     ui::ScheduleWindow* w = ui::FindScheduleWindow(main);
     QVERIFY2(w, "stored goals make the schedule at the start");
     QVERIFY(w->WaitUntilIdle());
@@ -193,26 +193,26 @@ void ScheduleWindowTest::barClickSelectsTeamAndTechnology() {
     const auto& steps = w->answer().steps;
     QVERIFY(steps.size() >= 2);
     const QString startYear = main.startDatePanel()->YearText();
-    const int day = main.startDatePanel()->cmbDay->currentIndex();
+    const int day = Control<QComboBox>(main, "cmbDay")->currentIndex();
 
     for (int i : {static_cast<int>(steps.size()) - 1, 0}) {
         const ScheduleStep& s = steps[static_cast<size_t>(i)];
         QTest::mouseClick(w->chart, Qt::LeftButton, {}, w->chart->BarRect(i).center().toPoint());
         QCOMPARE(SelectedTeamId(main), s.teamId);
         QCOMPARE(main.CurrentTechPosition(), s.techPosition);
-        QCOMPARE(main.techBrowser()->lstTechs->currentItem()->data(Qt::UserRole).toInt(), s.techPosition);
+        QCOMPARE(Control<QListWidget>(main, "lstTechs")->currentItem()->data(Qt::UserRole).toInt(), s.techPosition);
         QCOMPARE(w->tblSchedule->currentRow() >= 0 ? w->tblSchedule->selectedRanges().first().topRow() : -1, i);
         // The start date stays; the main window shows that team's result.
         QCOMPARE(main.startDatePanel()->YearText(), startYear);
-        QCOMPARE(main.startDatePanel()->cmbDay->currentIndex(), day);
+        QCOMPARE(Control<QComboBox>(main, "cmbDay")->currentIndex(), day);
         QVERIFY(main.LastResultDays() > 0);
     }
 }
 
 void ScheduleWindowTest::teamOutsideTheDateFilterIsToldInTheStatusBar() {
     // Team 105 starts in 1940: the list filtered by 1938 does not show it.
-    home_->PrepareStore(StoreWith({{QStringLiteral("TechTeamDate"), QStringLiteral("1")}}));
-    auto started = StartWindow(*home_, SampleGame());
+    home_->PrepareStore(StoreWith({{NameOf(Saved::TechTeamDate), QStringLiteral("1")}}));
+    auto started = StartWindow(SampleGame());
     QVERIFY(started);
     ui::frmMain& main = **started;
     QCOMPARE(main.teamPanel()->RowOfTeamId(105), -1);
@@ -248,7 +248,7 @@ void ScheduleWindowTest::teamOutsideTheDateFilterIsToldInTheStatusBar() {
 void ScheduleWindowTest::newerInputCancelsTheRunningComputation() {
     home_->PrepareStore(StoreWith({{QStringLiteral("ScheduleGoals"), QStringLiteral("5030,5040,5010")},
                                    {QStringLiteral("ScheduleSlots"), QStringLiteral("3")}}));
-    auto started = StartWindow(*home_, SampleGame());
+    auto started = StartWindow(SampleGame());
     QVERIFY(started);
     ui::ScheduleWindow* w = ui::FindScheduleWindow(**started);
     QVERIFY(w);
@@ -294,7 +294,7 @@ void ScheduleWindowTest::readingAnotherFolderStopsTheComputation() {
     // The computation reads the main window's catalogue: it has to stop
     // before the catalogue is replaced, and start again on the new one.
     home_->PrepareStore(StoreWith({{QStringLiteral("ScheduleGoals"), QStringLiteral("5030")}}));
-    auto started = StartWindow(*home_, SampleGame());
+    auto started = StartWindow(SampleGame());
     QVERIFY(started);
     ui::ScheduleWindow* w = ui::FindScheduleWindow(**started);
     QVERIFY(w);
@@ -320,7 +320,7 @@ void ScheduleWindowTest::readingAnotherFolderStopsTheComputation() {
 void ScheduleWindowTest::inputsSurviveARestart() {
     home_->PrepareStore(StoreWith({}));
     {
-        auto started = StartWindow(*home_, SampleGame());
+        auto started = StartWindow(SampleGame());
         QVERIFY(started);
         ui::frmMain& main = **started;
         QVERIFY(!ui::FindScheduleWindow(main));  // no goals: nothing made at the start
@@ -365,12 +365,14 @@ void ScheduleWindowTest::inputsSurviveARestart() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(rows.first()->checkState(), Qt::Checked);
         // Another country keeps its own list.
-        const int other = main.teamPanel()->cmbCountry->findText(QStringLiteral("GER"), Qt::MatchContains) == 0 ? 1 : 0;
-        main.teamPanel()->cmbCountry->setCurrentIndex(other);
+        const int other =
+            Control<QComboBox>(main, "cmbCountry")->findText(QStringLiteral("GER"), Qt::MatchContains) == 0 ? 1 : 0;
+        Control<QComboBox>(main, "cmbCountry")->setCurrentIndex(other);
         QVERIFY(w->researched().empty());
         w->SetResearched(5030, true);
-        main.teamPanel()->cmbCountry->setCurrentIndex(
-            main.teamPanel()->cmbCountry->findText(QStringLiteral("(GER)"), Qt::MatchContains));
+        Control<QComboBox>(main, "cmbCountry")
+            ->setCurrentIndex(
+                Control<QComboBox>(main, "cmbCountry")->findText(QStringLiteral("(GER)"), Qt::MatchContains));
         CloseWindow(*started);
     }
     QCOMPARE(home_->StoredValue(QStringLiteral("ScheduleGoals")), QStringLiteral("5030,5040"));
@@ -379,7 +381,7 @@ void ScheduleWindowTest::inputsSurviveARestart() {
     QCOMPARE(home_->StoredValue(QStringLiteral("ScheduleResearched/GER")), QStringLiteral("5010"));
     QCOMPARE(home_->StoredValue(QStringLiteral("ScheduleBlueprints")), QStringLiteral("5040"));
 
-    auto again = StartWindow(*home_, SampleGame());
+    auto again = StartWindow(SampleGame());
     QVERIFY(again);
     ui::ScheduleWindow* w = ui::FindScheduleWindow(**again);
     QVERIFY(w);
@@ -437,7 +439,7 @@ void ScheduleWindowTest::damagedValuesReadAsDefaults() {
     QTEST(c.onlyAvailable, "expectedOnly");
     QTEST(platform::IdListToText(platform::ReadResearched(store, QStringLiteral("GER"))), "expectedGoals");
     // The start goes on with what could be read.
-    auto started = StartWindow(*home_, SampleGame());
+    auto started = StartWindow(SampleGame());
     QVERIFY(started);
     QCOMPARE((*started)->CurrentTechPosition() > 0, true);
     if (ui::ScheduleWindow* w = ui::FindScheduleWindow(**started)) {
@@ -449,7 +451,7 @@ void ScheduleWindowTest::damagedValuesReadAsDefaults() {
 void ScheduleWindowTest::chartSavedAsPngWithOneBarPerStep() {
     home_->PrepareStore(StoreWith({{QStringLiteral("ScheduleGoals"), QStringLiteral("5030,5040,5020")},
                                    {QStringLiteral("ScheduleSlots"), QStringLiteral("2")}}));
-    auto started = StartWindow(*home_, SampleGame());
+    auto started = StartWindow(SampleGame());
     QVERIFY(started);
     ui::ScheduleWindow* w = ui::FindScheduleWindow(**started);
     QVERIFY(w && w->WaitUntilIdle());
@@ -499,7 +501,7 @@ void ScheduleWindowTest::chartSavedAsPngWithOneBarPerStep() {
 
 void ScheduleWindowTest::exportsAndCopy() {
     home_->PrepareStore(StoreWith({{QStringLiteral("ScheduleGoals"), QStringLiteral("5030")}}));
-    auto started = StartWindow(*home_, SampleGame());
+    auto started = StartWindow(SampleGame());
     QVERIFY(started);
     ui::ScheduleWindow* w = ui::FindScheduleWindow(**started);
     QVERIFY(w && w->WaitUntilIdle());

@@ -18,22 +18,23 @@
 #include "support/window_fixture.h"
 #include "ui/main_window.h"
 
+using vra::platform::NameOf;
+using vra::platform::Saved;
 using vra::platform::SettingsStore;
 using vra::test::WriteFile;
 using vra::testing::FileBytes;
 using vra::testing::ProgramRun;
 using vra::testing::RunProgram;
 using vra::testing::SettingsFileUnder;
+using vra::testing::StoreKey;
 
 namespace {
-
-const QString kKeyPrefix = QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/");
 
 // A store file as an earlier run left it, written by QSettings itself.
 void PrepareGoodStore(const QString& path) {
     QSettings prepared(path, QSettings::IniFormat);
-    prepared.setValue(kKeyPrefix + QStringLiteral("Country"), QStringLiteral("FRA"));
-    prepared.setValue(kKeyPrefix + QStringLiteral("Difficulty"), QStringLiteral("3"));
+    prepared.setValue(StoreKey(Saved::Country), QStringLiteral("FRA"));
+    prepared.setValue(StoreKey(Saved::Difficulty), QStringLiteral("3"));
     prepared.sync();
     QCOMPARE(prepared.status(), QSettings::NoError);
 }
@@ -129,7 +130,7 @@ private slots:
                 if (allDefaults) QCOMPARE(value, QString::fromLatin1(vra::platform::kSavedChoices[i].defaultText));
             }
             if (QTest::currentDataTag() == QByteArray("duplicate keys")) {
-                QVERIFY(QStringList({"FRA", "ENG", "ITA"}).contains(choices.Get("Country")));
+                QVERIFY(QStringList({"FRA", "ENG", "ITA"}).contains(choices.Get(Saved::Country)));
             }
         }
 
@@ -158,11 +159,11 @@ private slots:
         const QByteArray before = FileBytes(file);
 
         SettingsStore store(file);
-        QCOMPARE(store.Read(QStringLiteral("Country")), QStringLiteral("FRA"));
+        QCOMPARE(store.Read(NameOf(Saved::Country)), QStringLiteral("FRA"));
         {
             FileSizeLimit limit(16);
             QVERIFY(limit.Active());
-            store.Write(QStringLiteral("Country"), QStringLiteral("ENG"));
+            store.Write(NameOf(Saved::Country), QStringLiteral("ENG"));
             QString problem;
             QVERIFY(!store.Flush(&problem));
             QCOMPARE(problem, QStringLiteral("the file would be larger than the system allows (%1)").arg(file));
@@ -185,8 +186,8 @@ private slots:
         const QByteArray before = FileBytes(blocker);
 
         SettingsStore store(SettingsFileUnder(config.path()));
-        QCOMPARE(store.Read(QStringLiteral("Country"), QStringLiteral("GER")), QStringLiteral("GER"));
-        store.Write(QStringLiteral("Country"), QStringLiteral("ENG"));
+        QCOMPARE(store.Read(NameOf(Saved::Country), QStringLiteral("GER")), QStringLiteral("GER"));
+        store.Write(NameOf(Saved::Country), QStringLiteral("ENG"));
         QVERIFY(!store.Flush());
         QStringList messages;
         StartAndClose(store, &messages);

@@ -27,7 +27,7 @@ private slots:
         QCOMPARE(SettingsFilePath(),
                  home_.path() + QStringLiteral("/config/valdmark2-research-assistant/settings.ini"));
         QCOMPARE(SettingsStore::KeyOf(QStringLiteral("Country"), kFirstPart, kSettingsSubPath),
-                 QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Country"));
+                 test::StoreKey(Saved::Country));
         QCOMPARE(SettingsStore::KeyOf(QStringLiteral("path"), kFirstPart, kGameSubPath),
                  QStringLiteral("Software/Korvenne/Valdmark 2/path"));
     }
@@ -44,30 +44,29 @@ private slots:
     void emptyTypedAndNulValues() {
         {
             QSettings s(SettingsFilePath(), QSettings::IniFormat);
-            const QString k = QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/");
-            s.setValue(k + QStringLiteral("Country"), QString());
-            s.setValue(k + QStringLiteral("Hour"), 7);                     // a number, not text
-            s.setValue(k + QStringLiteral("Day"), QStringList{"1", "2"});  // a list
-            s.setValue(k + QStringLiteral("Year"), QStringLiteral("1938\u0000junk"));
+            s.setValue(test::StoreKey(Saved::Country), QString());
+            s.setValue(test::StoreKey(Saved::Hour), 7);                     // a number, not text
+            s.setValue(test::StoreKey(Saved::Day), QStringList{"1", "2"});  // a list
+            s.setValue(test::StoreKey(Saved::Year), QStringLiteral("1938\u0000junk"));
         }
         SettingsStore store;
-        QCOMPARE(store.Read(QStringLiteral("Country"), QStringLiteral("GER")), QStringLiteral("GER"));
-        QCOMPARE(store.Read(QStringLiteral("Day"), QStringLiteral("0")), QStringLiteral("0"));
-        QCOMPARE(store.Read(QStringLiteral("Year"), QStringLiteral("1936")), QStringLiteral("1938"));
+        QCOMPARE(store.Read(NameOf(Saved::Country), QStringLiteral("GER")), QStringLiteral("GER"));
+        QCOMPARE(store.Read(NameOf(Saved::Day), QStringLiteral("0")), QStringLiteral("0"));
+        QCOMPARE(store.Read(NameOf(Saved::Year), QStringLiteral("1936")), QStringLiteral("1938"));
     }
 
     void writeReplacesAndRoundTrips() {
         {
             SettingsStore store;
             SavedChoices c = ReadSavedChoices(store);
-            c.Set("Country", QStringLiteral("ENG"));
-            c.Set("Year", QStringLiteral("19,40 ä"));
+            c.Set(Saved::Country, QStringLiteral("ENG"));
+            c.Set(Saved::Year, QStringLiteral("19,40 ä"));
             WriteSavedChoices(store, c);
         }
         SettingsStore store;
-        QCOMPARE(store.Read(QStringLiteral("Country")), QStringLiteral("ENG"));
-        QCOMPARE(store.Read(QStringLiteral("Year")), QStringLiteral("19,40 ä"));
-        QCOMPARE(home_.StoredValue(QStringLiteral("TechTeamDate")), QStringLiteral("1"));
+        QCOMPARE(store.Read(NameOf(Saved::Country)), QStringLiteral("ENG"));
+        QCOMPARE(store.Read(NameOf(Saved::Year)), QStringLiteral("19,40 ä"));
+        QCOMPARE(home_.StoredValue(Saved::TechTeamDate), QStringLiteral("1"));
     }
 
     // The file stays in the form QSettings reads: what the store writes,
@@ -92,10 +91,10 @@ private slots:
 
     void textsRoundTripThroughQSettings() {
         QFETCH(QString, text);
-        const QString key = QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Year");
+        const QString key = test::StoreKey(Saved::Year);
         {
             SettingsStore store;
-            store.Write(QStringLiteral("Year"), text);
+            store.Write(NameOf(Saved::Year), text);
             QVERIFY(store.Flush());
         }
         {
@@ -117,7 +116,7 @@ private slots:
             QSettings s(SettingsFilePath(), QSettings::IniFormat);
             s.setValue(key, text);
         }
-        QCOMPARE(SettingsStore().Read(QStringLiteral("Year")), text);
+        QCOMPARE(SettingsStore().Read(NameOf(Saved::Year)), text);
     }
 
     // Keys of other tools, of every kind QSettings writes, stay as they were,
@@ -132,8 +131,7 @@ private slots:
             s.setValue(QStringLiteral("Other Tool/Bytes"), QByteArray("\x01\xff", 2));
             s.setValue(QStringLiteral("Other Tool/Size"), QSize(3, 4));
             s.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/Other/Value"), 42);
-            s.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Country"),
-                       QStringLiteral("FRA"));
+            s.setValue(test::StoreKey(Saved::Country), QStringLiteral("FRA"));
         }
         QFile raw(path);
         QVERIFY(raw.open(QIODevice::ReadOnly));
@@ -146,8 +144,8 @@ private slots:
         }
         {
             SettingsStore store;
-            QCOMPARE(store.Read(QStringLiteral("Country")), QStringLiteral("FRA"));
-            store.Write(QStringLiteral("Country"), QStringLiteral("ENG"));
+            QCOMPARE(store.Read(NameOf(Saved::Country)), QStringLiteral("FRA"));
+            store.Write(NameOf(Saved::Country), QStringLiteral("ENG"));
             store.WriteGamePath(QStringLiteral("/games/v2"));
             store.Write(QStringLiteral("Plan"), QStringLiteral("v1;1:2"));
             QVERIFY(store.Flush());
@@ -155,19 +153,17 @@ private slots:
         QVERIFY(raw.open(QIODevice::ReadOnly));
         const QList<QByteArray> after = raw.readAll().split('\n');
         for (const QByteArray& line : before) {
-            if (!line.contains("Country")) QVERIFY2(after.contains(line), line.constData());
+            if (!line.contains(NameOf(Saved::Country).toLatin1())) QVERIFY2(after.contains(line), line.constData());
         }
         QSettings s(path, QSettings::IniFormat);
         QCOMPARE(s.status(), QSettings::NoError);
         for (auto it = others.cbegin(); it != others.cend(); ++it) {
-            if (it.key().endsWith(QStringLiteral("/Country"))) continue;
+            if (it.key() == test::StoreKey(Saved::Country)) continue;
             QCOMPARE(s.value(it.key()), it.value());
         }
-        QCOMPARE(s.value(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Country")).toString(),
-                 QStringLiteral("ENG"));
+        QCOMPARE(s.value(test::StoreKey(Saved::Country)).toString(), QStringLiteral("ENG"));
         QCOMPARE(s.value(QStringLiteral("Software/Korvenne/Valdmark 2/path")).toString(), QStringLiteral("/games/v2"));
-        QCOMPARE(s.value(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Plan")).toString(),
-                 QStringLiteral("v1;1:2"));
+        QCOMPARE(s.value(test::StoreKey(QStringLiteral("Plan"))).toString(), QStringLiteral("v1;1:2"));
         QCOMPARE(s.allKeys().size(), others.size() + 2);
     }
 
@@ -186,13 +182,12 @@ private slots:
         QVERIFY(test::WriteFile(SettingsFilePath(), content));
         {
             SettingsStore store;
-            store.Write(QStringLiteral("Country"), QStringLiteral("ENG"));
+            store.Write(NameOf(Saved::Country), QStringLiteral("ENG"));
             QVERIFY(store.Flush());
         }
-        QCOMPARE(SettingsStore().Read(QStringLiteral("Country")), QStringLiteral("ENG"));
+        QCOMPARE(SettingsStore().Read(NameOf(Saved::Country)), QStringLiteral("ENG"));
         QSettings s(SettingsFilePath(), QSettings::IniFormat);
-        QCOMPARE(s.value(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Country")).toString(),
-                 QStringLiteral("ENG"));
+        QCOMPARE(s.value(test::StoreKey(Saved::Country)).toString(), QStringLiteral("ENG"));
     }
 
     // A symlinked store: the file it points to is replaced, the link stays.
@@ -203,12 +198,10 @@ private slots:
         QFile::remove(target);
         QVERIFY(QFile::link(target, path));
         SettingsStore store;
-        store.Write(QStringLiteral("Country"), QStringLiteral("ITA"));
+        store.Write(NameOf(Saved::Country), QStringLiteral("ITA"));
         QVERIFY(store.Flush());
         QVERIFY(QFileInfo(path).isSymLink());
-        QCOMPARE(QSettings(target, QSettings::IniFormat)
-                     .value(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Country"))
-                     .toString(),
+        QCOMPARE(QSettings(target, QSettings::IniFormat).value(test::StoreKey(Saved::Country)).toString(),
                  QStringLiteral("ITA"));
         QFile::remove(path);
         QFile::remove(target);
@@ -220,8 +213,8 @@ private slots:
         QVERIFY(test::WriteFile(SettingsFilePath(), junk));
         SettingsStore store;
         const SavedChoices c = ReadSavedChoices(store);
-        QCOMPARE(c.Get("Country"), QStringLiteral("GER"));
-        QCOMPARE(c.Get("Year"), QStringLiteral("1936"));
+        QCOMPARE(c.Get(Saved::Country), QStringLiteral("GER"));
+        QCOMPARE(c.Get(Saved::Year), QStringLiteral("1936"));
     }
 
     void researchBitSet() {
@@ -252,7 +245,7 @@ private slots:
         };
         for (const auto& [text, expected] : cases) {
             SavedChoices c;
-            c.Set("Research", QString::fromLatin1(text));
+            c.Set(Saved::Research, QString::fromLatin1(text));
             QVERIFY2(c.ResearchSelection(10) == expected, text);
         }
     }

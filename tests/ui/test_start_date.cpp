@@ -37,7 +37,7 @@ private slots:
             QVERIFY(b.setFileTime(QDateTime::currentDateTime().addDays(-10), QFileDevice::FileModificationTime));
         }
         auto* s = W().startDatePanel();
-        ui::ScenarioComboBox* chooser = s->cmbScenarioStart;
+        ui::ScenarioComboBox* chooser = Control<ui::ScenarioComboBox>(W(), "cmbScenarioStart");
         QCOMPARE(chooser->count(), 0);
         emit chooser->aboutToDropDown();
         const QStringList expected{QStringLiteral("1936 - Prelude"), QStringLiteral("1938 - The Spring Thaw"),
@@ -50,16 +50,16 @@ private slots:
 
         chooser->setCurrentIndex(1);  // the 1938 scenario: 15 March, hour 6
         QCOMPARE(s->YearText(), QStringLiteral("1938"));
-        QCOMPARE(s->cmbMonth->currentIndex(), 2);
-        QCOMPARE(s->cmbDay->currentIndex(), 14);
-        QCOMPARE(s->cmbHour->currentIndex(), 6);
+        QCOMPARE(Control<QComboBox>(W(), "cmbMonth")->currentIndex(), 2);
+        QCOMPARE(Control<QComboBox>(W(), "cmbDay")->currentIndex(), 14);
+        QCOMPARE(Control<QComboBox>(W(), "cmbHour")->currentIndex(), 6);
 
         chooser->setCurrentIndex(3);  // the newest saved game, read now
         QCOMPARE(s->YearText(), QStringLiteral("1940"));
-        QCOMPARE(s->cmbMonth->currentIndex(), 4);
+        QCOMPARE(Control<QComboBox>(W(), "cmbMonth")->currentIndex(), 4);
 
         // A second drop-down without a focus change does not refill.
-        QVERIFY(!s->ScenarioListStale);
+        QVERIFY(!s->StartListStale());
         emit chooser->aboutToDropDown();
         QCOMPARE(chooser->currentIndex(), 3);
     }
@@ -67,32 +67,33 @@ private slots:
     void deletedSavedGameMarksTheListStale() {
         QTemporaryDir dir;
         const QString game = dir.path();
-        WriteFile(game, QStringLiteral("db/country.csv"), CrLf({"GER;x;"}));
-        WriteFile(game, QStringLiteral("scenarios/save games/a.eug"),
-                  CrLf({"globaldata = {", "startdate = {", "year = 1939", "month = june", "day = 3", "}", "}"}));
+        QVERIFY(WriteFile(game + QStringLiteral("/db/country.csv"), CrLf({"GER;x;"})));
+        QVERIFY(
+            WriteFile(game + QStringLiteral("/scenarios/save games/a.eug"),
+                      CrLf({"globaldata = {", "startdate = {", "year = 1939", "month = june", "day = 3", "}", "}"})));
         w_.reset();
-        w_ = StartWindow(home_, game);
+        w_ = StartWindow(game);
         QVERIFY(w_);
         auto* s = W().startDatePanel();
-        emit s->cmbScenarioStart->aboutToDropDown();
-        QCOMPARE(s->cmbScenarioStart->count(), 1);
+        emit Control<ui::ScenarioComboBox>(W(), "cmbScenarioStart")->aboutToDropDown();
+        QCOMPARE(Control<QComboBox>(W(), "cmbScenarioStart")->count(), 1);
         QVERIFY(QFile::remove(game + QStringLiteral("/scenarios/save games/a.eug")));
-        s->cmbScenarioStart->setCurrentIndex(0);
+        Control<QComboBox>(W(), "cmbScenarioStart")->setCurrentIndex(0);
         QCOMPARE(s->YearText(), QStringLiteral("0"));
-        QCOMPARE(s->cmbDay->currentIndex(), 0);
-        QCOMPARE(s->cmbMonth->currentIndex(), 0);
-        QVERIFY(s->ScenarioListStale);
-        emit s->cmbScenarioStart->aboutToDropDown();
-        QCOMPARE(s->cmbScenarioStart->count(), 0);
+        QCOMPARE(Control<QComboBox>(W(), "cmbDay")->currentIndex(), 0);
+        QCOMPARE(Control<QComboBox>(W(), "cmbMonth")->currentIndex(), 0);
+        QVERIFY(s->StartListStale());
+        emit Control<ui::ScenarioComboBox>(W(), "cmbScenarioStart")->aboutToDropDown();
+        QCOMPARE(Control<QComboBox>(W(), "cmbScenarioStart")->count(), 0);
     }
 
     void yearBoxRefreshesTheFilteredTeams() {
-        auto* list = W().teamPanel()->lstTechTeams;
+        auto* list = Control<QListWidget>(W(), "lstTechTeams");
         const int before = list->count();
         W().startDatePanel()->SetYearText(QStringLiteral("1942"));
         QVERIFY(list->count() != before);
         // With the filter off the list stays.
-        W().teamPanel()->chkTechTeamDate->setChecked(false);
+        Control<QCheckBox>(W(), "chkTechTeamDate")->setChecked(false);
         const int all = list->count();
         W().startDatePanel()->SetYearText(QStringLiteral("1938"));
         QCOMPARE(list->count(), all);
@@ -102,10 +103,12 @@ private slots:
         W().show();
         W().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&W()));
-        QLineEdit* year = W().startDatePanel()->cmbYear->lineEdit();
-        QPushButton* buttons[] = {W().startDatePanel()->cmdMatchFinish, W().cmdFastestTechTeam,
-                                  W().cmdSecondFastestTechTeam, W().cmdThirdFastestTechTeam};
-        QLabel* label = W().detailPanel()->lblResearchFinished;
+        QLineEdit* year = Control<QComboBox>(W(), "cmbYear")->lineEdit();
+        QPushButton* buttons[] = {Control<QPushButton>(W(), "cmdMatchFinish"),
+                                  Control<QPushButton>(W(), "cmdFastestTechTeam"),
+                                  Control<QPushButton>(W(), "cmdSecondFastestTechTeam"),
+                                  Control<QPushButton>(W(), "cmdThirdFastestTechTeam")};
+        QLabel* label = Control<QLabel>(W(), "lblResearchFinished");
         auto typeYear = [&](const char* digits) {
             QTest::mouseClick(year, Qt::LeftButton);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
@@ -113,7 +116,7 @@ private slots:
             QCOMPARE(W().startDatePanel()->YearText(), QLatin1String(digits));
         };
         // Every team listed whatever the year, so that only the year decides.
-        W().teamPanel()->chkTechTeamDate->setChecked(false);
+        Control<QCheckBox>(W(), "chkTechTeamDate")->setChecked(false);
         for (bool filtered : {false, true}) {
             typeYear("999999");
             if (!filtered) QVERIFY(label->text().endsWith(QStringLiteral(", 999999 (188 days)")));
@@ -126,20 +129,21 @@ private slots:
             for (QPushButton* b : buttons) QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
             typeYear("1938");
             QVERIFY(label->text().startsWith(QStringLiteral("Finished on ")));
-            W().teamPanel()->chkTechTeamDate->setChecked(true);
+            Control<QCheckBox>(W(), "chkTechTeamDate")->setChecked(true);
         }
     }
 
     void matchFinishDate() {
-        W().startDatePanel()->cmbHour->setCurrentIndex(7);
-        QCOMPARE(W().detailPanel()->lblResearchFinished->text(), QStringLiteral("Finished on July 9, 1938 (188 days)"));
-        QTest::mouseClick(W().startDatePanel()->cmdMatchFinish, Qt::LeftButton);
-        QCOMPARE(W().startDatePanel()->cmbDay->currentIndex(), 8);
-        QCOMPARE(W().startDatePanel()->cmbMonth->currentIndex(), 6);
+        Control<QComboBox>(W(), "cmbHour")->setCurrentIndex(7);
+        QCOMPARE(Control<QLabel>(W(), "lblResearchFinished")->text(),
+                 QStringLiteral("Finished on July 9, 1938 (188 days)"));
+        QTest::mouseClick(Control<QPushButton>(W(), "cmdMatchFinish"), Qt::LeftButton);
+        QCOMPARE(Control<QComboBox>(W(), "cmbDay")->currentIndex(), 8);
+        QCOMPARE(Control<QComboBox>(W(), "cmbMonth")->currentIndex(), 6);
         QCOMPARE(W().startDatePanel()->YearText(), QStringLiteral("1938"));
-        QCOMPARE(W().startDatePanel()->cmbHour->currentIndex(), 7);
+        QCOMPARE(Control<QComboBox>(W(), "cmbHour")->currentIndex(), 7);
         // The technology's year has begun: no early penalty, the same 188 days.
-        QCOMPARE(W().detailPanel()->lblResearchFinished->text(),
+        QCOMPARE(Control<QLabel>(W(), "lblResearchFinished")->text(),
                  QStringLiteral("Finished on January 17, 1939 (188 days)"));
     }
 };

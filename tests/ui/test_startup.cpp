@@ -28,7 +28,7 @@ using namespace vra::test;
 namespace {
 
 QString SelectedTeamName(const StartedWindow& w) {
-    QListWidgetItem* item = w->teamPanel()->lstTechTeams->currentItem();
+    QListWidgetItem* item = Control<QListWidget>(*w, "lstTechTeams")->currentItem();
     return item ? item->text() : QString();
 }
 
@@ -44,189 +44,194 @@ private slots:
     void init() { home_.ResetStore(); }
 
     void freshStoreUsesTheDefaults() {
-        auto w = StartWindow(home_, SampleGame());
+        auto w = StartWindow(SampleGame());
         QVERIFY(w);
-        QCOMPARE((*w)->teamPanel()->cmbCountry->currentText(), QStringLiteral("Germany (GER)"));
-        QVERIFY((*w)->teamPanel()->chkTechTeamDate->isChecked());
-        QVERIFY(!(*w)->techBrowser()->chkTreeList->isChecked());
-        QVERIFY(!(*w)->modifiersPanel()->chkBlueprint->isChecked());
-        QVERIFY(!(*w)->startDatePanel()->chkLoadRecent->isChecked());
-        QCOMPARE((*w)->modifiersPanel()->cmbDifficulty->currentIndex(), 2);
-        QCOMPARE((*w)->modifiersPanel()->txtDifficultyAdjustment->text(), QStringLiteral("0.00"));
-        QCOMPARE((*w)->modifiersPanel()->txtResearchModifier->text(), QStringLiteral("1.00"));
-        QCOMPARE((*w)->modifiersPanel()->txtRocketSite->text(), QStringLiteral("0"));
-        QCOMPARE((*w)->modifiersPanel()->txtBlueprintBonus->text(), QStringLiteral("2.0"));
-        QCOMPARE((*w)->modifiersPanel()->txtEarlyResearchPenalty->text(), QStringLiteral("-0.001"));
-        QCOMPARE((*w)->startDatePanel()->cmbHour->currentIndex(), 0);
-        QCOMPARE((*w)->startDatePanel()->cmbDay->currentIndex(), 0);
-        QCOMPARE((*w)->startDatePanel()->cmbMonth->currentText(), QStringLiteral("January"));
+        QCOMPARE(Control<QComboBox>(**w, "cmbCountry")->currentText(), QStringLiteral("Germany (GER)"));
+        QVERIFY(Control<QCheckBox>(**w, "chkTechTeamDate")->isChecked());
+        QVERIFY(!Control<QCheckBox>(**w, "chkTreeList")->isChecked());
+        QVERIFY(!Control<QCheckBox>(**w, "chkBlueprint")->isChecked());
+        QVERIFY(!Control<QCheckBox>(**w, "chkLoadRecent")->isChecked());
+        QCOMPARE(Control<QComboBox>(**w, "cmbDifficulty")->currentIndex(), 2);
+        QCOMPARE(Control<QLineEdit>(**w, "txtDifficultyAdjustment")->text(), QStringLiteral("0.00"));
+        QCOMPARE(Control<QLineEdit>(**w, "txtResearchModifier")->text(), QStringLiteral("1.00"));
+        QCOMPARE(Control<QLineEdit>(**w, "txtRocketSite")->text(), QStringLiteral("0"));
+        QCOMPARE(Control<QLineEdit>(**w, "txtBlueprintBonus")->text(), QStringLiteral("2.0"));
+        QCOMPARE(Control<QLineEdit>(**w, "txtEarlyResearchPenalty")->text(), QStringLiteral("-0.001"));
+        QCOMPARE(Control<QComboBox>(**w, "cmbHour")->currentIndex(), 0);
+        QCOMPARE(Control<QComboBox>(**w, "cmbDay")->currentIndex(), 0);
+        QCOMPARE(Control<QComboBox>(**w, "cmbMonth")->currentText(), QStringLiteral("January"));
         QCOMPARE((*w)->startDatePanel()->YearText(), QStringLiteral("1936"));
-        QCOMPARE((*w)->startDatePanel()->cmbHour->count(), 24);
-        QCOMPARE((*w)->startDatePanel()->cmbDay->count(), 30);
-        QCOMPARE((*w)->techBrowser()->cmbCategory->currentIndex(), 0);
+        QCOMPARE(Control<QComboBox>(**w, "cmbHour")->count(), 24);
+        QCOMPARE(Control<QComboBox>(**w, "cmbDay")->count(), 30);
+        QCOMPARE(Control<QComboBox>(**w, "cmbCategory")->currentIndex(), 0);
         // The first team of Germany and the first technology of the category.
-        QCOMPARE((*w)->teamPanel()->lstTechTeams->currentRow(), 0);
-        QCOMPARE((*w)->techBrowser()->lstTechs->currentRow(), 0);
+        QCOMPARE(Control<QListWidget>(**w, "lstTechTeams")->currentRow(), 0);
+        QCOMPARE(Control<QListWidget>(**w, "lstTechs")->currentRow(), 0);
         QVERIFY((*w)->CurrentTechPosition() > 0);
-        QVERIFY((*w)->detailPanel()->lblResearchFinished->text().startsWith(QStringLiteral("Finished on ")));
-        QVERIFY((*w)->cmdFastestTechTeam->isEnabled());
-        QCOMPARE(ui::DisplayedCaption((*w)->teamPanel()->lblCountry->text()), QStringLiteral("Country:"));
+        QVERIFY(Control<QLabel>(**w, "lblResearchFinished")->text().startsWith(QStringLiteral("Finished on ")));
+        QVERIFY(Control<QPushButton>(**w, "cmdFastestTechTeam")->isEnabled());
+        QCOMPARE(ui::DisplayedCaption(Control<QLabel>(**w, "lblCountry")->text()), QStringLiteral("Country:"));
     }
 
     void savedPositionsAreClampedAndTextsReadAsNumbers() {
-        home_.PrepareStore({{"Hour", "99"},
-                            {"Day", "-5"},
-                            {"Month", "12"},
-                            {"Difficulty", "7"},
-                            {"Category", "9"},
-                            {"TechTeamDate", "5"},
-                            {"TechTreeList", "-2"},
-                            {"Year", "1939.5"},
-                            {"RocketTest", "2.50"},
-                            {"NuclearReactor", "abc"},
-                            {"Country", "ger"}});
-        auto w = StartWindow(home_, SampleGame());
+        home_.PrepareStore({{Saved::Hour, "99"},
+                            {Saved::Day, "-5"},
+                            {Saved::Month, "12"},
+                            {Saved::Difficulty, "7"},
+                            {Saved::Category, "9"},
+                            {Saved::TechTeamDate, "5"},
+                            {Saved::TechTreeList, "-2"},
+                            {Saved::Year, "1939.5"},
+                            {Saved::RocketTest, "2.50"},
+                            {Saved::NuclearReactor, "abc"},
+                            {Saved::Country, "ger"}});
+        auto w = StartWindow(SampleGame());
         QVERIFY(w);
-        QCOMPARE((*w)->startDatePanel()->cmbHour->currentIndex(), 23);
-        QCOMPARE((*w)->startDatePanel()->cmbDay->currentIndex(), 0);
-        QCOMPARE((*w)->startDatePanel()->cmbMonth->currentIndex(), 11);
-        QCOMPARE((*w)->modifiersPanel()->cmbDifficulty->currentIndex(), 4);
-        QCOMPARE((*w)->techBrowser()->cmbCategory->currentIndex(), 8);
-        QVERIFY((*w)->teamPanel()->chkTechTeamDate->isChecked());
-        QVERIFY(!(*w)->techBrowser()->chkTreeList->isChecked());
+        QCOMPARE(Control<QComboBox>(**w, "cmbHour")->currentIndex(), 23);
+        QCOMPARE(Control<QComboBox>(**w, "cmbDay")->currentIndex(), 0);
+        QCOMPARE(Control<QComboBox>(**w, "cmbMonth")->currentIndex(), 11);
+        QCOMPARE(Control<QComboBox>(**w, "cmbDifficulty")->currentIndex(), 4);
+        QCOMPARE(Control<QComboBox>(**w, "cmbCategory")->currentIndex(), 8);
+        QVERIFY(Control<QCheckBox>(**w, "chkTechTeamDate")->isChecked());
+        QVERIFY(!Control<QCheckBox>(**w, "chkTreeList")->isChecked());
         QCOMPARE((*w)->startDatePanel()->YearText(), QStringLiteral("1939.5"));
-        QCOMPARE((*w)->modifiersPanel()->txtRocketSite->text(), QStringLiteral("2.5"));
-        QCOMPARE((*w)->modifiersPanel()->txtNuclearReactor->text(), QStringLiteral("0"));
+        QCOMPARE(Control<QLineEdit>(**w, "txtRocketSite")->text(), QStringLiteral("2.5"));
+        QCOMPARE(Control<QLineEdit>(**w, "txtNuclearReactor")->text(), QStringLiteral("0"));
         QCOMPARE((*w)->teamPanel()->SelectedCountryTag(), QStringLiteral("GER"));
     }
 
     void unknownSavedCountryAndYearTextFallBack() {
-        home_.PrepareStore({{"Country", "XYZ"}, {"Year", "abc"}});
-        auto w = StartWindow(home_, SampleGame());
+        home_.PrepareStore({{Saved::Country, "XYZ"}, {Saved::Year, "abc"}});
+        auto w = StartWindow(SampleGame());
         QVERIFY(w);
-        QCOMPARE((*w)->teamPanel()->cmbCountry->currentIndex(), 0);
+        QCOMPARE(Control<QComboBox>(**w, "cmbCountry")->currentIndex(), 0);
         QCOMPARE((*w)->startDatePanel()->YearText(), QStringLiteral("0"));
         // A year below 1850 gives no result.
-        QCOMPARE((*w)->detailPanel()->lblResearchFinished->text(), QString());
+        QCOMPARE(Control<QLabel>(**w, "lblResearchFinished")->text(), QString());
         QCOMPARE((*w)->LastResultDays(), 0);
     }
 
     void savedTeamAndTechnologyAreSelected() {
-        home_.PrepareStore(
-            {{"Country", "GER"}, {"TechTeam", "103"}, {"Category", "4"}, {"Tech", "5030"}, {"Year", "1938"}});
-        auto w = StartWindow(home_, SampleGame());
+        home_.PrepareStore({{Saved::Country, "GER"},
+                            {Saved::TechTeam, "103"},
+                            {Saved::Category, "4"},
+                            {Saved::Tech, "5030"},
+                            {Saved::Year, "1938"}});
+        auto w = StartWindow(SampleGame());
         QVERIFY(w);
         QCOMPARE(SelectedTeamName(*w), QStringLiteral("Französische Forschungsgruppe"));
-        QCOMPARE((*w)->techBrowser()->lstTechs->currentItem()->text(), QStringLiteral("Field Gun"));
+        QCOMPARE(Control<QListWidget>(**w, "lstTechs")->currentItem()->text(), QStringLiteral("Field Gun"));
         QCOMPARE((*w)->catalogue().TechAt((*w)->CurrentTechPosition()).Id, 5030);
-        QCOMPARE((*w)->detailPanel()->lblTech->text(), QStringLiteral("Field Gun"));
+        QCOMPARE(Control<QLabel>(**w, "lblTech")->text(), QStringLiteral("Field Gun"));
     }
 
     void unknownSavedIdsKeepTheFirstEntries() {
-        home_.PrepareStore({{"TechTeam", "9999"}, {"Category", "4"}, {"Tech", "123456"}});
-        auto w = StartWindow(home_, SampleGame());
+        home_.PrepareStore({{Saved::TechTeam, "9999"}, {Saved::Category, "4"}, {Saved::Tech, "123456"}});
+        auto w = StartWindow(SampleGame());
         QVERIFY(w);
-        QCOMPARE((*w)->teamPanel()->lstTechTeams->currentRow(), 0);
-        QCOMPARE((*w)->techBrowser()->lstTechs->currentRow(), 0);
+        QCOMPARE(Control<QListWidget>(**w, "lstTechTeams")->currentRow(), 0);
+        QCOMPARE(Control<QListWidget>(**w, "lstTechs")->currentRow(), 0);
         QVERIFY((*w)->CurrentTechPosition() > 0);
     }
 
     void treeModeWithUnknownTechnologyHasNoCurrentTechnology() {
-        home_.PrepareStore({{"TechTreeList", "1"}, {"Category", "4"}, {"Tech", "123456"}});
-        auto w = StartWindow(home_, SampleGame());
+        home_.PrepareStore({{Saved::TechTreeList, "1"}, {Saved::Category, "4"}, {Saved::Tech, "123456"}});
+        auto w = StartWindow(SampleGame());
         QVERIFY(w);
-        QVERIFY((*w)->techBrowser()->tvwTechs->isVisibleTo((*w)->clientArea()));
-        QVERIFY(!(*w)->techBrowser()->lstTechs->isVisibleTo((*w)->clientArea()));
+        QVERIFY(Control<QTreeWidget>(**w, "tvwTechs")->isVisibleTo((*w)->clientArea()));
+        QVERIFY(!Control<QListWidget>(**w, "lstTechs")->isVisibleTo((*w)->clientArea()));
         QCOMPARE((*w)->CurrentTechPosition(), 0);
-        QCOMPARE((*w)->detailPanel()->lblResearchFinished->text(), QString());
+        QCOMPARE(Control<QLabel>(**w, "lblResearchFinished")->text(), QString());
     }
 
     void treeModeRestoresTheSavedTechnology() {
-        home_.PrepareStore({{"TechTreeList", "1"}, {"Category", "4"}, {"Tech", "5030"}, {"Year", "1938"}});
-        auto w = StartWindow(home_, SampleGame());
+        home_.PrepareStore(
+            {{Saved::TechTreeList, "1"}, {Saved::Category, "4"}, {Saved::Tech, "5030"}, {Saved::Year, "1938"}});
+        auto w = StartWindow(SampleGame());
         QVERIFY(w);
         QCOMPARE((*w)->catalogue().TechAt((*w)->CurrentTechPosition()).Id, 5030);
-        QCOMPARE((*w)->techBrowser()->tvwTechs->currentItem()->text(0), QStringLiteral("Field Gun"));
-        QVERIFY((*w)->detailPanel()->lblResearchFinished->text().startsWith(QStringLiteral("Finished on ")));
+        QCOMPARE(Control<QTreeWidget>(**w, "tvwTechs")->currentItem()->text(0), QStringLiteral("Field Gun"));
+        QVERIFY(Control<QLabel>(**w, "lblResearchFinished")->text().startsWith(QStringLiteral("Finished on ")));
     }
 
     void savedTeamMinusOneSelectsTheFirstTeam() {
-        home_.PrepareStore({{"TechTeam", "-1"}});
-        auto w = StartWindow(home_, SampleGame());
+        home_.PrepareStore({{Saved::TechTeam, "-1"}});
+        auto w = StartWindow(SampleGame());
         QVERIFY(w);
-        QCOMPARE((*w)->teamPanel()->lstTechTeams->currentRow(), 0);
+        QCOMPARE(Control<QListWidget>(**w, "lstTechTeams")->currentRow(), 0);
     }
 
     void closeWritesTheChoices() {
         {
-            auto w = StartWindow(home_, SampleGame());
+            auto w = StartWindow(SampleGame());
             QVERIFY(w);
-            (*w)->modifiersPanel()->lstTechResearchMod->item(0)->setSelected(true);
-            (*w)->modifiersPanel()->lstTechResearchMod->item(1)->setSelected(true);
+            Control<QListWidget>(**w, "lstTechResearchMod")->item(0)->setSelected(true);
+            Control<QListWidget>(**w, "lstTechResearchMod")->item(1)->setSelected(true);
             CloseWindow(*w);
         }
-        QCOMPARE(home_.StoredValue("Country"), QStringLiteral("GER"));
-        QCOMPARE(home_.StoredValue("Research"), QStringLiteral("6"));
-        QCOMPARE(home_.StoredValue("TechTeam"), QStringLiteral("101"));
-        QCOMPARE(home_.StoredValue("Year"), QStringLiteral("1936"));
-        QCOMPARE(home_.StoredValue("TechTeamDate"), QStringLiteral("1"));
-        QCOMPARE(home_.StoredValue("LoadMostRecentSavegame"), QStringLiteral("0"));
+        QCOMPARE(home_.StoredValue(Saved::Country), QStringLiteral("GER"));
+        QCOMPARE(home_.StoredValue(Saved::Research), QStringLiteral("6"));
+        QCOMPARE(home_.StoredValue(Saved::TechTeam), QStringLiteral("101"));
+        QCOMPARE(home_.StoredValue(Saved::Year), QStringLiteral("1936"));
+        QCOMPARE(home_.StoredValue(Saved::TechTeamDate), QStringLiteral("1"));
+        QCOMPARE(home_.StoredValue(Saved::LoadMostRecentSavegame), QStringLiteral("0"));
         // Research 6 restores exactly entries 0 and 1.
-        auto again = StartWindow(home_, SampleGame());
+        auto again = StartWindow(SampleGame());
         QVERIFY(again);
         QCOMPARE((*again)->modifiersPanel()->SelectedResearchEntries(), (QList<int>{0, 1}));
-        QCOMPARE((*again)->modifiersPanel()->txtResearchModifier->text(), QStringLiteral("1.15"));
+        QCOMPARE(Control<QLineEdit>(**again, "txtResearchModifier")->text(), QStringLiteral("1.15"));
     }
 
     void closeWithNoTeamWritesMinusOne() {
         {
-            auto w = StartWindow(home_, SampleGame());
+            auto w = StartWindow(SampleGame());
             QVERIFY(w);
             // The United States have no teams.
-            QComboBox* countries = (*w)->teamPanel()->cmbCountry;
+            QComboBox* countries = Control<QComboBox>(**w, "cmbCountry");
             countries->setCurrentIndex(countries->findText(QStringLiteral("(USA)"), Qt::MatchEndsWith));
-            QCOMPARE((*w)->teamPanel()->lstTechTeams->count(), 0);
-            QVERIFY(!(*w)->cmdFastestTechTeam->isEnabled());
+            QCOMPARE(Control<QListWidget>(**w, "lstTechTeams")->count(), 0);
+            QVERIFY(!Control<QPushButton>(**w, "cmdFastestTechTeam")->isEnabled());
             CloseWindow(*w);
         }
-        QCOMPARE(home_.StoredValue("TechTeam"), QStringLiteral("-1"));
-        QCOMPARE(home_.StoredValue("Country"), QStringLiteral("USA"));
+        QCOMPARE(home_.StoredValue(Saved::TechTeam), QStringLiteral("-1"));
+        QCOMPARE(home_.StoredValue(Saved::Country), QStringLiteral("USA"));
     }
 
     void everyValueSurvivesARestart() {
         platform::SavedChoices written;
         {
-            auto w = StartWindow(home_, SampleGame());
+            auto w = StartWindow(SampleGame());
             QVERIFY(w);
-            (*w)->teamPanel()->cmbCountry->setCurrentIndex(
-                (*w)->teamPanel()->cmbCountry->findText(QStringLiteral("(ENG)"), Qt::MatchEndsWith));
-            (*w)->teamPanel()->chkTechTeamDate->setChecked(false);
-            (*w)->teamPanel()->lstTechTeams->setCurrentRow(1);
-            (*w)->techBrowser()->cmbCategory->setCurrentIndex(3);
-            (*w)->techBrowser()->lstTechs->setCurrentRow(1);
-            (*w)->techBrowser()->chkTreeList->setChecked(true);
-            (*w)->modifiersPanel()->chkBlueprint->setChecked(true);
-            (*w)->modifiersPanel()->txtRocketSite->setText(QStringLiteral("3"));
-            (*w)->modifiersPanel()->txtNuclearReactor->setText(QStringLiteral("2"));
-            (*w)->modifiersPanel()->cmbDifficulty->setCurrentIndex(4);
-            (*w)->modifiersPanel()->lstTechResearchMod->item(2)->setSelected(true);
-            (*w)->startDatePanel()->cmbHour->setCurrentIndex(7);
-            (*w)->startDatePanel()->cmbDay->setCurrentIndex(14);
-            (*w)->startDatePanel()->cmbMonth->setCurrentIndex(5);
+            Control<QComboBox>(**w, "cmbCountry")
+                ->setCurrentIndex(
+                    Control<QComboBox>(**w, "cmbCountry")->findText(QStringLiteral("(ENG)"), Qt::MatchEndsWith));
+            Control<QCheckBox>(**w, "chkTechTeamDate")->setChecked(false);
+            Control<QListWidget>(**w, "lstTechTeams")->setCurrentRow(1);
+            Control<QComboBox>(**w, "cmbCategory")->setCurrentIndex(3);
+            Control<QListWidget>(**w, "lstTechs")->setCurrentRow(1);
+            Control<QCheckBox>(**w, "chkTreeList")->setChecked(true);
+            Control<QCheckBox>(**w, "chkBlueprint")->setChecked(true);
+            Control<QLineEdit>(**w, "txtRocketSite")->setText(QStringLiteral("3"));
+            Control<QLineEdit>(**w, "txtNuclearReactor")->setText(QStringLiteral("2"));
+            Control<QComboBox>(**w, "cmbDifficulty")->setCurrentIndex(4);
+            Control<QListWidget>(**w, "lstTechResearchMod")->item(2)->setSelected(true);
+            Control<QComboBox>(**w, "cmbHour")->setCurrentIndex(7);
+            Control<QComboBox>(**w, "cmbDay")->setCurrentIndex(14);
+            Control<QComboBox>(**w, "cmbMonth")->setCurrentIndex(5);
             (*w)->startDatePanel()->SetYearText(QStringLiteral("1940"));
-            (*w)->startDatePanel()->chkLoadRecent->setChecked(true);
+            Control<QCheckBox>(**w, "chkLoadRecent")->setChecked(true);
             written = (*w)->CurrentChoices();
             CloseWindow(*w);
         }
         for (size_t i = 0; i < platform::kSavedChoices.size(); ++i) {
-            QCOMPARE(home_.StoredValue(QString::fromLatin1(platform::kSavedChoices[i].name)), written.values[i]);
+            QCOMPARE(home_.StoredValue(static_cast<platform::Saved>(i)), written.values[i]);
         }
         // LoadMostRecentSavegame would replace the date: switch it off for the comparison.
-        home_.PrepareStore({{"LoadMostRecentSavegame", "0"}});
-        auto again = StartWindow(home_, SampleGame());
+        home_.PrepareStore({{Saved::LoadMostRecentSavegame, "0"}});
+        auto again = StartWindow(SampleGame());
         QVERIFY(again);
         platform::SavedChoices restored = (*again)->CurrentChoices();
-        written.Set("LoadMostRecentSavegame", QStringLiteral("0"));
+        written.Set(Saved::LoadMostRecentSavegame, QStringLiteral("0"));
         for (size_t i = 0; i < platform::kSavedChoices.size(); ++i) {
             QCOMPARE(restored.values[i], written.values[i]);
         }
@@ -245,41 +250,41 @@ private slots:
         setTime(saves + QStringLiteral("Quicksave.eug"), QDateTime::currentDateTime());
         setTime(saves + QStringLiteral("Autumn campaign.eug"), QDateTime::currentDateTime().addDays(-30));
 
-        home_.PrepareStore({{"LoadMostRecentSavegame", "1"}, {"Year", "1945"}, {"Month", "3"}});
-        auto w = StartWindow(home_, game);
+        home_.PrepareStore({{Saved::LoadMostRecentSavegame, "1"}, {Saved::Year, "1945"}, {Saved::Month, "3"}});
+        auto w = StartWindow(game);
         QVERIFY(w);
         // Quicksave: 10 May 1940, hour 5.
         QCOMPARE((*w)->startDatePanel()->YearText(), QStringLiteral("1940"));
-        QCOMPARE((*w)->startDatePanel()->cmbMonth->currentIndex(), 4);
-        QCOMPARE((*w)->startDatePanel()->cmbDay->currentIndex(), 9);
-        QCOMPARE((*w)->startDatePanel()->cmbHour->currentIndex(), 5);
+        QCOMPARE(Control<QComboBox>(**w, "cmbMonth")->currentIndex(), 4);
+        QCOMPARE(Control<QComboBox>(**w, "cmbDay")->currentIndex(), 9);
+        QCOMPARE(Control<QComboBox>(**w, "cmbHour")->currentIndex(), 5);
 
         // Without saved games the saved date stays.
         QDir(saves).removeRecursively();
-        auto w2 = StartWindow(home_, game);
+        auto w2 = StartWindow(game);
         QVERIFY(w2);
         QCOMPARE((*w2)->startDatePanel()->YearText(), QStringLiteral("1945"));
-        QCOMPARE((*w2)->startDatePanel()->cmbMonth->currentIndex(), 3);
+        QCOMPARE(Control<QComboBox>(**w2, "cmbMonth")->currentIndex(), 3);
     }
 
     void brokenFolderKeepsTheSavedChoices() {
         QTemporaryDir dir;
-        WriteFile(dir.path(), QStringLiteral("db/readme.txt"), "nothing here");
-        home_.PrepareStore({{"Country", "ENG"}, {"TechTeam", "202"}, {"Tech", "5030"}});
+        QVERIFY(WriteFile(dir.path() + QStringLiteral("/db/readme.txt"), "nothing here"));
+        home_.PrepareStore({{Saved::Country, "ENG"}, {Saved::TechTeam, "202"}, {Saved::Tech, "5030"}});
         {
-            auto w = StartWindow(home_, dir.path());
+            auto w = StartWindow(dir.path());
             QVERIFY(w);
-            QCOMPARE((*w)->teamPanel()->cmbCountry->count(), 0);
-            QCOMPARE((*w)->detailPanel()->lblResearchFinished->text(), QString());
+            QCOMPARE(Control<QComboBox>(**w, "cmbCountry")->count(), 0);
+            QCOMPARE(Control<QLabel>(**w, "lblResearchFinished")->text(), QString());
             CloseWindow(*w);
         }
-        QCOMPARE(home_.StoredValue("Country"), QStringLiteral("ENG"));
-        QCOMPARE(home_.StoredValue("TechTeam"), QStringLiteral("202"));
-        QCOMPARE(home_.StoredValue("Tech"), QStringLiteral("5030"));
+        QCOMPARE(home_.StoredValue(Saved::Country), QStringLiteral("ENG"));
+        QCOMPARE(home_.StoredValue(Saved::TechTeam), QStringLiteral("202"));
+        QCOMPARE(home_.StoredValue(Saved::Tech), QStringLiteral("5030"));
     }
 
     void screenshotAndDumpLeaveTheStoreAlone() {
-        home_.PrepareStore({{"Country", "ENG"}});
+        home_.PrepareStore({{Saved::Country, "ENG"}});
         const QByteArray before = testing::FileBytes(home_.settingsPath());
         QVERIFY(!before.isEmpty());
         QTemporaryDir out;

@@ -69,9 +69,8 @@ void SteamLibrariesTest::vdfPaths() {
 }
 
 void SteamLibrariesTest::findsGamesInLibrariesAndPrefixes() {
-    QTemporaryDir root;
-    vra::test::UseFreshHome(root);
-    const QString home = root.filePath(QStringLiteral("home"));
+    vra::test::TempHome root;
+    const QString home = root.path();
     const QString steam = home + QStringLiteral("/.local/share/Steam");
     const QString other = root.filePath(QStringLiteral("mnt/SteamLibrary"));
 
@@ -111,9 +110,8 @@ void SteamLibrariesTest::findsGamesInLibrariesAndPrefixes() {
 }
 
 void SteamLibrariesTest::locatorUsesSteamAfterTheWineDefaults() {
-    QTemporaryDir root;
-    vra::test::UseFreshHome(root);
-    const QString home = root.filePath(QStringLiteral("home"));
+    vra::test::TempHome root;
+    const QString home = root.path();
     const QString steamGame = home + QStringLiteral("/.local/share/Steam/steamapps/common/Valdmark 2");
     MakeGame(steamGame);
 
@@ -137,9 +135,8 @@ void SteamLibrariesTest::locatorUsesSteamAfterTheWineDefaults() {
 }
 
 void SteamLibrariesTest::brokenLibraryListDoesNotStopTheSearch() {
-    QTemporaryDir root;
-    vra::test::UseFreshHome(root);
-    const QString home = root.filePath(QStringLiteral("home"));
+    vra::test::TempHome root;
+    const QString home = root.path();
     const QString steam = home + QStringLiteral("/.steam/steam");
     MakeGame(steam + QStringLiteral("/steamapps/common/Valdmark 2"));
     // A folder where the file should be, and a broken file in the other place.

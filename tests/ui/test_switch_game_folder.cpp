@@ -58,8 +58,7 @@ private:
 };
 
 void SwitchGameFolderTest::switchesKeepingChoicesThatStillExist() {
-    QTemporaryDir root;
-    UseFreshHome(root);
+    TempHome root;
     // A modded copy: team 101 is gone, one technology is renamed.
     modded_ = root.filePath(QStringLiteral("Valdmark 2 modded"));
     QVERIFY(CopyFolder(kSample, modded_));
@@ -71,17 +70,17 @@ void SwitchGameFolderTest::switchesKeepingChoicesThatStillExist() {
     QVERIFY(WriteFile(teams, WithoutTeam(original, "101")));
 
     platform::SavedChoices choices = WorkedChoices();
-    choices.Set("Difficulty", QStringLiteral("3"));
-    choices.Set("Blueprint", QStringLiteral("1"));
-    choices.Set("Research", QStringLiteral("2"));
-    OpenWindow o = OpenOn(kSample, &choices);
-    QVERIFY(o.loaded);
-    ui::frmMain& w = *o.window;
+    choices.Set(Saved::Difficulty, QStringLiteral("3"));
+    choices.Set(Saved::Blueprint, QStringLiteral("1"));
+    choices.Set(Saved::Research, QStringLiteral("2"));
+    auto o = StartWindow(kSample, {.choices = &choices, .savesOnClose = false});
+    QVERIFY(o);
+    ui::frmMain& w = *o->window;
     ui::MenuCommands& menu = *w.menuCommands();
     QCOMPARE(TeamId(w), 101);
     QCOMPARE(TechId(w), 5030);
-    const int countries = w.teamPanel()->cmbCountry->count();
-    const int researchEntries = w.modifiersPanel()->lstTechResearchMod->count();
+    const int countries = Control<QComboBox>(w, "cmbCountry")->count();
+    const int researchEntries = Control<QListWidget>(w, "lstTechResearchMod")->count();
 
     // The menu bar holds the command; the client area keeps its size.
     QCOMPARE(w.fileMenu()->actions().first(), menu.actOpenGameFolder);
@@ -94,28 +93,28 @@ void SwitchGameFolderTest::switchesKeepingChoicesThatStillExist() {
 
     QCOMPARE(QString::fromStdString(w.catalogue().Folder.Root()), modded_ + QLatin1Char('/'));
     // The lists were filled once, not appended to.
-    QCOMPARE(w.teamPanel()->cmbCountry->count(), countries);
-    QCOMPARE(w.modifiersPanel()->lstTechResearchMod->count(), researchEntries);
-    QCOMPARE(w.startDatePanel()->cmbDay->count(), 30);
-    QCOMPARE(w.startDatePanel()->cmbMonth->count(), 12);
-    QCOMPARE(w.techBrowser()->cmbCategory->count(), 9);
+    QCOMPARE(Control<QComboBox>(w, "cmbCountry")->count(), countries);
+    QCOMPARE(Control<QListWidget>(w, "lstTechResearchMod")->count(), researchEntries);
+    QCOMPARE(Control<QComboBox>(w, "cmbDay")->count(), 30);
+    QCOMPARE(Control<QComboBox>(w, "cmbMonth")->count(), 12);
+    QCOMPARE(Control<QComboBox>(w, "cmbCategory")->count(), 9);
     // Kept: country, category, technology, date, modifiers. Team 101 is gone:
     // the refilled list starts on its first team, as at any start.
     QCOMPARE(w.teamPanel()->SelectedCountryTag(), QStringLiteral("GER"));
-    QCOMPARE(w.techBrowser()->cmbCategory->currentIndex(), 4);
+    QCOMPARE(Control<QComboBox>(w, "cmbCategory")->currentIndex(), 4);
     QCOMPARE(TechId(w), 5030);
     QCOMPARE(w.teamPanel()->RowOfTeamId(101), -1);
     QCOMPARE(w.teamPanel()->RowOfTeamId(102), 0);
     QCOMPARE(TeamId(w), 102);
-    QCOMPARE(w.modifiersPanel()->cmbDifficulty->currentIndex(), 3);
-    QVERIFY(w.modifiersPanel()->chkBlueprint->isChecked());
+    QCOMPARE(Control<QComboBox>(w, "cmbDifficulty")->currentIndex(), 3);
+    QVERIFY(Control<QCheckBox>(w, "chkBlueprint")->isChecked());
     QCOMPARE(w.modifiersPanel()->SelectedResearchEntries(), QList<int>{0});
     QCOMPARE(w.startDatePanel()->YearText(), QStringLiteral("1938"));
     QVERIFY(w.LastResultDays() > 0);
 
     // Remembered as the saved path and the first recent folder.
-    QCOMPARE(o.store->ReadGamePath(), modded_);
-    QCOMPARE(platform::ReadRecentFolders(*o.store), (QStringList{modded_, kSample}));
+    QCOMPARE(o->store->ReadGamePath(), modded_);
+    QCOMPARE(platform::ReadRecentFolders(*o->store), (QStringList{modded_, kSample}));
     emit menu.mnuRecentFolders->aboutToShow();
     const QList<QAction*> recent = menu.mnuRecentFolders->actions();
     QCOMPARE(recent.size(), 2);
@@ -129,33 +128,33 @@ void SwitchGameFolderTest::switchesKeepingChoicesThatStillExist() {
     QCOMPARE(TechId(w), 5030);
     QVERIFY(w.teamPanel()->RowOfTeamId(101) >= 0);
     QVERIFY(w.LastResultDays() > 0);
-    QCOMPARE(o.store->ReadGamePath(), kSample);
-    QCOMPARE(platform::ReadRecentFolders(*o.store), (QStringList{kSample, modded_}));
-    QCOMPARE(w.teamPanel()->cmbCountry->count(), countries);
+    QCOMPARE(o->store->ReadGamePath(), kSample);
+    QCOMPARE(platform::ReadRecentFolders(*o->store), (QStringList{kSample, modded_}));
+    QCOMPARE(Control<QComboBox>(w, "cmbCountry")->count(), countries);
 }
 
 void SwitchGameFolderTest::folderWithoutGameFilesChangesNothing() {
-    QTemporaryDir root;
-    UseFreshHome(root);
+    TempHome root;
     const platform::SavedChoices choices = WorkedChoices();
-    OpenWindow o = OpenOn(kSample, &choices);
-    ui::MenuCommands& menu = *o.window->menuCommands();
+    auto o = StartWindow(kSample, {.choices = &choices, .savesOnClose = false});
+    QVERIFY(o);
+    ui::MenuCommands& menu = *o->window->menuCommands();
     QString shown;
     menu.showWarning = [&](const QString& t) { shown = t; };
     const QString empty = root.filePath(QStringLiteral("not a game"));
     QDir().mkpath(empty);
     QVERIFY(!menu.OpenGameFolder(empty));
     QCOMPARE(shown, platform::GameFolderProblem(empty));
-    QCOMPARE(QString::fromStdString(o.window->catalogue().Folder.Root()), kSample + QLatin1Char('/'));
-    QCOMPARE(o.window->LastResultDays(), 188);
-    QVERIFY(o.store->ReadGamePath().isEmpty());
-    QVERIFY(platform::ReadRecentFolders(*o.store).isEmpty());
+    QCOMPARE(QString::fromStdString(o->window->catalogue().Folder.Root()), kSample + QLatin1Char('/'));
+    QCOMPARE(o->window->LastResultDays(), 188);
+    QVERIFY(o->store->ReadGamePath().isEmpty());
+    QVERIFY(platform::ReadRecentFolders(*o->store).isEmpty());
     // A cancelled picker does nothing at all.
     shown.clear();
     menu.browseForFolder = [] { return QString(); };
     menu.actOpenGameFolder->trigger();
     QVERIFY(shown.isEmpty());
-    QCOMPARE(o.window->LastResultDays(), 188);
+    QCOMPARE(o->window->LastResultDays(), 188);
 }
 
 QTEST_MAIN(SwitchGameFolderTest)

@@ -19,7 +19,7 @@ using namespace vra::test;
 namespace {
 
 void SelectCountry(ui::frmMain& w, const char* tag) {
-    QComboBox* c = w.teamPanel()->cmbCountry;
+    QComboBox* c = Control<QComboBox>(w, "cmbCountry");
     c->setCurrentIndex(c->findText(QStringLiteral("(%1)").arg(QLatin1String(tag)), Qt::MatchEndsWith));
 }
 
@@ -37,7 +37,7 @@ class TeamPanelTest : public WindowTestCase {
 
 private slots:
     void dateFilterListsTeamsOfTheYear() {
-        auto* list = W().teamPanel()->lstTechTeams;
+        auto* list = Control<QListWidget>(W(), "lstTechTeams");
         const QString french = QStringLiteral("Französische Forschungsgruppe");
         for (const char* year : {"1938", "1941"}) {
             W().startDatePanel()->SetYearText(QLatin1String(year));
@@ -50,13 +50,13 @@ private slots:
 
         // Unchecking the filter lists every team again and keeps the selection.
         SelectTeam(W(), QStringLiteral("Brandt & Söhne"));
-        W().teamPanel()->chkTechTeamDate->setChecked(false);
+        Control<QCheckBox>(W(), "chkTechTeamDate")->setChecked(false);
         QVERIFY(ListTexts(list).contains(french));
         QCOMPARE(list->currentItem()->text(), QStringLiteral("Brandt & Söhne"));
     }
 
     void countrySwitchSelectsTheFirstTeam() {
-        auto* list = W().teamPanel()->lstTechTeams;
+        auto* list = Control<QListWidget>(W(), "lstTechTeams");
         SelectTeam(W(), QStringLiteral("Brandt & Söhne"));
         SelectCountry(W(), "ENG");
         QCOMPARE(list->currentRow(), 0);
@@ -73,17 +73,18 @@ private slots:
 
     void countryNameWithParenthesesGivesItsTag() {
         SelectCountry(W(), "VES");
-        QCOMPARE(W().teamPanel()->cmbCountry->currentText(), QStringLiteral("Vesland (Nord) (VES)"));
+        QCOMPARE(Control<QComboBox>(W(), "cmbCountry")->currentText(), QStringLiteral("Vesland (Nord) (VES)"));
         QCOMPARE(W().teamPanel()->SelectedCountryTag(), QStringLiteral("VES"));
-        QVERIFY(W().teamPanel()->lstTechTeams->count() > 0);
+        QVERIFY(Control<QListWidget>(W(), "lstTechTeams")->count() > 0);
     }
 
     void teamDetailsAmpersandAndSkill() {
         SelectTeam(W(), QStringLiteral("Brandt & Söhne"));
-        QCOMPARE(W().teamPanel()->lblTechTeam->text(), QStringLiteral("Brandt & Söhne"));
-        QVERIFY(W().teamPanel()->lblTechTeamSkill->text().contains(
-            QString::number(W().catalogue().TeamAt(W().teamPanel()->SelectedTeamPosition()).Skill)));
-        QVERIFY(!W().teamPanel()->lblTechTeamSkill->text().contains(QStringLiteral("%.f")));
+        QCOMPARE(Control<QLabel>(W(), "lblTechTeam")->text(), QStringLiteral("Brandt & Söhne"));
+        QVERIFY(Control<QLabel>(W(), "lblTechTeamSkill")
+                    ->text()
+                    .contains(QString::number(W().catalogue().TeamAt(W().teamPanel()->SelectedTeamPosition()).Skill)));
+        QVERIFY(!Control<QLabel>(W(), "lblTechTeamSkill")->text().contains(QStringLiteral("%.f")));
     }
 
     void missingTeamPictureShowsTheNoImagePicture() {
@@ -92,35 +93,36 @@ private slots:
         const QPixmap noImage =
             ui::LoadPicture(SampleGame() + QStringLiteral("/GFX/Interface/tech/team_noimage.bmp"), &ok);
         QVERIFY(ok);
-        QCOMPARE(W().teamPanel()->imgTechTeam->pixmap().toImage(), noImage.toImage());
+        QCOMPARE(Control<QLabel>(W(), "imgTechTeam")->pixmap().toImage(), noImage.toImage());
     }
 
     void specialtiesLightForTheTechnology() {
         SelectTeam(W(), QStringLiteral("Kessler Geschützbau"));
         SelectTech(W(), 4, QStringLiteral("Field Gun"));
-        auto& icons = W().teamPanel()->imgSpecialties;
-        QVERIFY(SamePicture(icons[0], ui::ComponentIcon("artillery2")));
-        QVERIFY(SamePicture(icons[1], ui::ComponentIcon("mechanics2")));
-        QVERIFY(icons[2]->pixmap().isNull());  // an empty slot
-        QVERIFY(W().teamPanel()->lblSpecialties[2]->toolTip().isEmpty());
-        QVERIFY(!W().teamPanel()->lblSpecialties[0]->toolTip().isEmpty());
+        auto icons = [this](int k) { return Control<QLabel>(W(), "imgSpecialties", k); };
+        QVERIFY(SamePicture(icons(0), ui::ComponentIcon("artillery2")));
+        QVERIFY(SamePicture(icons(1), ui::ComponentIcon("mechanics2")));
+        QVERIFY(icons(2)->pixmap().isNull());  // an empty slot
+        QVERIFY(Control<QLabel>(W(), "lblSpecialties", 2)->toolTip().isEmpty());
+        QVERIFY(!Control<QLabel>(W(), "lblSpecialties", 0)->toolTip().isEmpty());
         // Another technology: the same specialties unlit.
-        SelectTech(W(), 0, W().techBrowser()->lstTechs->count() ? QStringLiteral("Interceptor Doctrine") : QString());
-        QVERIFY(SamePicture(icons[0], ui::ComponentIcon("artillery1")));
+        SelectTech(W(), 0,
+                   Control<QListWidget>(W(), "lstTechs")->count() ? QStringLiteral("Interceptor Doctrine") : QString());
+        QVERIFY(SamePicture(icons(0), ui::ComponentIcon("artillery1")));
     }
 
     void specialtyInOtherLetterCaseHasNoIcon() {
         SelectCountry(W(), "ENG");
-        W().teamPanel()->chkTechTeamDate->setChecked(false);
-        auto* list = W().teamPanel()->lstTechTeams;
+        Control<QCheckBox>(W(), "chkTechTeamDate")->setChecked(false);
+        auto* list = Control<QListWidget>(W(), "lstTechTeams");
         for (int row = 0; row < list->count(); ++row) {
             const auto& team = W().catalogue().TeamAt(list->item(row)->data(Qt::UserRole).toInt());
             if (team.Id != 202) continue;
             list->setCurrentRow(row);
             for (int k = 0; k < 5; ++k) {
                 if (team.Specialties[static_cast<size_t>(k)] == "Electronics") {
-                    QVERIFY(W().teamPanel()->imgSpecialties[static_cast<size_t>(k)]->pixmap().isNull());
-                    QVERIFY(!W().teamPanel()->lblSpecialties[static_cast<size_t>(k)]->toolTip().isEmpty());
+                    QVERIFY(Control<QLabel>(W(), "imgSpecialties", static_cast<size_t>(k))->pixmap().isNull());
+                    QVERIFY(!Control<QLabel>(W(), "lblSpecialties", static_cast<size_t>(k))->toolTip().isEmpty());
                     return;
                 }
             }

@@ -22,9 +22,9 @@ class TechBrowserTest : public WindowTestCase {
 
 private slots:
     void treeOfACategory() {
-        W().techBrowser()->chkTreeList->setChecked(true);
-        W().techBrowser()->cmbCategory->setCurrentIndex(4);
-        QTreeWidget* tree = W().techBrowser()->tvwTechs;
+        Control<QCheckBox>(W(), "chkTreeList")->setChecked(true);
+        Control<QComboBox>(W(), "cmbCategory")->setCurrentIndex(4);
+        QTreeWidget* tree = Control<QTreeWidget>(W(), "tvwTechs");
         QCOMPARE(tree->topLevelItemCount(), 2);
         QTreeWidgetItem* root = tree->topLevelItem(0);
         QVERIFY(root->isExpanded());
@@ -38,31 +38,31 @@ private slots:
             for (int c = 0; c < tree->topLevelItem(i)->childCount(); ++c)
                 depthFirst << tree->topLevelItem(i)->child(c)->text(0);
         }
-        QCOMPARE(ListTexts(W().techBrowser()->lstTechs), depthFirst);
+        QCOMPARE(ListTexts(Control<QListWidget>(W(), "lstTechs")), depthFirst);
     }
 
     void switchingListAndTreeKeepsTheTechnology() {
         SelectTech(W(), 4, QStringLiteral("Field Gun"));
         const int current = W().CurrentTechPosition();
-        const QString label = W().detailPanel()->lblResearchFinished->text();
-        W().techBrowser()->chkTreeList->setChecked(true);
+        const QString label = Control<QLabel>(W(), "lblResearchFinished")->text();
+        Control<QCheckBox>(W(), "chkTreeList")->setChecked(true);
         QCOMPARE(W().CurrentTechPosition(), current);
-        QCOMPARE(W().techBrowser()->tvwTechs->currentItem()->text(0), QStringLiteral("Field Gun"));
-        W().techBrowser()->chkTreeList->setChecked(false);
+        QCOMPARE(Control<QTreeWidget>(W(), "tvwTechs")->currentItem()->text(0), QStringLiteral("Field Gun"));
+        Control<QCheckBox>(W(), "chkTreeList")->setChecked(false);
         QCOMPARE(W().CurrentTechPosition(), current);
-        QCOMPARE(W().detailPanel()->lblResearchFinished->text(), label);
+        QCOMPARE(Control<QLabel>(W(), "lblResearchFinished")->text(), label);
 
         // In tree mode a category change highlights the first node and keeps the technology.
-        W().techBrowser()->chkTreeList->setChecked(true);
-        W().techBrowser()->cmbCategory->setCurrentIndex(0);
+        Control<QCheckBox>(W(), "chkTreeList")->setChecked(true);
+        Control<QComboBox>(W(), "cmbCategory")->setCurrentIndex(0);
         QCOMPARE(W().CurrentTechPosition(), current);
-        QCOMPARE(W().detailPanel()->lblTech->text(), QStringLiteral("Field Gun"));
+        QCOMPARE(Control<QLabel>(W(), "lblTech")->text(), QStringLiteral("Field Gun"));
         // A click on a node makes it current and keeps the list in step.
-        QTreeWidgetItem* node = W().techBrowser()->tvwTechs->topLevelItem(0);
-        const QRect r = W().techBrowser()->tvwTechs->visualItemRect(node);
-        QTest::mouseClick(W().techBrowser()->tvwTechs->viewport(), Qt::LeftButton, {}, r.center());
-        QCOMPARE(W().detailPanel()->lblTech->text(), node->text(0));
-        QCOMPARE(W().techBrowser()->lstTechs->currentItem()->text(), node->text(0));
+        QTreeWidgetItem* node = Control<QTreeWidget>(W(), "tvwTechs")->topLevelItem(0);
+        const QRect r = Control<QTreeWidget>(W(), "tvwTechs")->visualItemRect(node);
+        QTest::mouseClick(Control<QTreeWidget>(W(), "tvwTechs")->viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(Control<QLabel>(W(), "lblTech")->text(), node->text(0));
+        QCOMPARE(Control<QListWidget>(W(), "lstTechs")->currentItem()->text(), node->text(0));
     }
 };
 

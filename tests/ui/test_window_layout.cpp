@@ -8,6 +8,7 @@
 #include "support/window_fixture.h"
 #include "support/window_test_case.h"
 #include "ui/detail_panel.h"
+#include "ui/main_window_controls.h"
 #include "ui/state_dump.h"
 #include "ui/team_panel.h"
 
@@ -98,12 +99,56 @@ private slots:
         QCOMPARE(state["tvwTechs"].toObject()["visible"].toBool(), false);
         QCOMPARE(state["lstTechResearchMod"].toObject()["selected"].toArray().size(), 0);
         QCOMPARE(W().windowTitle(), QStringLiteral("Valdmark II Research Assistant"));
-        QVERIFY(W().detailPanel()->lblTech->font().bold());
-        QVERIFY(W().teamPanel()->lblTechTeam->font().bold());
-        QVERIFY(W().detailPanel()->lblResearchFinished->font().bold());
+        QVERIFY(Control<QLabel>(W(), "lblTech")->font().bold());
+        QVERIFY(Control<QLabel>(W(), "lblTechTeam")->font().bold());
+        QVERIFY(Control<QLabel>(W(), "lblResearchFinished")->font().bold());
         // Every picture of the window lies on the client area.
         const QImage shot = W().clientArea()->grab().toImage();
         QCOMPARE(shot.size(), QSize(837, 679));
+    }
+
+    // Every control of the window's table is there, and nothing else is
+    // registered.
+    void theTableNamesEveryControl() {
+        QStringList table;
+        for (const ui::ControlSpec& spec : ui::MainWindowControls()) {
+            QVERIFY2(W().control(spec.name), qPrintable(spec.name));
+            table << spec.name;
+        }
+        table.sort();
+        QCOMPARE(QStringList(W().controls().keys()), table);
+    }
+
+    // Where the controls go when the window is enlarged: the team list, the
+    // technology list and tree and the modifier list with its frame take the
+    // extra height; the technology list and tree and the detail panel take
+    // the extra width; what lies below or right of them moves.
+    void enlargedWindowGivesTheListsTheRoom() {
+        const QSize extra(100, 50);
+        const struct {
+            const char* name;
+            QRect rect;
+        } cases[] = {
+            {"lstTechTeams", {8, 460, 193, 262}},
+            {"lstTechs", {208, 460, 317, 262}},
+            {"tvwTechs", {208, 460, 317, 262}},
+            {"imgTechBackground", {308, 4, 621, 305}},
+            {"timgTechDetail", {712, 66, 210, 162}},
+            {"fraModifiers", {532, 318, 397, 381}},
+            {"lstTechResearchMod", {16, 166, 369, 204}},  // in its frame
+            {"txtRocketSite", {156, 92, 53, 19}},         // in its frame
+            {"chkTreeList", {532, 706, 165, 17}},
+            {"fraStartDate", {8, 136, 293, 187}},
+            {"cmbHour", {16, 40, 41, 21}},
+            {"cmdFastestTechTeam", {32, 332, 177, 25}},
+            {"lblComponentName(5)", {362, 270, 327, 17}},
+        };
+        for (const auto& c : cases) {
+            const ui::ControlSpec* spec = ui::FindControlSpec(QLatin1String(c.name));
+            QVERIFY2(spec, c.name);
+            QCOMPARE(ui::RectWhenEnlarged(*spec, extra), c.rect);
+            QCOMPARE(ui::RectWhenEnlarged(*spec, QSize(0, 0)), spec->rect);
+        }
     }
 };
 

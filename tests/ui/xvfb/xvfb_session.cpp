@@ -22,6 +22,9 @@
 
 #include "support/program_runner.h"
 
+using vra::platform::Saved;
+using vra::testing::StoreKey;
+
 namespace {
 
 constexpr int kSkipped = 77;
@@ -171,8 +174,7 @@ int Session(const QString& app, const QString& game) {
           QStringLiteral("client area between menu bar and status bar"));
     const QSettings saved(home.filePath(QStringLiteral("config/valdmark2-research-assistant/settings.ini")),
                           QSettings::IniFormat);
-    Check(saved.value(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/Year")).toString() ==
-              QStringLiteral("1939"),
+    Check(saved.value(StoreKey(Saved::Year)).toString() == QStringLiteral("1939"),
           QStringLiteral("settings saved as usual"));
     return failures == 0 ? 0 : 1;
 }
