@@ -27,13 +27,12 @@ QJsonObject ReadJson(const QString& path) { return QJsonDocument::fromJson(FileB
 
 // The dump of the window started with these stored values (none: a fresh
 // store), in English.
-QJsonObject DumpWith(const QTemporaryDir& config, const QStringList& storedValues) {
+using StoredValues = QList<QPair<vra::platform::Saved, QString>>;
+
+QJsonObject DumpWith(const QTemporaryDir& config, const StoredValues& storedValues) {
     if (!storedValues.isEmpty()) {
         QSettings s(SettingsFileUnder(config.path()), QSettings::IniFormat);
-        for (const QString& value : storedValues) {
-            s.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/Research Assistant/") + value.section('=', 0, 0),
-                       value.section('=', 1));
-        }
+        for (const auto& [value, text] : storedValues) s.setValue(StoreKey(value), text);
         s.sync();
     }
     const QString dump = config.filePath(QStringLiteral("state.json"));
@@ -54,24 +53,28 @@ QJsonObject DumpWith(const QTemporaryDir& config, const QStringList& storedValue
 
 }  // namespace
 
+Q_DECLARE_METATYPE(StoredValues)
+
 class GoldenDumpTest : public QObject {
     Q_OBJECT
 
 private slots:
     void sameAsKept_data() {
         QTest::addColumn<QString>("golden");
-        QTest::addColumn<QStringList>("stored");
-        QTest::newRow("fresh store") << QStringLiteral("fresh_store.json") << QStringList();
+        QTest::addColumn<StoredValues>("stored");
+        QTest::newRow("fresh store") << QStringLiteral("fresh_store.json") << StoredValues();
         // The worked example with a result shown, the tree and some modifiers.
+        using vra::platform::Saved;
         QTest::newRow("worked example, tree, modifiers")
             << QStringLiteral("worked_example.json")
-            << QStringList{"Year=1938",      "TechTeam=101", "Category=4", "Tech=5030",
-                           "TechTreeList=1", "Blueprint=1",  "Research=6", "Difficulty=3"};
+            << StoredValues{{Saved::Year, "1938"},  {Saved::TechTeam, "101"},   {Saved::Category, "4"},
+                            {Saved::Tech, "5030"},  {Saved::TechTreeList, "1"}, {Saved::Blueprint, "1"},
+                            {Saved::Research, "6"}, {Saved::Difficulty, "3"}};
     }
 
     void sameAsKept() {
         QFETCH(QString, golden);
-        QFETCH(QStringList, stored);
+        QFETCH(StoredValues, stored);
         QTemporaryDir config;
         const QJsonObject now = DumpWith(config, stored);
         QVERIFY(!now.isEmpty());
