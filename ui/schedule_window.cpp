@@ -30,6 +30,7 @@
 #include <cmath>
 
 #include "formats/schedule_json.h"
+#include "formats/schedule_text.h"
 #include "gamedata/catalogue.h"
 #include "gamedata/game_folder.h"
 #include "platform/safe_file.h"
@@ -96,6 +97,7 @@ ScheduleAnswer ComputeScheduleAnswer(const Catalogue& catalogue, const ScheduleP
         a.finish = r.finish;
         a.totalDays = r.totalDays;
         a.optimal = r.optimal;
+        a.finishOptimal = r.finishOptimal;
         a.lowerBoundDays = r.lowerBoundDays.value_or(0);
     } else {
         a.reason = r.reason.value_or(std::string());
@@ -423,6 +425,20 @@ QString ScheduleWindow::TechText(int techId) const {
     return FromGame(main_.catalogue().TechAt(position).Name);
 }
 
+QString ScheduleWindow::PrerequisitesText(int techId) const {
+    const int position = TechPositionOfId(main_.catalogue(), techId);
+    if (!position) return QStringLiteral("This game has no technology %1.").arg(techId);
+    // The whole `required` list, in the game file's order.
+    QStringList names;
+    for (int id : main_.catalogue().TechAt(position).RequiredIds) {
+        const int required = TechPositionOfId(main_.catalogue(), id);
+        names << (required ? QStringLiteral("%1 (%2)").arg(FromGame(main_.catalogue().TechAt(required).Name)).arg(id)
+                           : QStringLiteral("%1 (not a technology of this game)").arg(id));
+    }
+    if (names.isEmpty()) return QStringLiteral("Requires no other technology.");
+    return QStringLiteral("Requires: %1").arg(names.join(QStringLiteral(", ")));
+}
+
 QString ScheduleWindow::TeamText(int teamId) const {
     const int position = TeamPositionOfId(main_.catalogue(), teamId);
     if (!position) return QStringLiteral("team %1").arg(teamId);
@@ -440,6 +456,7 @@ void ScheduleWindow::FillGoals() {
     for (int id : choices_.goals) {
         auto* item = new QListWidgetItem(TechText(id), lstGoals);
         item->setData(kIdRole, id);
+        item->setToolTip(PrerequisitesText(id));
         if (!TechPositionOfId(main_.catalogue(), id)) {
             QFont italic = item->font();
             italic.setItalic(true);
@@ -599,26 +616,37 @@ void ScheduleWindow::UpdateBusy() {
 
 // --- the answer ---
 
+QStringList ScheduleWindow::GoalsNotInGame() const {
+    QStringList missing;
+    for (int id : choices_.goals)
+        if (!TechPositionOfId(main_.catalogue(), id)) missing << TechText(id);
+    return missing;
+}
+
 QString ScheduleWindow::SummaryText() const {
-    if (lastProblem_.goalIds.empty()) {
+    if (choices_.goals.empty()) {
         return QStringLiteral(
             "No goals. Add technologies with Plan > Add Goal (Ctrl+G) in the main window, or with "
             "\"Add Goal\" in the context menu of its technology list.");
     }
+    if (lastProblem_.goalIds.empty()) {
+        // Every goal listed is one the open game does not have.
+        const QStringList missing = GoalsNotInGame();
+        if (missing.size() == 1)
+            return QStringLiteral("No schedule: the goal is not in this game (%1).").arg(missing.first());
+        return QStringLiteral("No schedule: none of the %1 goals is in this game (%2).")
+            .arg(missing.size())
+            .arg(missing.join(QStringLiteral(", ")));
+    }
     if (!answer_.reason.empty() || !answer_.finish) {
         return QStringLiteral("No schedule: ") + FromGame(answer_.reason);
     }
-    QString text =
-        QStringLiteral("All goals researched on %1 (%2 days), ").arg(DateText(*answer_.finish)).arg(answer_.totalDays);
-    if (answer_.optimal || answer_.totalDays <= answer_.lowerBoundDays) {
-        text += QStringLiteral("optimal.");
-    } else if (answer_.lowerBoundDays > 0) {
-        const double gap = 100.0 * (answer_.totalDays - answer_.lowerBoundDays) / answer_.lowerBoundDays;
-        text += QStringLiteral("within %1% of the best possible.").arg(static_cast<int>(std::ceil(gap)));
-    } else {
-        text += QStringLiteral("the best schedule found.");
-    }
-    return text;
+    // The same words as the command line's last line.
+    return QStringLiteral("All goals researched on %1 (%2 days), %3.")
+        .arg(DateText(*answer_.finish))
+        .arg(answer_.totalDays)
+        .arg(FromGame(
+            ScheduleProofWords(answer_.optimal, answer_.finishOptimal, answer_.totalDays, answer_.lowerBoundDays)));
 }
 
 void ScheduleWindow::ShowAnswer() {
@@ -640,6 +668,9 @@ void ScheduleWindow::ShowAnswer() {
     }
     lblSummary->setText(SummaryText());
     QStringList notes;
+    if (!lastProblem_.goalIds.empty())
+        for (const QString& goal : GoalsNotInGame())
+            notes << QStringLiteral("Goal %1 is not in this game; it is left out.").arg(goal);
     for (const std::string& note : answer_.notes) notes << FromGame(note);
     lblNotes->setText(notes.join(QLatin1Char('\n')));
     lblNotes->setVisible(!notes.isEmpty());
