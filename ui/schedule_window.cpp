@@ -535,6 +535,12 @@ void ScheduleWindow::StartCompute() {
     }
     const ScheduleProblem problem = CurrentProblem();
     if (haveProblem_ && problem == lastProblem_) {
+        // The same problem; the goal list may still have changed (a goal
+        // this game lacks added or removed), which the header counts.
+        if (hasAnswer_) {
+            lblSummary->setText(SummaryText());
+            if (answer_.steps.empty()) chart->SetMessage(lblSummary->text());
+        }
         UpdateBusy();
         return;
     }
@@ -619,7 +625,7 @@ void ScheduleWindow::UpdateBusy() {
 QStringList ScheduleWindow::GoalsNotInGame() const {
     QStringList missing;
     for (int id : choices_.goals)
-        if (!TechPositionOfId(main_.catalogue(), id)) missing << TechText(id);
+        if (!TechPositionOfId(main_.catalogue(), id)) missing << QStringLiteral("technology %1").arg(id);
     return missing;
 }
 
@@ -633,7 +639,7 @@ QString ScheduleWindow::SummaryText() const {
         // Every goal listed is one the open game does not have.
         const QStringList missing = GoalsNotInGame();
         if (missing.size() == 1)
-            return QStringLiteral("No schedule: the goal is not in this game (%1).").arg(missing.first());
+            return QStringLiteral("No schedule: the goal, %1, is not in this game.").arg(missing.first());
         return QStringLiteral("No schedule: none of the %1 goals is in this game (%2).")
             .arg(missing.size())
             .arg(missing.join(QStringLiteral(", ")));
@@ -642,11 +648,19 @@ QString ScheduleWindow::SummaryText() const {
         return QStringLiteral("No schedule: ") + FromGame(answer_.reason);
     }
     // The same words as the command line's last line.
-    return QStringLiteral("All goals researched on %1 (%2 days), %3.")
-        .arg(DateText(*answer_.finish))
-        .arg(answer_.totalDays)
-        .arg(FromGame(
-            ScheduleProofWords(answer_.optimal, answer_.finishOptimal, answer_.totalDays, answer_.lowerBoundDays)));
+    QString text = QStringLiteral("All goals researched on %1 (%2 days), %3.")
+                       .arg(DateText(*answer_.finish))
+                       .arg(answer_.totalDays)
+                       .arg(FromGame(ScheduleProofWords(answer_.optimal, answer_.finishOptimal, answer_.totalDays,
+                                                        answer_.lowerBoundDays)));
+    if (const QStringList missing = GoalsNotInGame(); !missing.isEmpty()) {
+        text += QStringLiteral(" %1 of the %2 goals %3 not in this game: %4.")
+                    .arg(missing.size())
+                    .arg(choices_.goals.size())
+                    .arg(missing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
+                    .arg(missing.join(QStringLiteral(", ")));
+    }
+    return text;
 }
 
 void ScheduleWindow::ShowAnswer() {
@@ -668,9 +682,6 @@ void ScheduleWindow::ShowAnswer() {
     }
     lblSummary->setText(SummaryText());
     QStringList notes;
-    if (!lastProblem_.goalIds.empty())
-        for (const QString& goal : GoalsNotInGame())
-            notes << QStringLiteral("Goal %1 is not in this game; it is left out.").arg(goal);
     for (const std::string& note : answer_.notes) notes << FromGame(note);
     lblNotes->setText(notes.join(QLatin1Char('\n')));
     lblNotes->setVisible(!notes.isEmpty());
