@@ -48,7 +48,8 @@ Json TechJson(const TechEntry& t, size_t position) {
                 {"isComponent", t.IsComponent},
                 {"doubleTime", t.DoubleTime},
                 {"researchMod", t.ResearchMod},
-                {"requiredId", t.RequiredId}};
+                {"requiredId", t.RequiredId},
+                {"requiredIds", t.RequiredIds}};
 }
 
 Json TeamJson(const TechTeam& t, size_t position) {

@@ -5,6 +5,7 @@
 #include "gamedata/catalogue.h"
 #include "gamedata/encoding.h"
 #include "gamedata/game_folder.h"
+#include "research/plan.h"
 
 namespace vra::cli {
 
@@ -19,9 +20,14 @@ std::string FindCountry(const Catalogue& catalogue, const std::string& tag) {
 // 1-based position of the technology (a technology row, not a component).
 int FindTech(const Catalogue& catalogue, const std::string& idText) {
     const auto id = StrictInteger(idText);
-    if (id)
-        for (size_t i = 0; i < catalogue.Techs.size(); ++i)
-            if (!catalogue.Techs[i].IsComponent && catalogue.Techs[i].Id == *id) return static_cast<int>(i + 1);
+    if (id) {
+        if (const int position = TechPositionOfId(catalogue, *id)) return position;
+        if (const int owner = TechPositionOfComponentId(catalogue, *id)) {
+            const TechEntry& tech = catalogue.TechAt(owner);
+            throw CommandError{idText + " is a component of " + Cp1252ToUtf8(tech.Name) + " (" +
+                               std::to_string(tech.Id) + "), not a technology"};
+        }
+    }
     throw CommandError{"unknown technology " + idText};
 }
 

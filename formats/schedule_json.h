@@ -1,12 +1,13 @@
 // The research schedule as JSON: what `research-assistant-cli schedule --json`
-// prints, for any program that shows a schedule the same way (header only, on
+// prints, for any program that shows a schedule the same way (on
 // nlohmann_json).
 //
 //   {"steps": [{"techId", "teamId", "slot", "start": {"year", "month", "day"},
 //               "finish": {...}, "days"}, ...],   // in start order, slot 1..S
 //    "finish": {...} or null,        // the last goal's finish
 //    "totalDays": n or null,         // days from the plan's start to that finish
-//    "optimal": true/false,          // proven optimal
+//    "optimal": true/false,          // proven optimal (finish, sum of finish days, teams)
+//    "finishOptimal": true/false,    // no schedule finishes earlier
 //    "lowerBoundDays": n or null,    // no schedule finishes sooner
 //    "reason": null or "..."}        // why there is no schedule
 #pragma once
@@ -39,6 +40,7 @@ inline nlohmann::ordered_json ScheduleJson(const ScheduleResult& r) {
     j["finish"] = has && r.finish ? ScheduleDateJson(*r.finish) : Json(nullptr);
     j["totalDays"] = has ? Json(r.totalDays) : Json(nullptr);
     j["optimal"] = has && r.optimal;
+    j["finishOptimal"] = has && r.finishOptimal;
     j["lowerBoundDays"] = has && r.lowerBoundDays ? Json(*r.lowerBoundDays) : Json(nullptr);
     j["reason"] = has ? Json(nullptr) : Json(Cp1252ToUtf8(*r.reason));
     return j;

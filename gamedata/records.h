@@ -24,7 +24,10 @@ struct TechEntry {
     bool IsComponent = false;
     bool DoubleTime = false;
     int ResearchMod = 0;  // Tech rows: research bonus in percent
-    int RequiredId = 0;   // Tech rows: the one prerequisite kept
+    int RequiredId = 0;   // Tech rows: the one prerequisite kept for the tree
+    // Tech rows: the whole `required` list in file order (repeats kept as
+    // written); the game needs every one of them researched first.
+    std::vector<int> RequiredIds;
 };
 
 struct TechTeam {

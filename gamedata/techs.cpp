@@ -59,8 +59,9 @@ int ReadResearchMod(std::string_view line) {
                                             : ReadWholeNumber(line.substr(equals + 1));
 }
 
-// Chooses the tech's one prerequisite from a `required = { ... }` line: the
-// tech read just before it when listed, otherwise the last item listed.
+// Keeps the tech's whole `required = { ... }` list, and chooses its one
+// prerequisite for the tree: the tech read just before it when listed,
+// otherwise the last item listed.
 void ChooseRequired(std::string_view line, std::vector<TechEntry>& techs, const ScanState& state) {
     if (state.currentTech == kNone) return;
     size_t brace = line.find('{');
@@ -80,6 +81,7 @@ void ChooseRequired(std::string_view line, std::vector<TechEntry>& techs, const 
     }
     if (items.empty()) return;
     TechEntry& tech = techs[static_cast<size_t>(state.currentTech)];
+    tech.RequiredIds = items;
     if (state.previousTech == kNone) {
         tech.RequiredId = items.front();
         return;

@@ -30,6 +30,19 @@ int TechPositionOfId(const Catalogue& catalogue, int techId) {
     return 0;
 }
 
+int TechPositionOfComponentId(const Catalogue& catalogue, int componentId) {
+    int owner = 0;
+    for (std::size_t i = 0; i < catalogue.Techs.size(); ++i) {
+        const TechEntry& t = catalogue.Techs[i];
+        if (!t.IsComponent) {
+            owner = static_cast<int>(i + 1);
+        } else if (t.Id == componentId) {
+            return owner;
+        }
+    }
+    return 0;
+}
+
 std::vector<ScheduledStep> SchedulePlan(const Catalogue& catalogue, const ResearchPlan& plan) {
     std::vector<ScheduledStep> schedule;
     schedule.reserve(plan.steps.size());

@@ -50,6 +50,9 @@ struct ScheduledStep {
 // with that id; 0 when there is none.
 int TeamPositionOfId(const Catalogue& catalogue, int teamId);
 int TechPositionOfId(const Catalogue& catalogue, int techId);
+// The position of the technology that the first component row with that id
+// belongs to (the technology row before it); 0 when no component has the id.
+int TechPositionOfComponentId(const Catalogue& catalogue, int componentId);
 
 // The dates of every step, each under its own modifiers: the first starts at
 // plan.start, each later one at the finish of the step before it. A step

@@ -28,11 +28,17 @@ std::unordered_map<int, int> TechPositions(const Catalogue& catalogue) {
 
 std::string Id(int id) { return IntText(id); }
 
-// The steps: every goal and the prerequisites reached from it, numbered goal
-// by goal, each goal after its own prerequisites (deepest first).
+// "Infantry Rifle (5010)".
+std::string TechName(const Catalogue& catalogue, int position) {
+    const TechEntry& tech = catalogue.TechAt(position);
+    return tech.Name + " (" + Id(tech.Id) + ")";
+}
+
+// The steps: every goal and the prerequisites reached from it, numbered in
+// the order the walk finishes them (each after all of its prerequisites).
 struct StepList {
     std::vector<int> techPosition;
-    std::vector<int> prerequisite;
+    std::vector<std::vector<int>> prerequisites;
     std::vector<bool> goal;
 };
 
@@ -42,54 +48,75 @@ StepList CollectSteps(const Catalogue& catalogue, const ScheduleProblem& problem
     StepList steps;
     std::unordered_map<int, int> stepOf;  // tech position -> step
     std::unordered_set<int> goalsSeen;
+    auto note = [&](std::string text) {
+        if (std::find(notes.begin(), notes.end(), text) == notes.end()) notes.push_back(std::move(text));
+    };
+    // A technology on the walk's current path, with the next id of its list
+    // to follow and the steps it needs.
+    struct Visit {
+        int position;
+        size_t next = 0;
+        std::vector<int> needs;
+    };
+    std::vector<Visit> path;
+    std::unordered_set<int> onPath;
     for (int goal : problem.goalIds) {
         if (!goalsSeen.insert(goal).second) {
-            notes.push_back("goal " + Id(goal) + " is given more than once; the repeat is ignored");
+            const auto found = positions.find(goal);
+            note("goal " + (found == positions.end() ? Id(goal) : TechName(catalogue, found->second)) +
+                 " is given more than once; the repeat is ignored");
             continue;
         }
         const auto found = positions.find(goal);
         if (found == positions.end()) {
-            notes.push_back("goal " + Id(goal) + " names no technology; it is ignored");
+            note("goal " + Id(goal) + " names no technology; it is ignored");
             continue;
         }
         if (known.count(goal)) {
-            notes.push_back("goal " + Id(goal) + " is already researched; it is dropped");
+            note("goal " + TechName(catalogue, found->second) + " is already researched; it is dropped");
             continue;
         }
         if (auto s = stepOf.find(found->second); s != stepOf.end()) {  // a prerequisite of an earlier goal
             steps.goal[static_cast<size_t>(s->second)] = true;
             continue;
         }
-        // Follow RequiredId until a researched technology, an id that names
-        // no technology, a technology that is already a step, or a loop.
-        std::vector<int> chain = {found->second};
-        std::unordered_set<int> inChain = {found->second};
-        int below = -1;  // the step the deepest one of the chain needs
-        for (;;) {
-            const TechEntry& tech = catalogue.TechAt(chain.back());
-            const int required = tech.RequiredId;
-            if (required == 0 || known.count(required)) break;
-            const auto next = positions.find(required);
-            if (next == positions.end()) break;  // names no technology: counts as researched
-            if (auto s = stepOf.find(next->second); s != stepOf.end()) {
-                below = s->second;
-                break;
+        // Depth first from the goal, each list in file order; iterative, so
+        // that a chain of thousands of technologies needs no deep stack.
+        path.push_back({found->second, 0, {}});
+        onPath.insert(found->second);
+        while (!path.empty()) {
+            const int position = path.back().position;
+            const std::vector<int>& required = catalogue.TechAt(position).RequiredIds;
+            if (path.back().next < required.size()) {
+                const int id = required[path.back().next++];
+                if (known.count(id)) continue;
+                const auto next = positions.find(id);
+                if (next == positions.end()) continue;  // names no technology: counts as researched
+                if (auto s = stepOf.find(next->second); s != stepOf.end()) {
+                    std::vector<int>& needs = path.back().needs;
+                    if (std::find(needs.begin(), needs.end(), s->second) == needs.end()) needs.push_back(s->second);
+                    continue;
+                }
+                if (onPath.count(next->second)) {
+                    note("prerequisite loop: " + TechName(catalogue, position) + " requires " +
+                         TechName(catalogue, next->second) + ", which itself needs " + TechName(catalogue, position) +
+                         " first; that requirement is ignored");
+                    continue;
+                }
+                path.push_back({next->second, 0, {}});
+                onPath.insert(next->second);
+                continue;
             }
-            if (inChain.count(next->second)) {
-                notes.push_back("prerequisite loop: technology " + Id(tech.Id) + " requires " + Id(required) +
-                                ", which itself needs " + Id(tech.Id) + " first; that requirement is ignored");
-                break;
-            }
-            chain.push_back(next->second);
-            inChain.insert(next->second);
-        }
-        for (size_t i = chain.size(); i-- > 0;) {
             const int step = static_cast<int>(steps.techPosition.size());
-            steps.techPosition.push_back(chain[i]);
-            steps.prerequisite.push_back(i + 1 == chain.size() ? below : step - 1);
-            steps.goal.push_back(i == 0);
-            stepOf[chain[i]] = step;
+            steps.techPosition.push_back(position);
+            steps.prerequisites.push_back(std::move(path.back().needs));
+            steps.goal.push_back(false);
+            stepOf[position] = step;
+            onPath.erase(position);
+            path.pop_back();
+            if (!path.empty()) path.back().needs.push_back(step);
         }
+        steps.goal[static_cast<size_t>(stepOf[found->second])] = true;
     }
     return steps;
 }
@@ -155,12 +182,11 @@ std::string ScheduleStepLine(const Catalogue& catalogue, const ScheduleStep& ste
            IntText(step.teamId) + " " + catalogue.TeamAt(step.teamPosition).Name;
 }
 
-std::string ScheduleSummaryLine(const ScheduleResult& result, const MonthNameList& monthNames) {
-    if (!result.HasSchedule()) return "No schedule: " + *result.reason;
-    const std::string finished = FinishedLabel(result.start, result.totalDays, monthNames);
-    if (result.optimal) return finished + ", proven optimal";
-    return finished + ", not proven optimal: no schedule finishes in fewer than " +
-           IntText(result.lowerBoundDays.value_or(0)) + " days";
+int ScheduleGapPercent(int totalDays, int lowerBoundDays) {
+    if (totalDays <= lowerBoundDays) return 0;
+    if (lowerBoundDays <= 0) return -1;
+    const long long gap = static_cast<long long>(totalDays) - lowerBoundDays;
+    return static_cast<int>((100 * gap + lowerBoundDays - 1) / lowerBoundDays);
 }
 
 std::optional<int> FirstUnknownTechId(const Catalogue& catalogue, const ScheduleProblem& problem) {
@@ -211,7 +237,7 @@ ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem
     in.slotCount = problem.slotCount;
     in.modifiers = modifiers;
     in.techPosition = steps.techPosition;
-    in.prerequisite = steps.prerequisite;
+    in.prerequisites = steps.prerequisites;
     in.blueprint = blueprint;
     const std::string tag = problem.countryTag;
     if (n > 0) {
@@ -232,17 +258,21 @@ ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem
 
     const char* const within =
         problem.onlyAvailable ? " within 9998 days from a year in which the team is available" : " within 9998 days";
+    const char* const yearLimit = "a step would start after the year 999999";
     for (int j = 0; j < n; ++j)
-        if (in.minDays[static_cast<size_t>(j)] >= schedule_search::kNever)
-            return noSchedule("no team of " + tag + " can finish technology " +
-                              Id(catalogue.TechAt(in.techPosition[static_cast<size_t>(j)]).Id) + within);
+        if (in.minDaysUnlimited[static_cast<size_t>(j)] >= schedule_search::kNever)
+            return noSchedule("no team of " + tag + " can finish " +
+                              TechName(catalogue, in.techPosition[static_cast<size_t>(j)]) + within);
+    for (int j = 0; j < n; ++j)
+        if (in.minDays[static_cast<size_t>(j)] >= schedule_search::kNever) return noSchedule(yearLimit);
     int blocked = -1;
-    const int lowerBound = schedule_search::LowerBound(in, &blocked);
-    if (lowerBound < 0)
-        return noSchedule("no team of " + tag + " can start technology " +
-                          Id(catalogue.TechAt(in.techPosition[static_cast<size_t>(blocked)]).Id) +
+    int lowerBound = schedule_search::LowerBound(in, &blocked);
+    if (lowerBound < 0) {
+        if (in.yearLimitNear) return noSchedule(yearLimit);
+        return noSchedule("no team of " + tag + " can start " +
+                          TechName(catalogue, in.techPosition[static_cast<size_t>(blocked)]) +
                           " after its prerequisites and finish it" + within);
-    r.lowerBoundDays = lowerBound;
+    }
 
     const long long budgetLimit = std::clamp<long long>(problem.budget, 1, kMaxScheduleBudget);
     schedule_search::Budget budget(budgetLimit, cancel);
@@ -266,12 +296,18 @@ ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem
     r.cancelled = budget.Cancelled();
     if (!best.valid) {
         if (r.cancelled) return noSchedule("the search was cancelled");
+        if (complete && in.yearLimitNear) return noSchedule(yearLimit);
         if (complete)
             return noSchedule("no order of the steps lets every technology start while a team of " + tag +
                               " can finish it" + within);
         return noSchedule("no schedule was found within the search budget");
     }
+    // Only schedules finishing by the best one's finish matter: no step of
+    // theirs starts later, which can raise the bound.
+    lowerBound = std::max(lowerBound, schedule_search::LowerBound(in, nullptr, static_cast<int>(best.makespan)));
+    r.lowerBoundDays = lowerBound;
     r.optimal = complete;
+    r.finishOptimal = complete || best.makespan <= *r.lowerBoundDays;
     r.totalDays = static_cast<int>(best.makespan);
     r.sumFinishDays = best.sumFinish;
     r.teamCount = best.teams;

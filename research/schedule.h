@@ -2,14 +2,19 @@
 // in which research slot and from which day, so that a set of goal
 // technologies and their prerequisites are all researched soonest.
 //
-// The steps are every goal and every prerequisite reached by following each
-// technology's RequiredId (the one prerequisite the catalogue keeps) that is
+// The steps are every goal and every technology reached through the
+// `required` lists (RequiredIds: a list means all of its technologies) that is
 // not already researched; the walk stops at a researched technology or at an
-// id that names no technology. A schedule gives each step a team of the
-// country and a start day such that
-//   - the step starts on or after the plan's start and on or after its
-//     prerequisite's finish when that is a step (it may start on the very day
-//     the prerequisite finishes);
+// id that names no technology (a component's id names none), which counts as
+// researched. A game folder may have loops: they are broken by one rule. The
+// walk goes from the goals in goal order, depth first, each list in file
+// order, and drops the id that closes a loop on the current path (with a
+// note). A schedule gives each step a team of the country and a start day
+// such that
+//   - the step starts on or after the plan's start and on or after the finish
+//     of every prerequisite that is a step (it may start on the very day the
+//     prerequisite finishes), and by 30 December 999999 (it may finish later,
+//     as a finish date may);
 //   - a team works on one step at a time, and at most `slotCount` steps run on
 //     any day;
 //   - the step's days are ResearchDays for its team, technology, modifiers
@@ -24,9 +29,9 @@
 // start); then the fewest distinct teams. Remaining ties go to the schedule
 // whose steps, listed in start order (steps starting on the same day in step
 // order), come first when compared one step at a time by start day, then step
-// number, then the team's position in the catalogue. Steps are numbered goal
-// by goal in the order given, each goal after its own prerequisites, deepest
-// first. Slots are numbered in start order: each step takes the lowest
+// number, then the team's position in the catalogue. Steps are numbered in the
+// order the walk finishes them: goal by goal in the order given, each
+// technology after all of its own prerequisites. Slots are numbered in start order: each step takes the lowest
 // numbered slot that is free on its start day.
 //
 // The search is deterministic: its budget counts search steps (one search step
@@ -94,13 +99,17 @@ struct ScheduleStep {
 };
 
 struct ScheduleResult {
-    std::vector<ScheduleStep> steps;    // in start order (same day: step order)
-    GameDate start;                     // the plan's start
-    std::optional<GameDate> finish;     // the last goal's finish; none without a schedule
-    int totalDays = 0;                  // days from the plan's start to the last goal's finish
-    long long sumFinishDays = 0;        // the sum of all steps' finish days
-    int teamCount = 0;                  // distinct teams used
-    bool optimal = false;               // the exact search finished: no better schedule exists
+    std::vector<ScheduleStep> steps;  // in start order (same day: step order)
+    GameDate start;                   // the plan's start
+    std::optional<GameDate> finish;   // the last goal's finish; none without a schedule
+    int totalDays = 0;                // days from the plan's start to the last goal's finish
+    long long sumFinishDays = 0;      // the sum of all steps' finish days
+    int teamCount = 0;                // distinct teams used
+    bool optimal = false;             // the exact search finished: no better schedule exists
+    // No schedule finishes earlier: the exact search finished, or the finish
+    // equals the lower bound (the sum of finish days and the teams may not be
+    // proven).
+    bool finishOptimal = false;
     std::optional<int> lowerBoundDays;  // no schedule can finish sooner than this
     // Why there is no schedule (none when there is one). withdrawal is set when
     // one of the result label's rules took it away; reason holds the words
@@ -126,13 +135,13 @@ ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem
 // "Slot 1: January 1, 1936 to January 17, 1936 (16 days): 10 Gun Drill, team 2 Team B".
 std::string ScheduleStepLine(const Catalogue& catalogue, const ScheduleStep& step, const MonthNameList& monthNames);
 
-// The last line: "Finished on January 29, 1936 (28 days), proven optimal", or
-// "..., not proven optimal: no schedule finishes in fewer than 25 days"; without
-// a schedule "No schedule: " and the reason.
-std::string ScheduleSummaryLine(const ScheduleResult& result, const MonthNameList& monthNames);
-
 // The first goal, known or blueprint id that names no technology of the
 // catalogue, for callers that refuse such input (the command-line tool).
 std::optional<int> FirstUnknownTechId(const Catalogue& catalogue, const ScheduleProblem& problem);
+
+// The gap between a finish and the lower bound in whole percent of the bound,
+// rounded up; 0 when the finish is at the bound, -1 when the bound is 0 and
+// the finish is not.
+int ScheduleGapPercent(int totalDays, int lowerBoundDays);
 
 }  // namespace vra

@@ -5,6 +5,7 @@
 
 #include "gamedata/catalogue.h"
 #include "research/calendar.h"
+#include "research/finish_date.h"
 
 namespace vra::schedule_search {
 
@@ -127,6 +128,9 @@ int Instance::Days(int step, int team, int day) {
 
 void Instance::Prepare(bool onlyAvailable) {
     const long long startDay = AbsoluteDay(start);
+    // 30 December of the last year the calendar counts.
+    lastStartDay =
+        ClampDay(AbsoluteDay(GameDate{static_cast<int>(kHighestYear), kMonthsPerYear, kDaysPerMonth, 0}) - startDay);
     const int n = Steps(), teams = Teams();
     constantFrom.assign(static_cast<size_t>(n), 0);
     for (int j = 0; j < n; ++j) {
@@ -137,6 +141,8 @@ void Instance::Prepare(bool onlyAvailable) {
     windowFrom.assign(static_cast<size_t>(n * teams), 0);
     windowUntil.assign(static_cast<size_t>(n * teams), 0);
     minDays.assign(static_cast<size_t>(n), kNever);
+    minDaysUnlimited.assign(static_cast<size_t>(n), kNever);
+    int latestFrom = 0;
     for (int k = 0; k < teams; ++k) {
         const TechTeam& team = catalogue->TeamAt(teamPosition[static_cast<size_t>(k)]);
         // The team list's date filter: available from StartYear up to, not
@@ -177,12 +183,26 @@ void Instance::Prepare(bool onlyAvailable) {
             windowFrom[at] = std::max(teamFrom, limitFrom);
             windowUntil[at] = std::min(teamUntil, limitUntil);
             if (windowFrom[at] < windowUntil[at]) {
-                // The days move one way only: the fewest lie at an end.
-                const int fewest = std::min(Days(j, k, windowFrom[at]), Days(j, k, windowUntil[at] - 1));
-                minDays[static_cast<size_t>(j)] = std::min(minDays[static_cast<size_t>(j)], fewest);
+                latestFrom = std::max(latestFrom, windowFrom[at]);
+                minDaysUnlimited[static_cast<size_t>(j)] =
+                    std::min(minDaysUnlimited[static_cast<size_t>(j)], FewestIn(j, k, windowFrom[at], windowUntil[at]));
+            }
+            // No step starts after the calendar's last start day.
+            windowUntil[at] = std::min(windowUntil[at], lastStartDay + 1);
+            if (windowFrom[at] < windowUntil[at]) {
+                minDays[static_cast<size_t>(j)] =
+                    std::min(minDays[static_cast<size_t>(j)], FewestIn(j, k, windowFrom[at], windowUntil[at]));
             }
         }
     }
+    // Steps placed as early as they can go start by the latest window's
+    // opening plus every step's days one after another.
+    yearLimitNear = lastStartDay < static_cast<long long>(latestFrom) + static_cast<long long>(n) * kDayLimit;
+}
+
+int Instance::FewestIn(int step, int team, int from, int until) {
+    // The days move one way only along the start days: the fewest lie at an end.
+    return std::min(Days(step, team, from), Days(step, team, until - 1));
 }
 
 // ---- schedules ----
@@ -286,29 +306,34 @@ public:
 
     // Bounds on the last finish and the sum of finish days of any completion
     // of the current node; false when some step cannot be placed at all.
-    bool Bound(long long& makespan, long long& sumFinish, int* blocked = nullptr) {
+    //
+    // upTo: only completions finishing by that day count (a step of theirs
+    // starts by upTo at the latest), kNever for all.
+    bool Bound(long long& makespan, long long& sumFinish, int* blocked = nullptr, int upTo = kNever) {
         const int base = std::max(lastStart_, SlotFree());  // every later step starts on or after this
         makespan = maxFinish_;
         sumFinish = sumFinish_;
         long long work = 0;
+        // Steps are numbered after their prerequisites: lbFinish_ of every
+        // prerequisite is known when a step is reached.
         for (int j = 0; j < n_; ++j) {
             if (placed_[static_cast<size_t>(j)]) continue;
             int earliest = base;
-            const int p = in_.prerequisite[static_cast<size_t>(j)];
-            if (p >= 0)
+            for (int p : in_.prerequisites[static_cast<size_t>(j)])
                 earliest = std::max(earliest, placed_[static_cast<size_t>(p)] ? place_[static_cast<size_t>(p)].finish
                                                                               : lbFinish_[static_cast<size_t>(p)]);
             long long fewest = kNever;
             int shortest = kNever;
             for (int k = 0; k < teams_; ++k) {
                 const int s = std::max({earliest, teamFree_[static_cast<size_t>(k)], in_.From(j, k)});
-                const int until = in_.Until(j, k);
+                const int until = std::min(in_.Until(j, k), upTo >= kNever ? kNever : upTo + 1);
                 if (s >= until) continue;
                 // Finishing is monotone in the start: no start from s on ends sooner.
                 const int days = in_.Days(j, k, s);
                 fewest = std::min<long long>(fewest, s + days);
-                // The days move one way along the start days: the fewest from s
-                // on are at s or at the last start day that still matters.
+                // The days move one way along the start days: the fewest of
+                // the starts the step could have (s to the last one that still
+                // counts) are at one of the two ends.
                 const int last = std::min(until - 1, std::max(s, in_.constantFrom[static_cast<size_t>(j)]));
                 shortest = std::min({shortest, days, in_.Days(j, k, last)});
             }
@@ -362,7 +387,7 @@ private:
         }
         if (!budget_.Spend(BoundCost())) return false;
         long long makespan = 0, sumFinish = 0;
-        if (!Bound(makespan, sumFinish)) return true;
+        if (!Bound(makespan, sumFinish, nullptr, best_.valid ? static_cast<int>(best_.makespan) : kNever)) return true;
         if (best_.valid) {
             const auto mine = std::make_tuple(makespan, sumFinish, usedTeams_);
             const auto theirs = std::make_tuple(best_.makespan, best_.sumFinish, best_.teams);
@@ -373,10 +398,11 @@ private:
         long long tries = 0;
         for (int j = 0; j < n_; ++j) {
             if (placed_[static_cast<size_t>(j)]) continue;
-            const int p = in_.prerequisite[static_cast<size_t>(j)];
-            if (p >= 0 && !placed_[static_cast<size_t>(p)]) continue;
+            const auto& needs = in_.prerequisites[static_cast<size_t>(j)];
+            if (std::any_of(needs.begin(), needs.end(), [&](int p) { return !placed_[static_cast<size_t>(p)]; }))
+                continue;
             int low = lastStep_ < 0 ? 0 : (j > lastStep_ ? lastStart_ : lastStart_ + 1);
-            if (p >= 0) low = std::max(low, place_[static_cast<size_t>(p)].finish);
+            for (int p : needs) low = std::max(low, place_[static_cast<size_t>(p)].finish);
             low = std::max(low, SlotFree());
             for (int k = 0; k < teams_; ++k) {
                 ++tries;
@@ -461,12 +487,12 @@ private:
 
 }  // namespace
 
-int LowerBound(Instance& instance, int* blockedStep) {
+int LowerBound(Instance& instance, int* blockedStep, int upTo) {
     Schedule none;
     Budget budget(0, nullptr);  // the bound spends nothing
     BranchAndBound root(instance, budget, none);
     long long makespan = 0, sumFinish = 0;
-    if (!root.Bound(makespan, sumFinish, blockedStep)) return -1;
+    if (!root.Bound(makespan, sumFinish, blockedStep, upTo)) return -1;
     return static_cast<int>(std::min<long long>(makespan, kNever));
 }
 
@@ -500,8 +526,9 @@ public:
         std::vector<int> use(static_cast<size_t>(teams_), 0);
         if (chosen) chosen->assign(static_cast<size_t>(n_), -1);
         for (int j : order) {
-            const int p = in_.prerequisite[static_cast<size_t>(j)];
-            const int low = p >= 0 ? s.steps[static_cast<size_t>(p)].finish : 0;
+            int low = 0;
+            for (int p : in_.prerequisites[static_cast<size_t>(j)])
+                low = std::max(low, s.steps[static_cast<size_t>(p)].finish);
             const int fixed = teams[static_cast<size_t>(j)];
             Placement bestPlace;
             for (int k = fixed >= 0 ? fixed : 0; k < (fixed >= 0 ? fixed + 1 : teams_); ++k) {
@@ -598,23 +625,36 @@ private:
     std::vector<int> points_;
 };
 
-// A prerequisite-respecting order: among the steps whose prerequisite is
-// already in the order, the one with the smallest key (ties: lower number).
+// A prerequisite-respecting order: among the steps whose prerequisites are
+// all in the order already, the one with the smallest key (ties: lower number).
 template <typename Key>
 std::vector<int> PriorityOrder(const Instance& in, Key key) {
     const int n = in.Steps();
     std::vector<int> order;
-    std::vector<char> done(static_cast<size_t>(n), 0);
-    while (static_cast<int>(order.size()) < n) {
-        int pick = -1;
-        for (int j = 0; j < n; ++j) {
-            if (done[static_cast<size_t>(j)]) continue;
-            const int p = in.prerequisite[static_cast<size_t>(j)];
-            if (p >= 0 && !done[static_cast<size_t>(p)]) continue;
-            if (pick < 0 || key(j) < key(pick)) pick = j;
-        }
-        done[static_cast<size_t>(pick)] = 1;
+    order.reserve(static_cast<size_t>(n));
+    // Steps become ready once their last prerequisite is in the order.
+    std::vector<int> waiting(static_cast<size_t>(n), 0);
+    std::vector<std::vector<int>> dependants(static_cast<size_t>(n));
+    for (int j = 0; j < n; ++j) {
+        waiting[static_cast<size_t>(j)] = static_cast<int>(in.prerequisites[static_cast<size_t>(j)].size());
+        for (int p : in.prerequisites[static_cast<size_t>(j)]) dependants[static_cast<size_t>(p)].push_back(j);
+    }
+    auto later = [&](int a, int b) { return std::make_pair(key(b), b) < std::make_pair(key(a), a); };
+    std::vector<int> ready;
+    for (int j = 0; j < n; ++j)
+        if (!waiting[static_cast<size_t>(j)]) ready.push_back(j);
+    std::make_heap(ready.begin(), ready.end(), later);
+    while (!ready.empty()) {
+        std::pop_heap(ready.begin(), ready.end(), later);
+        const int pick = ready.back();
+        ready.pop_back();
         order.push_back(pick);
+        for (int d : dependants[static_cast<size_t>(pick)]) {
+            if (--waiting[static_cast<size_t>(d)] == 0) {
+                ready.push_back(d);
+                std::push_heap(ready.begin(), ready.end(), later);
+            }
+        }
     }
     return order;
 }
@@ -636,8 +676,7 @@ Schedule Heuristic(Instance& in, Budget& budget) {
     std::vector<int> dependants(static_cast<size_t>(n), 0);
     for (int j = n - 1; j >= 0; --j) {
         tail[static_cast<size_t>(j)] += in.minDays[static_cast<size_t>(j)];
-        const int p = in.prerequisite[static_cast<size_t>(j)];
-        if (p >= 0) {
+        for (int p : in.prerequisites[static_cast<size_t>(j)]) {
             tail[static_cast<size_t>(p)] = std::max(tail[static_cast<size_t>(p)], tail[static_cast<size_t>(j)]);
             dependants[static_cast<size_t>(p)] += 1 + dependants[static_cast<size_t>(j)];
         }
@@ -673,8 +712,7 @@ Schedule Heuristic(Instance& in, Budget& budget) {
     std::vector<int> position(static_cast<size_t>(n));
     std::vector<std::vector<int>> children(static_cast<size_t>(n));
     for (int j = 0; j < n; ++j)
-        if (in.prerequisite[static_cast<size_t>(j)] >= 0)
-            children[static_cast<size_t>(in.prerequisite[static_cast<size_t>(j)])].push_back(j);
+        for (int p : in.prerequisites[static_cast<size_t>(j)]) children[static_cast<size_t>(p)].push_back(j);
     long long sinceBetter = 0;
     int forced = 0;
     while (!budget.Stopped()) {
@@ -688,8 +726,9 @@ Schedule Heuristic(Instance& in, Budget& budget) {
             tryTeam[static_cast<size_t>(j)] = k;
         } else {
             for (int i = 0; i < n; ++i) position[static_cast<size_t>(order[static_cast<size_t>(i)])] = i;
-            const int p = in.prerequisite[static_cast<size_t>(j)];
-            int lo = p >= 0 ? position[static_cast<size_t>(p)] + 1 : 0;
+            int lo = 0;
+            for (int p : in.prerequisites[static_cast<size_t>(j)])
+                lo = std::max(lo, position[static_cast<size_t>(p)] + 1);
             int hi = n - 1;
             for (int c : children[static_cast<size_t>(j)]) hi = std::min(hi, position[static_cast<size_t>(c)] - 1);
             const int from = position[static_cast<size_t>(j)];

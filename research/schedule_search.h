@@ -41,18 +41,25 @@ struct Instance {
     const Catalogue* catalogue = nullptr;
     GameDate start;
     int slotCount = 1;
-    ResearchModifiers modifiers;    // hasBlueprint is set per step
-    std::vector<int> techPosition;  // per step
-    std::vector<int> prerequisite;  // per step: the step it needs first, or -1
-    std::vector<bool> blueprint;    // per step
-    std::vector<int> teamPosition;  // per team of the country
-    std::vector<int> teamClass;     // teams of one class research alike (skill, specialties, years)
-    std::vector<int> constantFrom;  // per step: from this day on the days no longer depend on the start
+    ResearchModifiers modifiers;                  // hasBlueprint is set per step
+    std::vector<int> techPosition;                // per step
+    std::vector<std::vector<int>> prerequisites;  // per step: the steps it needs first (each once)
+    std::vector<bool> blueprint;                  // per step
+    std::vector<int> teamPosition;                // per team of the country
+    std::vector<int> teamClass;                   // teams of one class research alike (skill, specialties, years)
+    std::vector<int> constantFrom;                // per step: from this day on the days no longer depend on the start
+    // The last day on which any step may start: 30 December 999999, the last
+    // start the finish date allows (a step may finish after it).
+    int lastStartDay = kNever;
+    // The last start day may keep some schedule from being made: it comes
+    // before every step could have started and run one after another.
+    bool yearLimitNear = false;
     // Per (step, team), at [step * teams + team]: the days on which the team may
     // start the step ([from, until); from >= until when never): its available
     // years and the days from which it finishes within the day limit.
     std::vector<int> windowFrom, windowUntil;
-    std::vector<int> minDays;  // per step: fewest days over its teams and possible start days
+    std::vector<int> minDays;           // per step: fewest days over its teams and possible start days
+    std::vector<int> minDaysUnlimited;  // the same without the last start day
 
     int Steps() const { return static_cast<int>(techPosition.size()); }
     int Teams() const { return static_cast<int>(teamPosition.size()); }
@@ -64,6 +71,8 @@ struct Instance {
     // The date of a day.
     GameDate DateOf(int day) const;
 
+    // The fewest days of the step with the team over the start days [from, until).
+    int FewestIn(int step, int team, int from, int until);
     // Works out the windows and the fewest days; call once the fields above
     // are filled.
     void Prepare(bool onlyAvailable);
@@ -120,9 +129,14 @@ private:
 };
 
 // A lower bound on the last finish of any schedule (the longest prerequisite
-// chain and the total work over the slots); -1 when no schedule can exist,
-// blockedStep then receiving a step that no team can start in time.
-int LowerBound(Instance& instance, int* blockedStep = nullptr);
+// path and the total work over the slots, each step's days taken as the
+// fewest over its teams and the start days it could have); -1 when no
+// schedule can exist, blockedStep then receiving a step that no team can
+// start in time. With `upTo`, the bound of the schedules that finish by that
+// day (the best one found): no step of them starts later, which can only
+// raise the bound; it is a bound for the optimum as long as some schedule
+// finishes by `upTo`.
+int LowerBound(Instance& instance, int* blockedStep = nullptr, int upTo = kNever);
 
 // List scheduling with several priority rules, then local search over the
 // order and the teams; keeps the best schedule found within the budget.

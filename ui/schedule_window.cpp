@@ -30,6 +30,7 @@
 #include <cmath>
 
 #include "formats/schedule_json.h"
+#include "formats/schedule_text.h"
 #include "gamedata/catalogue.h"
 #include "gamedata/game_folder.h"
 #include "platform/safe_file.h"
@@ -96,6 +97,7 @@ ScheduleAnswer ComputeScheduleAnswer(const Catalogue& catalogue, const ScheduleP
         a.finish = r.finish;
         a.totalDays = r.totalDays;
         a.optimal = r.optimal;
+        a.finishOptimal = r.finishOptimal;
         a.lowerBoundDays = r.lowerBoundDays.value_or(0);
     } else {
         a.reason = r.reason.value_or(std::string());
@@ -423,6 +425,20 @@ QString ScheduleWindow::TechText(int techId) const {
     return FromGame(main_.catalogue().TechAt(position).Name);
 }
 
+QString ScheduleWindow::PrerequisitesText(int techId) const {
+    const int position = TechPositionOfId(main_.catalogue(), techId);
+    if (!position) return QStringLiteral("This game has no technology %1.").arg(techId);
+    // The whole `required` list, in the game file's order.
+    QStringList names;
+    for (int id : main_.catalogue().TechAt(position).RequiredIds) {
+        const int required = TechPositionOfId(main_.catalogue(), id);
+        names << (required ? QStringLiteral("%1 (%2)").arg(FromGame(main_.catalogue().TechAt(required).Name)).arg(id)
+                           : QStringLiteral("%1 (not a technology of this game)").arg(id));
+    }
+    if (names.isEmpty()) return QStringLiteral("Requires no other technology.");
+    return QStringLiteral("Requires: %1").arg(names.join(QStringLiteral(", ")));
+}
+
 QString ScheduleWindow::TeamText(int teamId) const {
     const int position = TeamPositionOfId(main_.catalogue(), teamId);
     if (!position) return QStringLiteral("team %1").arg(teamId);
@@ -440,6 +456,7 @@ void ScheduleWindow::FillGoals() {
     for (int id : choices_.goals) {
         auto* item = new QListWidgetItem(TechText(id), lstGoals);
         item->setData(kIdRole, id);
+        item->setToolTip(PrerequisitesText(id));
         if (!TechPositionOfId(main_.catalogue(), id)) {
             QFont italic = item->font();
             italic.setItalic(true);
@@ -518,6 +535,12 @@ void ScheduleWindow::StartCompute() {
     }
     const ScheduleProblem problem = CurrentProblem();
     if (haveProblem_ && problem == lastProblem_) {
+        // The same problem; the goal list may still have changed (a goal
+        // this game lacks added or removed), which the header counts.
+        if (hasAnswer_) {
+            lblSummary->setText(SummaryText());
+            if (answer_.steps.empty()) chart->SetMessage(lblSummary->text());
+        }
         UpdateBusy();
         return;
     }
@@ -599,24 +622,43 @@ void ScheduleWindow::UpdateBusy() {
 
 // --- the answer ---
 
+QStringList ScheduleWindow::GoalsNotInGame() const {
+    QStringList missing;
+    for (int id : choices_.goals)
+        if (!TechPositionOfId(main_.catalogue(), id)) missing << QStringLiteral("technology %1").arg(id);
+    return missing;
+}
+
 QString ScheduleWindow::SummaryText() const {
-    if (lastProblem_.goalIds.empty()) {
+    if (choices_.goals.empty()) {
         return QStringLiteral(
             "No goals. Add technologies with Plan > Add Goal (Ctrl+G) in the main window, or with "
             "\"Add Goal\" in the context menu of its technology list.");
     }
+    if (lastProblem_.goalIds.empty()) {
+        // Every goal listed is one the open game does not have.
+        const QStringList missing = GoalsNotInGame();
+        if (missing.size() == 1)
+            return QStringLiteral("No schedule: the goal, %1, is not in this game.").arg(missing.first());
+        return QStringLiteral("No schedule: none of the %1 goals is in this game (%2).")
+            .arg(missing.size())
+            .arg(missing.join(QStringLiteral(", ")));
+    }
     if (!answer_.reason.empty() || !answer_.finish) {
         return QStringLiteral("No schedule: ") + FromGame(answer_.reason);
     }
-    QString text =
-        QStringLiteral("All goals researched on %1 (%2 days), ").arg(DateText(*answer_.finish)).arg(answer_.totalDays);
-    if (answer_.optimal || answer_.totalDays <= answer_.lowerBoundDays) {
-        text += QStringLiteral("optimal.");
-    } else if (answer_.lowerBoundDays > 0) {
-        const double gap = 100.0 * (answer_.totalDays - answer_.lowerBoundDays) / answer_.lowerBoundDays;
-        text += QStringLiteral("within %1% of the best possible.").arg(static_cast<int>(std::ceil(gap)));
-    } else {
-        text += QStringLiteral("the best schedule found.");
+    // The same words as the command line's last line.
+    QString text = QStringLiteral("All goals researched on %1 (%2 days), %3.")
+                       .arg(DateText(*answer_.finish))
+                       .arg(answer_.totalDays)
+                       .arg(FromGame(ScheduleProofWords(answer_.optimal, answer_.finishOptimal, answer_.totalDays,
+                                                        answer_.lowerBoundDays)));
+    if (const QStringList missing = GoalsNotInGame(); !missing.isEmpty()) {
+        text += QStringLiteral(" %1 of the %2 goals %3 not in this game: %4.")
+                    .arg(missing.size())
+                    .arg(choices_.goals.size())
+                    .arg(missing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
+                    .arg(missing.join(QStringLiteral(", ")));
     }
     return text;
 }

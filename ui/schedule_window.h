@@ -48,6 +48,7 @@ struct ScheduleAnswer {
     std::optional<GameDate> finish;   // the last goal's finish
     int totalDays = 0;
     bool optimal = false;
+    bool finishOptimal = false;
     int lowerBoundDays = 0;
     std::string reason;              // why there is no schedule; empty when there is one
     std::vector<std::string> notes;  // repeated goals ignored, cycles broken ...
@@ -162,6 +163,8 @@ private:
     QString TeamText(int teamId) const;
     QString DateText(const GameDate& date) const;
     QString SummaryText() const;
+    QStringList GoalsNotInGame() const;  // the goals the open game has no technology for
+    QString PrerequisitesText(int techId) const;
     void AskAndExportCsv();
     void AskAndSavePng();
     void OnTableSelection();

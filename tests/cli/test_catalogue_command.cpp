@@ -54,9 +54,11 @@ TEST(CatalogueCommand, PrintsTheWholeCatalogue) {
     EXPECT_EQ(j["countries"], Json::parse(R"([{"tag":"GER","name":"Deutschland"},{"tag":"FRA","name":"Frankreich"}])"));
     EXPECT_EQ(j["techs"], Json::parse(R"([
         {"index":1,"id":10,"category":"Infanterie","name":"Gewähr €","year":1937,"difficulty":0,"componentType":"",
-         "isComponent":false,"doubleTime":false,"researchMod":4,"requiredId":5},
+         "isComponent":false,"doubleTime":false,"researchMod":4,"requiredId":5,
+         "requiredIds":[5]},
         {"index":2,"id":11,"category":"Infanterie","name":"Lauf","year":0,"difficulty":3,"componentType":"spec_a",
-         "isComponent":true,"doubleTime":true,"researchMod":0,"requiredId":0}])"));
+         "isComponent":true,"doubleTime":true,"researchMod":0,"requiredId":0,
+         "requiredIds":[]}])"));
     EXPECT_EQ(j["teams"], Json::parse(R"([{"index":1,"id":7,"name":"Müller","countryTag":"GER","picture":"pic",
         "skill":1,"startYear":1936,"endYear":1944,"specialties":["spec_a","","spec_c","",""]}])"));
     EXPECT_EQ(j["blueprintBonus"], "10.0");

@@ -262,7 +262,8 @@ TEST_F(ResearchCommands, UsageFaults) {
         {Days("999"), "999"},
         {Days("abc"), "abc"},
         {Days("101", {"--tech", "9999"}), "9999"},
-        {Days("101", {"--tech", "5031"}), "5031"},  // a component, not a technology
+        {Days("101", {"--tech", "5031"}), "days: 5031 is a component of Field Gun (5030), not a technology"},
+        {Rank("1", {"--tech", "5031"}), "rank: 5031 is a component of Field Gun (5030), not a technology"},
         {Days("101", {"--month", "13"}), "--month must be 1 to 12"},
         {Days("101", {"--month", "abc"}), "--month must be 1 to 12"},
         {Days("101", {"--day", "0"}), "--day must be 1 to 30"},

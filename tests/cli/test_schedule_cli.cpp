@@ -1,10 +1,12 @@
 // The `schedule` command on a small game folder made for each test.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "formats/schedule_text.h"
 #include "support/files.h"
 #include "support/process.h"
 
@@ -78,7 +80,7 @@ TEST_F(ScheduleCommand, TextOneLinePerStepAndTheFinish) {
               "Slot 1: January 1, 1936 to January 17, 1936 (16 days): 10 Gun Drill, team 2 Team B\n"
               "Slot 2: January 1, 1936 to January 13, 1936 (12 days): 30 Field Radio, team 1 Team A\n"
               "Slot 1: January 17, 1936 to January 29, 1936 (12 days): 20 Radio Sights, team 1 Team A\n"
-              "Finished on January 29, 1936 (28 days), proven optimal\n");
+              "Finished on January 29, 1936 (28 days), optimal\n");
     EXPECT_EQ(run.err, "");
 }
 
@@ -89,7 +91,8 @@ TEST_F(ScheduleCommand, JsonMembers) {
     const json j = json::parse(run.out);
     std::vector<std::string> keys;
     for (auto it = ordered.begin(); it != ordered.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"steps", "finish", "totalDays", "optimal", "lowerBoundDays", "reason"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"steps", "finish", "totalDays", "optimal", "finishOptimal",
+                                              "lowerBoundDays", "reason"}));
     ASSERT_EQ(j["steps"].size(), 3u);
     const json& first = j["steps"][0];
     std::vector<std::string> stepKeys;
@@ -106,6 +109,7 @@ TEST_F(ScheduleCommand, JsonMembers) {
     EXPECT_EQ(j["finish"], json({{"year", 1936}, {"month", 1}, {"day", 29}}));
     EXPECT_EQ(j["totalDays"], 28);
     EXPECT_EQ(j["optimal"], true);
+    EXPECT_EQ(j["finishOptimal"], true);
     EXPECT_LE(j["lowerBoundDays"].get<int>(), 28);
     EXPECT_EQ(j["reason"], nullptr);
 }
@@ -115,13 +119,37 @@ TEST_F(ScheduleCommand, NotesGoToStandardErrorAlsoWithJson) {
         {"--slots", "1", "--goal", "20", "--goal", "20", "--goal", "30", "--known", "30", "--goal", "40", "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err,
-              "Note: goal 20 is given more than once; the repeat is ignored\n"
-              "Note: goal 30 is already researched; it is dropped\n"
-              "Note: prerequisite loop: technology 50 requires 40, which itself needs 50 first; that requirement "
-              "is ignored\n");
+              "Note: goal Radio Sights (20) is given more than once; the repeat is ignored\n"
+              "Note: goal Field Radio (30) is already researched; it is dropped\n"
+              "Note: prerequisite loop: Loop B (50) requires Loop A (40), which itself needs Loop B (50) first; that "
+              "requirement is ignored\n");
     const json j = json::parse(run.out);
     EXPECT_EQ(j["steps"].size(), 4u);  // 10, 20, 50, 40
     EXPECT_EQ(j["reason"], nullptr);
+}
+
+// Every id of a `required` list counts, also across files; a loop between
+// two files is broken where the walk closes it, and the note names both.
+TEST_F(ScheduleCommand, EveryRequiredIdAndALoopAcrossFiles) {
+    auto file = [](int id, const char* name, const char* required) {
+        return CrLf({"technology = {", "\tname = TECH_CAT", "\tapplication = {",
+                     ("\t\tid = " + std::to_string(id)).c_str(), (std::string("\t\tname = \"") + name + "\"").c_str(),
+                     "\t\tyear = 1936", "\t\tcomponent = {", "\t\t\ttype = artillery", "\t\t\tdifficulty = 3", "\t\t}",
+                     required, "\t}", "}"});
+    };
+    dir_.Write("db/tech/more.txt", file(60, "Loop C", "\t\trequired = { 70 10 30 }"));
+    dir_.Write("db/tech/zmore.txt", file(70, "Loop D", "\t\trequired = { 60 }"));
+    const RunResult run = Cli({"--slots", "3", "--goal", "60", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "Note: prerequisite loop: Loop D (70) requires Loop C (60), which itself needs Loop D (70) first; that "
+              "requirement is ignored\n");
+    const json j = json::parse(run.out);
+    std::map<int, json> steps;
+    for (const json& s : j["steps"]) steps[s["techId"].get<int>()] = s;
+    ASSERT_EQ(steps.size(), 4u);  // 70, 10, 30 and 60
+    auto day = [](const json& d) { return d["month"].get<int>() * 30 + d["day"].get<int>(); };
+    for (int before : {70, 10, 30}) EXPECT_GE(day(steps[60]["start"]), day(steps[before]["finish"])) << before;
 }
 
 TEST_F(ScheduleCommand, NoScheduleSaysWhy) {
@@ -134,7 +162,9 @@ TEST_F(ScheduleCommand, NoScheduleSaysWhy) {
         {{"--blueprint-for", "10", "--blueprint-bonus", "0"}, "the blueprint bonus is 0"},
         {{"--year", "1849"}, "the year is below 1850"},
         {{"--difficulty-adjustment", "-1"}, "the difficulty adjustment is -1"},
-        {{"--research-modifier", "0.0001"}, "no team of GER can finish technology 10 within 9998 days"},
+        {{"--research-modifier", "0.0001"}, "no team of GER can finish Gun Drill (10) within 9998 days"},
+        // Gun Drill from 20 December takes 12 days at the soonest: Radio Sights would start in the year 1000000.
+        {{"--year", "999999", "--month", "12", "--day", "20"}, "a step would start after the year 999999"},
         {{"--country", "usa"}, "USA has no research teams"},
     };
     for (const auto& c : cases) {
@@ -152,6 +182,7 @@ TEST_F(ScheduleCommand, NoScheduleSaysWhy) {
         EXPECT_EQ(j["finish"], nullptr) << c.reason;
         EXPECT_EQ(j["totalDays"], nullptr) << c.reason;
         EXPECT_EQ(j["optimal"], false) << c.reason;
+        EXPECT_EQ(j["finishOptimal"], false) << c.reason;
     }
     // A blueprint bonus of 0 without a blueprint in the plan withdraws nothing.
     EXPECT_EQ(json::parse(Cli({"--slots", "2", "--goal", "20", "--blueprint-bonus", "0", "--json"}).out)["reason"],
@@ -175,10 +206,34 @@ TEST_F(ScheduleCommand, BadInputIsStatusTwo) {
     for (const auto& c : cases) {
         const RunResult run = Cli(c);
         EXPECT_EQ(run.status, 2) << c.back();
+        if (c.back() == "21") {
+            EXPECT_EQ(run.err,
+                      "research-assistant-cli: schedule: 21 is a component of Radio Sights (20), not a "
+                      "technology\n");
+        }
         EXPECT_EQ(run.out, "") << c.back();
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_EQ(run.err.rfind("research-assistant-cli: schedule: ", 0), 0u) << run.err;
     }
+}
+
+// One wording of what is proven, for the tool and the window alike.
+TEST(ScheduleWords, WhatIsProven) {
+    struct Case {
+        bool optimal, finishOptimal;
+        int totalDays, lowerBoundDays;
+        const char* words;
+    };
+    const Case cases[] = {
+        {true, true, 99, 99, "optimal"},
+        {false, true, 99, 99, "earliest possible finish"},
+        {false, true, 99, 90, "earliest possible finish"},  // the exact search proved the finish
+        {false, false, 792, 746, "within 7% of the best possible"},
+        {false, false, 101, 100, "within 1% of the best possible"},
+        {false, false, 10, 0, "the best schedule found"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScheduleProofWords(c.optimal, c.finishOptimal, c.totalDays, c.lowerBoundDays), c.words) << c.words;
 }
 
 TEST_F(ScheduleCommand, BudgetAndHelp) {
@@ -188,7 +243,12 @@ TEST_F(ScheduleCommand, BudgetAndHelp) {
     ASSERT_EQ(a.status, 0) << a.err;
     EXPECT_EQ(a.out, b.out);
     EXPECT_NE(a.out.find("Finished on "), std::string::npos) << a.out;
-    EXPECT_NE(a.out.find(", not proven optimal: no schedule finishes in fewer than "), std::string::npos) << a.out;
+    // The words follow the JSON's two flags.
+    const json j = json::parse(
+        Cli({"--slots", "2", "--goal", "20", "--goal", "30", "--goal", "40", "--budget", "1", "--json"}).out);
+    const std::string words = ScheduleProofWords(j["optimal"], j["finishOptimal"], j["totalDays"], j["lowerBoundDays"]);
+    EXPECT_NE(a.out.find("days), " + words + "\n"), std::string::npos) << a.out;
+    EXPECT_EQ(a.out.find("not proven"), std::string::npos) << a.out;
 
     const RunResult help = testing::RunCli({"--game-folder", dir_.Path(), "schedule", "--help"});
     EXPECT_EQ(help.status, 0);

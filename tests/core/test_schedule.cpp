@@ -22,10 +22,17 @@ namespace {
 
 using namespace vra::testing;
 
+// Sets a technology's `required` list (the last id is the one kept for the tree).
+void SetRequired(Catalogue& c, int position, const std::vector<int>& required) {
+    TechEntry& tech = c.Techs[static_cast<size_t>(position - 1)];
+    tech.RequiredIds = required;
+    tech.RequiredId = required.empty() ? 0 : required.back();
+}
+
 // A technology of one component (easy to work out by hand).
-int AddOneComponentTech(Catalogue& c, int id, int year, const char* type, int required = 0) {
+int AddOneComponentTech(Catalogue& c, int id, int year, const char* type, std::vector<int> required = {}) {
     const int position = AddTech(c.Techs, id, "Tech " + std::to_string(id), year, {{type, 3}});
-    c.Techs[static_cast<size_t>(position - 1)].RequiredId = required;
+    SetRequired(c, position, required);
     return position;
 }
 
@@ -52,9 +59,9 @@ int ModelDays(const Catalogue& c, const ScheduleProblem& p, int techPosition, in
 
 // Every rule a schedule must keep, recomputed from the catalogue: the steps
 // (each goal and its unresearched prerequisites), days and dates, the
-// prerequisite, team, slot and team-year rules, start order and the totals.
-// ignoredRequirements: technologies whose requirement closes a loop (the
-// schedule leaves it out).
+// prerequisite (every one listed), team, slot and team-year rules, start
+// order and the totals. ignoredRequirements: technologies whose requirement
+// closes a loop (the schedule leaves it out).
 void ExpectFeasible(const Catalogue& c, const ScheduleProblem& p, const ScheduleResult& r, const std::string& what,
                     const std::set<int>& ignoredRequirements = {}) {
     ASSERT_TRUE(r.HasSchedule()) << what << ": " << r.reason.value_or("");
@@ -65,15 +72,18 @@ void ExpectFeasible(const Catalogue& c, const ScheduleProblem& p, const Schedule
     // The steps are exactly the goals and their prerequisites not yet researched.
     std::set<int> wanted;
     const std::set<int> known(p.knownIds.begin(), p.knownIds.end());
-    for (int goal : p.goalIds) {
-        for (int id = goal; id != 0 && !known.count(id) && !wanted.count(id);) {
-            int position = 0;
-            for (size_t i = 0; i < c.Techs.size() && !position; ++i)
-                if (!c.Techs[i].IsComponent && c.Techs[i].Id == id) position = static_cast<int>(i + 1);
-            if (!position) break;
-            wanted.insert(id);
-            id = c.TechAt(position).RequiredId;
-        }
+    auto positionOf = [&](int id) {
+        for (size_t i = 0; i < c.Techs.size(); ++i)
+            if (!c.Techs[i].IsComponent && c.Techs[i].Id == id) return static_cast<int>(i + 1);
+        return 0;
+    };
+    std::vector<int> toVisit(p.goalIds.begin(), p.goalIds.end());
+    while (!toVisit.empty()) {
+        const int id = toVisit.back();
+        toVisit.pop_back();
+        const int position = positionOf(id);
+        if (!position || known.count(id) || !wanted.insert(id).second) continue;
+        for (int required : c.TechAt(position).RequiredIds) toVisit.push_back(required);
     }
     std::set<int> got;
     for (const auto& s : r.steps) got.insert(s.techId);
@@ -97,9 +107,10 @@ void ExpectFeasible(const Catalogue& c, const ScheduleProblem& p, const Schedule
         if (p.onlyAvailable) {
             EXPECT_TRUE(TeamAvailable(c.TeamAt(s.teamPosition), s.start.Year)) << at;
         }
-        const int required = c.TechAt(s.techPosition).RequiredId;
-        if (byTech.count(required) && !ignoredRequirements.count(s.techId)) {
-            EXPECT_GE(s.startDay, byTech[required]->finishDay) << at;
+        for (int required : c.TechAt(s.techPosition).RequiredIds) {
+            if (byTech.count(required) && !ignoredRequirements.count(s.techId)) {
+                EXPECT_GE(s.startDay, byTech[required]->finishDay) << at << " needs " << required;
+            }
         }
         EXPECT_GE(s.slot, 1) << at;
         EXPECT_LE(s.slot, p.slotCount) << at;
@@ -141,9 +152,9 @@ void ExpectFeasible(const Catalogue& c, const ScheduleProblem& p, const Schedule
 // then Q (16-28), 28 days.
 Catalogue HandCatalogue() {
     Catalogue c;
-    AddOneComponentTech(c, 10, 1936, "artillery");        // P
-    AddOneComponentTech(c, 20, 1936, "electronics", 10);  // Q needs P
-    AddOneComponentTech(c, 30, 1936, "electronics");      // R
+    AddOneComponentTech(c, 10, 1936, "artillery");          // P
+    AddOneComponentTech(c, 20, 1936, "electronics", {10});  // Q needs P
+    AddOneComponentTech(c, 30, 1936, "electronics");        // R
     c.TechTeams.push_back(MakeTeam("Team A", 1, 9, {"artillery", "electronics"}));
     c.TechTeams.push_back(MakeTeam("Team B", 2, 5, {"artillery"}));
     return c;
@@ -187,6 +198,41 @@ TEST(Schedule, HandCheckedPlanGivesTheFirstStepToTheSlowerTeam) {
     EXPECT_EQ(one.teamCount, 1);
 }
 
+// Q needs both P and R. A takes 12 days for each; B 16 for P and 30 for R or
+// Q. With two slots the best gives R to A (0-12) and P to B (0-16): Q waits
+// for the slower P and runs 16-28 with A. Starting Q once R alone is done
+// (day 12) would break the rule; P first with A leaves R to B (30 days).
+TEST(Schedule, TwoPrerequisitesTheStepWaitsForTheSlower) {
+    Catalogue c;
+    AddOneComponentTech(c, 10, 1936, "artillery");              // P
+    AddOneComponentTech(c, 30, 1936, "electronics");            // R
+    AddOneComponentTech(c, 20, 1936, "electronics", {10, 30});  // Q needs P and R
+    AddOneComponentTech(c, 40, 1936, "electronics", {30, 30});  // a repeated id counts once
+    c.TechTeams.push_back(MakeTeam("Team A", 1, 9, {"artillery", "electronics"}));
+    c.TechTeams.push_back(MakeTeam("Team B", 2, 5, {"artillery"}));
+    ScheduleProblem p = BaseProblem();
+    p.slotCount = 2;
+    p.goalIds = {20};
+    const ScheduleResult r = ComputeSchedule(c, p);
+    ExpectFeasible(c, p, r, "two prerequisites");
+    EXPECT_TRUE(r.optimal);
+    EXPECT_TRUE(r.finishOptimal);
+    EXPECT_EQ(r.totalDays, 28);
+    ASSERT_EQ(r.steps.size(), 3u);
+    // Start order (same day: step order, P's walk first): P with B, R with A, then Q with A.
+    const std::tuple<int, int, int, int> expected[] = {{10, 2, 0, 16}, {30, 1, 0, 12}, {20, 1, 16, 28}};
+    for (size_t i = 0; i < 3; ++i) {
+        const auto& s = r.steps[i];
+        EXPECT_EQ(std::make_tuple(s.techId, s.teamId, s.startDay, s.finishDay), expected[i]) << i;
+    }
+    EXPECT_TRUE(r.notes.empty());
+
+    p.goalIds = {40};
+    const ScheduleResult repeated = ComputeSchedule(c, p);
+    ExpectFeasible(c, p, repeated, "repeated id");
+    EXPECT_EQ(repeated.steps.size(), 2u);
+}
+
 // ---- the exact search against a brute force ----
 
 struct Problem {
@@ -194,10 +240,11 @@ struct Problem {
     ScheduleProblem problem;
 };
 
-// Technologies of one or two components, each needing an earlier one or none,
-// all of them goals; teams with one or two specialties and a few years of
-// service; the early-research penalty of either sign.
-Problem RandomProblem(std::mt19937& rng, int steps, int teams, int slots, bool onlyAvailable) {
+// Technologies of one or two components, each needing an earlier one or none
+// (or up to `prerequisites` earlier ones), all of them goals; teams with one
+// or two specialties and a few years of service; the early-research penalty
+// of either sign.
+Problem RandomProblem(std::mt19937& rng, int steps, int teams, int slots, bool onlyAvailable, int prerequisites = 1) {
     const char* const types[] = {"artillery", "electronics", "chemistry"};
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     Problem out;
@@ -206,7 +253,12 @@ Problem RandomProblem(std::mt19937& rng, int steps, int teams, int slots, bool o
         std::vector<ComponentRow> rows;
         for (int k = 0, m = 1 + pick(2); k < m; ++k) rows.push_back({types[pick(3)], 3 + pick(4), pick(5) == 0});
         const int position = AddTech(c.Techs, 100 + 10 * i, "Tech", 1935 + pick(4), rows);
-        if (i > 0 && pick(3) > 0) c.Techs[static_cast<size_t>(position - 1)].RequiredId = 100 + 10 * pick(i);
+        if (i > 0 && pick(3) > 0) {
+            std::vector<int> required = {100 + 10 * pick(i)};
+            for (int more = prerequisites > 1 ? pick(prerequisites) : 0; more > 0; --more)
+                required.push_back(100 + 10 * pick(i));
+            SetRequired(c, position, required);  // repeats included, as a game file may have them
+        }
     }
     for (int k = 0; k < teams; ++k) {
         TechTeam t = MakeTeam("Team", 1 + k, 1 + pick(9), {types[pick(3)]});
@@ -237,7 +289,8 @@ struct BruteForce {
     const Catalogue& c;
     const ScheduleProblem& p;
     int n = 0;
-    std::vector<int> techPosition, prereq, teams;
+    std::vector<int> techPosition, teams;
+    std::vector<std::vector<int>> prereq;
     GameDate start;
     std::map<std::tuple<int, int, int>, int> memo;
 
@@ -258,11 +311,10 @@ struct BruteForce {
             if (!c.Techs[i].IsComponent) techPosition.push_back(static_cast<int>(i + 1));
         n = static_cast<int>(techPosition.size());
         for (int j = 0; j < n; ++j) {
-            int req = -1;
-            for (int i = 0; i < n; ++i)
-                if (c.TechAt(techPosition[static_cast<size_t>(i)]).Id ==
-                    c.TechAt(techPosition[static_cast<size_t>(j)]).RequiredId)
-                    req = i;
+            std::vector<int> req;
+            for (int id : c.TechAt(techPosition[static_cast<size_t>(j)]).RequiredIds)
+                for (int i = 0; i < n; ++i)
+                    if (c.TechAt(techPosition[static_cast<size_t>(i)]).Id == id) req.push_back(i);
             prereq.push_back(req);
         }
         teams = CountryTeamPositions(c.TechTeams, p.countryTag, false, 0);
@@ -291,8 +343,10 @@ struct BruteForce {
             return;
         }
         for (int j = 0; j < n; ++j) {
-            const int q = prereq[static_cast<size_t>(j)];
-            if (used[static_cast<size_t>(j)] || (q >= 0 && !used[static_cast<size_t>(q)])) continue;
+            const auto& q = prereq[static_cast<size_t>(j)];
+            if (used[static_cast<size_t>(j)] ||
+                std::any_of(q.begin(), q.end(), [&](int i) { return !used[static_cast<size_t>(i)]; }))
+                continue;
             used[static_cast<size_t>(j)] = 1;
             order.push_back(j);
             Permute(order, used);
@@ -318,8 +372,8 @@ struct BruteForce {
         std::vector<int> placed;
         for (size_t i = 0; i < order.size(); ++i) {
             const int j = order[i], k = team[i];
-            const int q = prereq[static_cast<size_t>(j)];
-            int d = q >= 0 ? finish[static_cast<size_t>(q)] : 0;
+            int d = 0;
+            for (int q : prereq[static_cast<size_t>(j)]) d = std::max(d, finish[static_cast<size_t>(q)]);
             const TechTeam& t = c.TeamAt(teams[static_cast<size_t>(k)]);
             for (;; ++d) {
                 if (d > 40000) return;                                               // no day works: not a schedule
@@ -370,6 +424,20 @@ struct BruteForce {
     }
 };
 
+// The exact search's schedule is feasible and proven, with the brute force's
+// finish, sum and teams; its lower bound is no higher than that finish.
+void ExpectBruteForceOptimum(const Problem& pr, const ScheduleResult& r, const BruteForce& brute,
+                             const std::string& what) {
+    ExpectFeasible(pr.catalogue, pr.problem, r, what);
+    EXPECT_TRUE(r.optimal) << what;
+    EXPECT_TRUE(r.finishOptimal) << what;
+    EXPECT_EQ(r.totalDays, brute.best->makespan) << what;
+    EXPECT_EQ(r.sumFinishDays, brute.best->sum) << what;
+    EXPECT_EQ(r.teamCount, brute.best->teamCount) << what;
+    ASSERT_TRUE(r.lowerBoundDays) << what;
+    EXPECT_LE(*r.lowerBoundDays, brute.best->makespan) << what;
+}
+
 TEST(Schedule, ExactSearchAgreesWithBruteForce) {
     std::mt19937 rng(20240611);
     int withSchedule = 0;
@@ -387,11 +455,7 @@ TEST(Schedule, ExactSearchAgreesWithBruteForce) {
             continue;
         }
         ++withSchedule;
-        ExpectFeasible(pr.catalogue, pr.problem, r, what);
-        EXPECT_TRUE(r.optimal) << what;
-        EXPECT_EQ(r.totalDays, brute.best->makespan) << what;
-        EXPECT_EQ(r.sumFinishDays, brute.best->sum) << what;
-        EXPECT_EQ(r.teamCount, brute.best->teamCount) << what;
+        ExpectBruteForceOptimum(pr, r, brute, what);
         // The very same schedule, ties included.
         for (const auto& s : r.steps) {
             const int j = (s.techId - 100) / 10;
@@ -401,6 +465,43 @@ TEST(Schedule, ExactSearchAgreesWithBruteForce) {
         }
     }
     EXPECT_GT(withSchedule, 40);
+}
+
+// Several prerequisites per step: the exact search finds the brute force's
+// schedule, and the lower bound (also with a heuristic schedule found on a
+// tiny budget, which narrows the start days the bound looks at) is never
+// above the optimum; a proven finish is the optimum's.
+TEST(Schedule, SeveralPrerequisitesExactSearchAndBoundAgainstBruteForce) {
+    std::mt19937 rng(4711);
+    int withSchedule = 0, severalPrerequisites = 0;
+    for (int trial = 0; trial < 48; ++trial) {
+        const int steps = 3 + trial % 3;
+        const Problem pr = RandomProblem(rng, steps, 1 + trial % 3, 1 + trial % 2, trial % 4 == 3, 3);
+        const std::string what = "trial " + std::to_string(trial);
+        for (const TechEntry& t : pr.catalogue.Techs) severalPrerequisites += t.RequiredIds.size() > 1;
+        BruteForce brute(pr.catalogue, pr.problem);
+        brute.Run();
+        const ScheduleResult r = ComputeSchedule(pr.catalogue, pr.problem);
+        ScheduleProblem quick = pr.problem;
+        quick.method = ScheduleMethod::HeuristicOnly;
+        quick.budget = 1 + trial % 5;
+        const ScheduleResult h = ComputeSchedule(pr.catalogue, quick);
+        if (!brute.best) {
+            EXPECT_FALSE(r.HasSchedule()) << what;
+            continue;
+        }
+        ++withSchedule;
+        ExpectBruteForceOptimum(pr, r, brute, what);
+        if (h.HasSchedule()) {
+            ExpectFeasible(pr.catalogue, quick, h, what + " heuristic");
+            EXPECT_LE(*h.lowerBoundDays, brute.best->makespan) << what;
+            if (h.finishOptimal) {
+                EXPECT_EQ(h.totalDays, brute.best->makespan) << what;
+            }
+        }
+    }
+    EXPECT_GT(withSchedule, 30);
+    EXPECT_GT(severalPrerequisites, 20);
 }
 
 // ---- the heuristic's schedules keep every rule ----
@@ -462,11 +563,11 @@ TEST(Schedule, CancelFlagStopsTheSearch) {
 TEST(Schedule, RepeatsResearchedGoalsAndLoops) {
     Catalogue c = HandCatalogue();
     // 40 and 50 require each other; 60 requires 40.
-    AddOneComponentTech(c, 40, 1936, "artillery", 50);
-    AddOneComponentTech(c, 50, 1936, "artillery", 40);
-    AddOneComponentTech(c, 60, 1936, "artillery", 40);
-    AddOneComponentTech(c, 70, 1936, "artillery", 70);   // requires itself
-    AddOneComponentTech(c, 80, 1936, "artillery", 999);  // names no technology: counts as researched
+    AddOneComponentTech(c, 40, 1936, "artillery", {50});
+    AddOneComponentTech(c, 50, 1936, "artillery", {40});
+    AddOneComponentTech(c, 60, 1936, "artillery", {40});
+    AddOneComponentTech(c, 70, 1936, "artillery", {70});   // requires itself
+    AddOneComponentTech(c, 80, 1936, "artillery", {999});  // names no technology: counts as researched
     ScheduleProblem p = BaseProblem();
     p.slotCount = 3;
     p.goalIds = {20, 30, 20, 10, 60, 70, 80};
@@ -477,10 +578,12 @@ TEST(Schedule, RepeatsResearchedGoalsAndLoops) {
     for (const auto& s : r.steps) ids.insert(s.techId);
     EXPECT_EQ(ids, (std::set<int>{10, 20, 40, 50, 60, 70, 80}));
     const std::vector<std::string> notes = {
-        "goal 30 is already researched; it is dropped",
-        "goal 20 is given more than once; the repeat is ignored",
-        "prerequisite loop: technology 50 requires 40, which itself needs 50 first; that requirement is ignored",
-        "prerequisite loop: technology 70 requires 70, which itself needs 70 first; that requirement is ignored",
+        "goal Tech 30 (30) is already researched; it is dropped",
+        "goal Tech 20 (20) is given more than once; the repeat is ignored",
+        "prerequisite loop: Tech 50 (50) requires Tech 40 (40), which itself needs Tech 50 (50) first; that "
+        "requirement is ignored",
+        "prerequisite loop: Tech 70 (70) requires Tech 70 (70), which itself needs Tech 70 (70) first; that "
+        "requirement is ignored",
     };
     EXPECT_EQ(r.notes, notes);
     // The loop is broken where it closes: 40 needs 50, 50 needs nothing.
@@ -498,6 +601,112 @@ TEST(Schedule, RepeatsResearchedGoalsAndLoops) {
     EXPECT_TRUE(none.steps.empty());
     EXPECT_EQ(none.totalDays, 0);
     EXPECT_TRUE(none.optimal);
+}
+
+// Every step starts by 30 December 999999; a step may finish after it.
+TEST(Schedule, NoStepStartsAfterTheYear999999) {
+    const Catalogue c = HandCatalogue();
+    ScheduleProblem p = BaseProblem();
+    p.slotCount = 1;
+    p.goalIds = {20};  // P then Q, 12 days each with A
+    p.yearText = "999999";
+    p.month = 12;
+    p.day = 15;
+    const ScheduleResult late = ComputeSchedule(c, p);
+    ExpectFeasible(c, p, late, "Q starts on 27 December");
+    EXPECT_EQ(late.steps.back().start, (GameDate{999999, 12, 27, 0}));
+    EXPECT_EQ(late.finish, (GameDate{1000000, 1, 9, 0}));  // finishes in the next year, as a finish date may
+
+    p.day = 20;  // Q could start on 2 January 1000000 at the soonest
+    const ScheduleResult none = ComputeSchedule(c, p);
+    EXPECT_FALSE(none.HasSchedule());
+    EXPECT_EQ(none.reason.value_or(""), "a step would start after the year 999999");
+    EXPECT_TRUE(none.steps.empty());
+
+    // Two slots do not help a chain; one step alone may start on the last day.
+    p.slotCount = 2;
+    EXPECT_FALSE(ComputeSchedule(c, p).HasSchedule());
+    p.goalIds = {10};
+    p.day = 30;
+    const ScheduleResult last = ComputeSchedule(c, p);
+    ASSERT_TRUE(last.HasSchedule());
+    EXPECT_EQ(last.steps.front().start, (GameDate{999999, 12, 30, 0}));
+}
+
+// Only the finish proven: with one slot and one team the finish is the sum of
+// the days whatever the order (the lower bound's total work), while the sum of
+// finish days needs the search to try the orders, which a small budget cuts
+// short.
+TEST(Schedule, TheFinishCanBeProvenWithoutTheWholeOrder) {
+    Catalogue c;
+    const char* const types[] = {"artillery", "electronics", "chemistry"};
+    for (int i = 0; i < 12; ++i)
+        AddTech(c.Techs, 100 + 10 * i, "Tech", 1936, {{types[i % 3], 2 + i % 5}, {types[(i + 1) % 3], 3}});
+    c.TechTeams.push_back(MakeTeam("Team A", 1, 5, {"artillery"}));
+    ScheduleProblem p = BaseProblem();
+    p.modifiers.earlyResearchPenalty = "0";
+    p.slotCount = 1;
+    for (int i = 0; i < 12; ++i) p.goalIds.push_back(100 + 10 * i);
+    p.budget = 4000;
+    const ScheduleResult r = ComputeSchedule(c, p);
+    ExpectFeasible(c, p, r, "one team");
+    EXPECT_FALSE(r.optimal);
+    EXPECT_TRUE(r.finishOptimal);
+    EXPECT_EQ(r.lowerBoundDays, r.totalDays);
+    EXPECT_EQ(ScheduleGapPercent(r.totalDays, *r.lowerBoundDays), 0);
+}
+
+TEST(Schedule, GapPercentRoundsUp) {
+    EXPECT_EQ(ScheduleGapPercent(100, 100), 0);
+    EXPECT_EQ(ScheduleGapPercent(101, 100), 1);
+    EXPECT_EQ(ScheduleGapPercent(792, 746), 7);  // 6.2 %
+    EXPECT_EQ(ScheduleGapPercent(10, 0), -1);
+    EXPECT_EQ(ScheduleGapPercent(0, 0), 0);
+}
+
+// Bad `required` lists: a loop across technologies read from different
+// files, a list of 1,000 ids, and a chain of 3,000 technologies.
+TEST(Schedule, LongListsLoopsAndChains) {
+    Catalogue c = HandCatalogue();
+    // 100 lists 1,000 ids: P, R, ids that name nothing, repeats and itself.
+    std::vector<int> many;
+    for (int i = 0; i < 1000; ++i) many.push_back(i % 4 == 0 ? 10 : i % 4 == 1 ? 30 : i % 4 == 2 ? 5000 + i : 100);
+    AddOneComponentTech(c, 100, 1936, "artillery", many);
+    // A loop through three technologies: 110 -> 120 -> 130 -> 110.
+    AddOneComponentTech(c, 110, 1936, "artillery", {120});
+    AddOneComponentTech(c, 120, 1936, "artillery", {130});
+    AddOneComponentTech(c, 130, 1936, "artillery", {110, 10});
+    ScheduleProblem p = BaseProblem();
+    p.slotCount = 2;
+    p.goalIds = {100, 110};
+    const ScheduleResult r = ComputeSchedule(c, p);
+    ExpectFeasible(c, p, r, "long list and loop", {100, 130});
+    EXPECT_EQ(r.steps.size(), 6u);
+    const std::vector<std::string> notes = {
+        "prerequisite loop: Tech 100 (100) requires Tech 100 (100), which itself needs Tech 100 (100) first; that "
+        "requirement is ignored",
+        "prerequisite loop: Tech 130 (130) requires Tech 110 (110), which itself needs Tech 130 (130) first; that "
+        "requirement is ignored",
+    };
+    EXPECT_EQ(r.notes, notes);
+}
+
+TEST(Schedule, ChainOf3000Technologies) {
+    Catalogue c;
+    for (int i = 0; i < 3000; ++i)
+        AddOneComponentTech(c, 10 + i, 1936, "artillery", i > 0 ? std::vector<int>{9 + i} : std::vector<int>{});
+    c.TechTeams.push_back(MakeTeam("Team A", 1, 9, {"artillery"}));
+    c.TechTeams.push_back(MakeTeam("Team B", 2, 5, {"artillery"}));
+    ScheduleProblem p = BaseProblem();
+    p.slotCount = 3;
+    p.goalIds = {10 + 2999};
+    const ScheduleResult r = ComputeSchedule(c, p);
+    // The chain runs past 9998 days in all, which a step may not take, but
+    // the plan as a whole may.
+    ASSERT_TRUE(r.HasSchedule()) << r.reason.value_or("");
+    EXPECT_EQ(r.steps.size(), 3000u);
+    for (size_t i = 1; i < r.steps.size(); ++i) EXPECT_GE(r.steps[i].startDay, r.steps[i - 1].finishDay);
+    EXPECT_TRUE(r.finishOptimal);  // a chain with a team that is fastest at every step
 }
 
 TEST(Schedule, NoScheduleAndWhy) {
@@ -525,14 +734,14 @@ TEST(Schedule, NoScheduleAndWhy) {
          Withdrawal::DifficultyStopsResearch, "the difficulty adjustment is -1"},
         {"no teams", [](ScheduleProblem& p) { p.countryTag = "USA"; }, std::nullopt, "USA has no research teams"},
         {"never finishes", [](ScheduleProblem& p) { p.modifiers.researchModifier = "0.0001"; }, std::nullopt,
-         "no team of GER can finish technology 10 within 9998 days"},
+         "no team of GER can finish Tech 10 (10) within 9998 days"},
         {"teams retired",
          [](ScheduleProblem& p) {
              p.onlyAvailable = true;
              p.yearText = "1950";
          },
          std::nullopt,
-         "no team of GER can finish technology 10 within 9998 days from a year in which the team is available"},
+         "no team of GER can finish Tech 10 (10) within 9998 days from a year in which the team is available"},
     };
     for (const auto& k : cases) {
         ScheduleProblem p = BaseProblem();

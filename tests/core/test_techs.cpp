@@ -131,6 +131,37 @@ TEST(LoadTechs, RequiredListChoice) {
     }
 }
 
+TEST(LoadTechs, RequiredIdsKeepTheWholeListInFileOrder) {
+    std::string thousand = "{";
+    for (int i = 1; i <= 1000; ++i) thousand += " " + std::to_string(i % 7 == 0 ? 1 : 100 + i);
+    thousand += " }";
+    struct Case {
+        std::string list;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"{ 300 100 200 }", {300, 100, 200}},
+        {"{ 100 100 1 }", {100, 100, 1}},  // repeats and the technology itself, as written
+        {"{ }", {}},
+        {"{ 100 x 300 }", {100}},  // the list ends where a number does not follow
+        {thousand, {}},
+    };
+    for (const auto& c : cases) {
+        auto techs = ReadOneFile(CrLf({"application = {", "id = 1"}) + "required = " + c.list + "\r\n");
+        ASSERT_FALSE(techs.empty());
+        if (c.list == thousand) {
+            ASSERT_EQ(techs.back().RequiredIds.size(), 1000u);
+            EXPECT_EQ(techs.back().RequiredIds[6], 1);
+            EXPECT_EQ(techs.back().RequiredIds[999], 1100);
+        } else {
+            EXPECT_EQ(techs.back().RequiredIds, c.expected) << c.list;
+        }
+    }
+    // A later `required` line replaces the list, as it does the kept id.
+    auto techs = ReadOneFile(CrLf({"application = {", "id = 1", "required = { 5 6 }", "required = { 7 }"}));
+    EXPECT_EQ(techs.back().RequiredIds, std::vector<int>{7});
+}
+
 TEST(LoadTechs, ResearchModOnlyFromCommandLines) {
     struct Case {
         const char* line;

@@ -105,6 +105,7 @@ class ScheduleWindowTest : public QObject {
 private slots:
     void init();
     void dumpHoldsTheCommandLinesSchedule();
+    void goalsTheGameLacksAreNamedAndCounted();
     void barClickSelectsTeamAndTechnology();
     void teamOutsideTheDateFilterIsToldInTheStatusBar();
     void newerInputCancelsTheRunningComputation();
@@ -177,6 +178,39 @@ void ScheduleWindowTest::dumpHoldsTheCommandLinesSchedule() {
     const QJsonObject expected = JsonObjectOf(cli.standardOutput);
     QVERIFY(!expected.value(QStringLiteral("steps")).toArray().isEmpty());
     QCOMPARE(state.value(QStringLiteral("schedule")).toObject(), expected);
+}
+
+void ScheduleWindowTest::goalsTheGameLacksAreNamedAndCounted() {
+    // 5030 lists 5010 and 5020; the sample game has no 5999 and no 6000
+    // (goals kept from another game folder).
+    home_->PrepareStore(StoreWith({{QStringLiteral("ScheduleGoals"), QStringLiteral("5030,5999,6000")}}));
+    auto started = StartWindow(*home_, SampleGame());
+    QVERIFY(started);
+    ui::frmMain& main = **started;
+    ui::ScheduleWindow* w = ui::FindScheduleWindow(main);
+    QVERIFY(w && w->WaitUntilIdle());
+    QCOMPARE(w->lstGoals->count(), 3);
+    // The goal's tooltip: its whole `required` list, in the file's order.
+    QCOMPARE(w->lstGoals->item(0)->toolTip(),
+             QStringLiteral("Requires: %1 (5010), %2 (5020)").arg(FromGameName(main, 5010), FromGameName(main, 5020)));
+    QCOMPARE(w->lstGoals->item(1)->toolTip(), QStringLiteral("This game has no technology 5999."));
+    QVERIFY(!w->answer().steps.empty());
+    QVERIFY2(w->lblSummary->text().endsWith(
+                 QStringLiteral(" 2 of the 3 goals are not in this game: technology 5999, technology 6000.")),
+             qPrintable(w->lblSummary->text()));
+
+    // Only goals the game lacks: never "No goals" above a list that holds them.
+    w->RemoveGoal(5030);
+    QVERIFY(w->WaitUntilIdle());
+    QCOMPARE(w->lblSummary->text(),
+             QStringLiteral("No schedule: none of the 2 goals is in this game (technology 5999, technology 6000)."));
+    w->RemoveGoal(6000);
+    QVERIFY(w->WaitUntilIdle());
+    QCOMPARE(w->lstGoals->count(), 1);
+    QCOMPARE(w->lblSummary->text(), QStringLiteral("No schedule: the goal, technology 5999, is not in this game."));
+    w->RemoveGoal(5999);
+    QVERIFY(w->WaitUntilIdle());
+    QVERIFY(w->lblSummary->text().startsWith(QStringLiteral("No goals.")));
 }
 
 void ScheduleWindowTest::barClickSelectsTeamAndTechnology() {
