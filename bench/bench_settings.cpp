@@ -54,7 +54,9 @@ void BM_SaveBrokenStoreAtSizeLimit(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveBrokenStoreAtSizeLimit)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_SaveBrokenStoreOf100000Pairs(benchmark::State& state) { SaveChoices(state, vra::platform::SettingsStore::kSizeLimit, 100000); }
+void BM_SaveBrokenStoreOf100000Pairs(benchmark::State& state) {
+    SaveChoices(state, vra::platform::SettingsStore::kSizeLimit, 100000);
+}
 BENCHMARK(BM_SaveBrokenStoreOf100000Pairs)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -44,8 +44,8 @@ private slots:
 
     void twoWindowsKeepEachOthersChanges() {
         QFETCH(bool, yearFirst);
-        home_.PrepareStore({{QStringLiteral("Year"), QStringLiteral("1938")},
-                            {QStringLiteral("Country"), QStringLiteral("FRA")}});
+        home_.PrepareStore(
+            {{QStringLiteral("Year"), QStringLiteral("1938")}, {QStringLiteral("Country"), QStringLiteral("FRA")}});
         SettingsStore yearStore, modifierStore;
         SavedChoices yearChoices = ReadSavedChoices(yearStore);
         SavedChoices modifierChoices = ReadSavedChoices(modifierStore);
@@ -113,12 +113,12 @@ private slots:
         QTest::newRow("CR LF, value added to its section")
             << QByteArray("[Software]\r\nKorvenne\\Other=1\r\nword\r\n")
             << "[Software]\r\nKorvenne\\Other=1\r\n" + k + "Country=ENG\r\nword\r\n";
-        QTest::newRow("CR LF, section added") << QByteArray("[Other]\r\nx=1\r\n")
-                                              << "[Other]\r\nx=1\r\n\r\n[Software]\r\n" + k + "Country=ENG\r\n";
+        QTest::newRow("CR LF, section added")
+            << QByteArray("[Other]\r\nx=1\r\n") << "[Other]\r\nx=1\r\n\r\n[Software]\r\n" + k + "Country=ENG\r\n";
         QTest::newRow("no final newline, value in place") << "[Software]\n" + k + "Country=FRA"
                                                           << "[Software]\n" + k + "Country=ENG";
-        QTest::newRow("no final newline, section added") << QByteArray("[Other]\nx=1")
-                                                         << "[Other]\nx=1\n\n[Software]\n" + k + "Country=ENG\n";
+        QTest::newRow("no final newline, section added")
+            << QByteArray("[Other]\nx=1") << "[Other]\nx=1\n\n[Software]\n" + k + "Country=ENG\n";
         QTest::newRow("a second copy of the value goes")
             << "[Software]\n" + k + "Country=FRA\n; note\n" + k + "Country=ITA\n"
             << "[Software]\n; note\n" + k + "Country=ENG\n";
@@ -127,8 +127,8 @@ private slots:
         QTest::newRow("byte order mark, tabs and blanks")
             << "\xef\xbb\xbf[Software]\n\t" + k + "Country = FRA\n  # x \n"
             << "\xef\xbb\xbf[Software]\n\t" + k + "Country = ENG\n  # x \n";
-        QTest::newRow("only garbage") << QByteArray("junk\r\nmore junk") << "junk\r\nmore junk\r\n\r\n[Software]\r\n" +
-                                                                                k + "Country=ENG\r\n";
+        QTest::newRow("only garbage") << QByteArray("junk\r\nmore junk")
+                                      << "junk\r\nmore junk\r\n\r\n[Software]\r\n" + k + "Country=ENG\r\n";
     }
 
     void handWrittenFilesKeepTheirBytes() {
