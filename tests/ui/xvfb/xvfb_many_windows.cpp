@@ -3,7 +3,10 @@
 //    other, closed in both orders; the file holds both changes;
 //  - SIGTERM while a dialog of a running session is open (the folder dialog,
 //    the question before adding a technology to the plan twice): the program
-//    ends as Quit does, status 0, with the choices made before it saved.
+//    ends as Quit does, status 0, with the choices made before it saved;
+//  - closing the window while the schedule window computes: the program
+//    ends (its test's time limit guards against a hang; the close is timed
+//    by hand, not here).
 //
 //   xvfb_many_windows APP GAME_FOLDER
 //
@@ -53,8 +56,8 @@ vra::testing::ProcessOptions WindowOptions(std::function<void(int)> whenStarted)
 
 void TwoWindows(const QString& app, const QString& game, const QJsonObject& layout, const QString& settingsPath,
                 bool yearFirst) {
-    const QString order = yearFirst ? QStringLiteral("year window closed first")
-                                    : QStringLiteral("modifier window closed first");
+    const QString order =
+        yearFirst ? QStringLiteral("year window closed first") : QStringLiteral("modifier window closed first");
     QFile::remove(settingsPath);
     {
         QSettings prepared(settingsPath, QSettings::IniFormat);
@@ -64,35 +67,34 @@ void TwoWindows(const QString& app, const QString& game, const QJsonObject& layo
     const QStringList arguments{QStringLiteral("--game-folder"), game};
     vra::testing::ProgramRun modifierRun;
     QString yearId;
-    const vra::testing::ProgramRun yearRun =
-        vra::testing::RunProgram(app, arguments, WindowOptions([&](int yearPid) {
-                                     yearId = xdo.WaitForNew(kWindowName, {});
-                                     if (yearId.isEmpty()) return;
-                                     modifierRun = vra::testing::RunProgram(
-                                         app, arguments, WindowOptions([&](int) {
-                                             const QString modifierId = xdo.WaitForNew(kWindowName, {yearId});
-                                             if (modifierId.isEmpty()) return;
-                                             xdo.Focus(yearId);
-                                             xdo.ClickAt(yearId, layout, "cmbYear");
-                                             xdo.Key("ctrl+a");
-                                             xdo.Type("1945");
-                                             xdo.Focus(modifierId);
-                                             xdo.ClickAt(modifierId, layout, "txtRocketSite");
-                                             xdo.Key("ctrl+a");
-                                             xdo.Type("25");
-                                             if (yearFirst) {
-                                                 xdo.Focus(yearId);
-                                                 xdo.Key("ctrl+q");
-                                                 WaitForEnd(yearPid);
-                                             }
-                                             xdo.Focus(modifierId);
-                                             xdo.Key("ctrl+q");
-                                         }));
-                                     if (!yearFirst) {
-                                         xdo.Focus(yearId);
-                                         xdo.Key("ctrl+q");
-                                     }
-                                 }));
+    const vra::testing::ProgramRun yearRun = vra::testing::RunProgram(
+        app, arguments, WindowOptions([&](int yearPid) {
+            yearId = xdo.WaitForNew(kWindowName, {});
+            if (yearId.isEmpty()) return;
+            modifierRun = vra::testing::RunProgram(app, arguments, WindowOptions([&](int) {
+                                                       const QString modifierId = xdo.WaitForNew(kWindowName, {yearId});
+                                                       if (modifierId.isEmpty()) return;
+                                                       xdo.Focus(yearId);
+                                                       xdo.ClickAt(yearId, layout, "cmbYear");
+                                                       xdo.Key("ctrl+a");
+                                                       xdo.Type("1945");
+                                                       xdo.Focus(modifierId);
+                                                       xdo.ClickAt(modifierId, layout, "txtRocketSite");
+                                                       xdo.Key("ctrl+a");
+                                                       xdo.Type("25");
+                                                       if (yearFirst) {
+                                                           xdo.Focus(yearId);
+                                                           xdo.Key("ctrl+q");
+                                                           WaitForEnd(yearPid);
+                                                       }
+                                                       xdo.Focus(modifierId);
+                                                       xdo.Key("ctrl+q");
+                                                   }));
+            if (!yearFirst) {
+                xdo.Focus(yearId);
+                xdo.Key("ctrl+q");
+            }
+        }));
     Check(yearRun.finished && !yearRun.crashed && yearRun.exitCode == 0,
           order + QStringLiteral(": the year window ended normally"));
     Check(modifierRun.finished && !modifierRun.crashed && modifierRun.exitCode == 0,
@@ -108,24 +110,48 @@ void SignalInADialog(const QString& app, const QString& game, const QJsonObject&
     QFile::remove(settingsPath);
     const Xdotool xdo;
     bool dialogShown = false;
-    const vra::testing::ProgramRun run = vra::testing::RunProgram(
-        app, {QStringLiteral("--game-folder"), game}, WindowOptions([&](int pid) {
-            const QString id = xdo.WaitForNew(kWindowName, {});
-            if (id.isEmpty()) return;
-            xdo.Focus(id);
-            xdo.ClickAt(id, layout, "cmbYear");
-            xdo.Key("ctrl+a");
-            xdo.Type("1941");
-            const QStringList before = xdo.Visible(QStringLiteral("."));
-            for (const char* key : keys) xdo.Key(key);
-            dialogShown = !xdo.WaitForNew(QStringLiteral("."), before).isEmpty();
-            ::kill(pid, SIGTERM);
-        }));
+    const vra::testing::ProgramRun run =
+        vra::testing::RunProgram(app, {QStringLiteral("--game-folder"), game}, WindowOptions([&](int pid) {
+                                     const QString id = xdo.WaitForNew(kWindowName, {});
+                                     if (id.isEmpty()) return;
+                                     xdo.Focus(id);
+                                     xdo.ClickAt(id, layout, "cmbYear");
+                                     xdo.Key("ctrl+a");
+                                     xdo.Type("1941");
+                                     const QStringList before = xdo.Visible(QStringLiteral("."));
+                                     for (const char* key : keys) xdo.Key(key);
+                                     dialogShown = !xdo.WaitForNew(QStringLiteral("."), before).isEmpty();
+                                     ::kill(pid, SIGTERM);
+                                 }));
     Check(dialogShown, what + QStringLiteral(": the dialog opened"));
     Check(run.finished && !run.crashed && run.exitCode == 0,
           what + QStringLiteral(": SIGTERM in it ends the program with status 0 (%1)").arg(run.exitCode));
     Check(Stored(settingsPath, "Year") == QStringLiteral("1941"),
           what + QStringLiteral(": the year typed before is saved (\"%1\")").arg(Stored(settingsPath, "Year")));
+}
+
+void CloseWhileTheScheduleComputes(const QString& app, const QString& game, const QString& settingsPath,
+                                   const QString& goals) {
+    QFile::remove(settingsPath);
+    {
+        QSettings prepared(settingsPath, QSettings::IniFormat);
+        prepared.setValue(kKey + QStringLiteral("ScheduleGoals"), goals);
+        prepared.setValue(kKey + QStringLiteral("ScheduleSlots"), QStringLiteral("2"));
+    }
+    const Xdotool xdo;
+    const vra::testing::ProgramRun run =
+        vra::testing::RunProgram(app, {QStringLiteral("--game-folder"), game}, WindowOptions([&](int) {
+                                     const QString id = xdo.WaitForNew(kWindowName, {});
+                                     if (id.isEmpty()) return;
+                                     xdo.Focus(id);
+                                     xdo.Key("ctrl+shift+s");
+                                     xdo.WaitForNew(QStringLiteral("^Research Schedule"), {});
+                                     xdo.Focus(id);
+                                     xdo.Key("ctrl+q");
+                                 }));
+    Check(run.finished && !run.crashed && run.exitCode == 0,
+          QStringLiteral("closed while the schedule computes, the program ends normally"));
+    Check(Stored(settingsPath, "Year") == QStringLiteral("1936"), QStringLiteral("and saves the choices"));
 }
 
 // Inside the X server that xvfb-run started.
@@ -152,8 +178,20 @@ int Session(const QString& app, const QString& game) {
     TwoWindows(app, game, layout, settingsPath, true);
     TwoWindows(app, game, layout, settingsPath, false);
     SignalInADialog(app, game, layout, settingsPath, QStringLiteral("the folder dialog"), {"ctrl+o"});
-    SignalInADialog(app, game, layout, settingsPath, QStringLiteral("the add-it-twice question"),
-                    {"ctrl+p", "ctrl+p"});
+    SignalInADialog(app, game, layout, settingsPath, QStringLiteral("the add-it-twice question"), {"ctrl+p", "ctrl+p"});
+    // Every application of the sample game a goal: a schedule of a second or so.
+    QStringList goals;
+    QDir techs(game + QStringLiteral("/db/tech"));
+    for (const QString& name : techs.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+        QFile f(techs.filePath(name));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            if (lines[i].trimmed() == "application = {") goals << QString::fromLatin1(lines[i + 1].trimmed().mid(5));
+        }
+    }
+    Check(goals.size() > 20, QStringLiteral("%1 goals read from the sample game").arg(goals.size()));
+    CloseWhileTheScheduleComputes(app, game, settingsPath, goals.join(QLatin1Char(',')));
     return Failures() == 0 ? 0 : 1;
 }
 
