@@ -502,8 +502,11 @@ void IniFile::Parse(const QByteArray& data) {
     while (ReadLine(data, pos, lineStart, lineLen, equalsPos, inQuotes)) {
         // A quote left open, or a "\" as the last byte, carries the last line
         // on into whatever is added after it.
+        // (A line that reaches the end of the file although the file ends in
+        // a line end had that line end carried on by a "\" before it.)
         if (lineStart + lineLen == data.size()) {
-            openEnd_ = inQuotes ? '"' + lineEnd_ : data.endsWith('\\') ? lineEnd_ : QByteArray();
+            const bool carried = data.endsWith('\\') || data.endsWith('\n') || data.endsWith('\r');
+            openEnd_ = inQuotes ? '"' + lineEnd_ : carried ? lineEnd_ : QByteArray();
         }
         const QByteArrayView text(data.constData() + lineStart, lineLen);
         if (!spansLines_) {
@@ -545,6 +548,7 @@ void IniFile::Parse(const QByteArray& data) {
     }
     fileLines_ = static_cast<qsizetype>(lines_.size());
     tail_ = data.mid(previousEnd);
+    if (!openEnd_.isEmpty()) spansLines_ = true;
 }
 
 std::optional<QString> IniFile::Text(const QString& key) const {
@@ -698,7 +702,7 @@ void IniFile::SetText(const QString& key, const QString& text) {
     if (lines_.empty() && tail_.trimmed().isEmpty()) {
         headerBytes.gap = tail_;
     } else {
-        headerBytes.gap = openEnd_ + tail_;
+        headerBytes.gap = tail_ + openEnd_;  // the tail may hold the open line (one without "=")
         openEnd_.clear();
         if (!EndsWithLineEnd(headerBytes.gap)) headerBytes.gap += lineEnd_;
         headerBytes.gap += lineEnd_;

@@ -160,7 +160,8 @@ bool SettingsStore::Flush(QString* problem) {
     current.Tidy();
     // Each value once, with what this run last gave it. A value the run left
     // as it found it is not written (another window may have changed it since),
-    // unless the file does not hold it at all.
+    // unless the file does not hold it at all. A file that read as damaged
+    // gets every value: the run could not see what it held.
     std::vector<std::pair<QString, std::optional<QString>>> changes;
     for (const auto& [key, value] : pending_) {
         auto same = std::find_if(changes.begin(), changes.end(), [&key](const auto& c) { return c.first == key; });
@@ -172,7 +173,7 @@ bool SettingsStore::Flush(QString* problem) {
     }
     std::erase_if(changes, [this, &current](const auto& change) {
         const auto baseline = baseline_.constFind(change.first);
-        return change.second && baseline != baseline_.constEnd() && *baseline == *change.second &&
+        return !damaged_ && change.second && baseline != baseline_.constEnd() && *baseline == *change.second &&
                current.Text(change.first);
     });
     for (const auto& [key, value] : changes) {

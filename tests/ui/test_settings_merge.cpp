@@ -99,6 +99,17 @@ private slots:
         QCOMPARE(home_.StoredValue(QStringLiteral("Year")), QStringLiteral("1940"));
     }
 
+    // A file that reads as damaged (and so as defaults) gets every value the
+    // run writes, its defaults too: the run could not see what it held.
+    void damagedFileGetsEveryValue() {
+        QVERIFY(test::WriteFile(SettingsFilePath(), "[Software\n" + kKey + "Country=FRA\n"));
+        {
+            SettingsStore store;
+            QVERIFY(WriteSavedChoices(store, ReadSavedChoices(store)));
+        }
+        QCOMPARE(home_.StoredValue(QStringLiteral("Country")), QStringLiteral("GER"));
+    }
+
     // Hand-written files: every byte stays but those of the changed value;
     // lines the program adds take the file's own line end.
     void handWrittenFilesKeepTheirBytes_data() {
@@ -127,6 +138,10 @@ private slots:
         QTest::newRow("byte order mark, tabs and blanks")
             << "\xef\xbb\xbf[Software]\n\t" + k + "Country = FRA\n  # x \n"
             << "\xef\xbb\xbf[Software]\n\t" + k + "Country = ENG\n  # x \n";
+        QTest::newRow("a line without \"=\" left open at the end")
+            << QByteArray("stray \"quote\n") << "stray \"quote\n\"\n\n[Software]\n" + k + "Country=ENG\n";
+        QTest::newRow("a line carried on past the last line end")
+            << QByteArray("[Other]\nx=1\\\r\n") << "[Other]\nx=1\\\r\n\n\n[Software]\n" + k + "Country=ENG\n";
         QTest::newRow("only garbage") << QByteArray("junk\r\nmore junk")
                                       << "junk\r\nmore junk\r\n\r\n[Software]\r\n" + k + "Country=ENG\r\n";
     }
