@@ -4,13 +4,16 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDialog>
 #include <QDir>
+#include <QKeyEvent>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -62,10 +65,14 @@ QString RawGameFolder(int argc, char* argv[], const QString& parsed) {
     return raw.isEmpty() ? parsed : raw;
 }
 
-// SIGTERM, SIGHUP and SIGINT (logging out, kill, Ctrl+C in the terminal)
-// close the window as Quit does, so that the choices are saved. The handler
-// only writes the signal's number into a pipe; the event loop reads it.
+// SIGTERM, SIGHUP and SIGINT (logging out, kill, Ctrl+C in the terminal) end
+// the program as its user would, whatever dialog is open: during the
+// start-up as the folder picker's Cancel, in the session as Quit (the choices
+// are saved). The dialogs open then are dismissed as with Escape, and so is
+// any dialog that opens after that. The handler only writes the signal's
+// number into a pipe; the event loop (a dialog's too) reads it.
 int signalPipe[2] = {-1, -1};
+bool quitSignalled = false;
 
 extern "C" void OnQuitSignal(int signal) {
     const int saved = errno;
@@ -74,18 +81,43 @@ extern "C" void OnQuitSignal(int signal) {
     errno = saved;
 }
 
-void CloseOnQuitSignals(vra::ui::frmMain& window) {
+void DismissDialog(QDialog* dialog) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(dialog, &escape);
+    if (dialog->isVisible()) dialog->reject();
+}
+
+// Dismisses every dialog shown once a quit signal came.
+class DialogDismisser : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (quitSignalled && event->type() == QEvent::Show) {
+            if (auto* dialog = qobject_cast<QDialog*>(watched)) {
+                QMetaObject::invokeMethod(
+                    dialog, [dialog] { DismissDialog(dialog); }, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+};
+
+// onSignal runs in the event loop once per burst of signals.
+void HandleQuitSignals(QObject* owner, std::function<void()> onSignal) {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
-    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, owner, [onSignal = std::move(onSignal)] {
         char number = 0;
         while (::read(signalPipe[0], &number, 1) == 1) {
         }
-        // No one may be there to click a message box away.
-        window.reportSaveProblem = [](const QString& text) { PrintError(text); };
-        window.close();
-        QApplication::quit();
+        const bool first = !quitSignalled;
+        quitSignalled = true;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) DismissDialog(dialog);
+        }
+        if (first) onSignal();
     });
+    qApp->installEventFilter(new DialogDismisser(owner));
     struct sigaction action {};
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
@@ -205,12 +237,24 @@ int Run(int argc, char* argv[]) {
     vra::ui::frmMain window(store);
     window.SetCatalogueReadAhead([&prefetch](const QString& folder) { return prefetch.Take(folder); });
 
+    bool sessionStarted = false;
+    auto quit = [&window] {
+        // No one may be there to click a message box away.
+        window.reportSaveProblem = [](const QString& text) { PrintError(text); };
+        window.close();
+        QApplication::quit();
+    };
     if (interactive) {
+        // A signal in the start-up cancels the folder picker (and the
+        // question after it); once the window is up it quits.
+        HandleQuitSignals(&window, [&] {
+            if (sessionStarted) quit();
+        });
         locator.browseForFolder = [&window](const QString& title) {
-            return vra::platform::BrowseForFolder(&window, title);
+            return quitSignalled ? QString() : vra::platform::BrowseForFolder(&window, title);
         };
         locator.askChooseAgain = [&window](const QString& message) {
-            return vra::platform::AskChooseFolderAgain(&window, message);
+            return !quitSignalled && vra::platform::AskChooseFolderAgain(&window, message);
         };
     }
     QString problem;
@@ -255,10 +299,15 @@ int Run(int argc, char* argv[]) {
             }
         });
     }
-    CloseOnQuitSignals(window);
     window.show();
-    const int status = QApplication::exec();
-    return status != 0 ? status : (dumpFailed ? 1 : 0);
+    sessionStarted = true;
+    if (quitSignalled) quit();  // came while the game was being read: the window closes at once
+    const int status = quitSignalled ? 0 : QApplication::exec();
+    // Everything is saved once the window has closed: the program ends at
+    // once, without waiting for a research schedule still being computed in
+    // the background (closing cancelled it) or taking the window apart.
+    std::fflush(nullptr);
+    std::_Exit(status != 0 ? status : (dumpFailed ? 1 : 0));
 }
 
 }  // namespace

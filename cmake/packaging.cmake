@@ -35,9 +35,12 @@ every change: if this research team of this country starts this technology
 on this date, under these modifiers, when does it finish, how many days
 does it take, and which team would finish first?
 .
-The window also compares every team side by side and keeps a research
-plan whose steps start when the one before finishes. The command-line
-tool research-assistant-cli gives the same answers as text or JSON.
+The window also compares every team side by side, keeps research plans
+whose steps start when the one before finishes, and computes a research
+schedule: which team researches each goal and its prerequisites, in which
+research slot and from which day, so that all are done soonest. The
+command-line tool research-assistant-cli gives the same answers as text or
+JSON.
 .
 The game itself is needed: the program works only from its data files.")
 set(CPACK_DEBIAN_PACKAGE_NAME ${VRA_PACKAGE_NAME})
@@ -61,6 +64,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # plugins (xcb, wayland) and the fonts of its drawing.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+# The command-line tool's completion is loaded by the bash-completion package.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")
 # A package of the games section keeps its programs in /usr/games (Debian
 # Policy 11.11): they are moved there in the staging folder, after the
 # install and before the package is made.

@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
+#include <cstring>
 
 namespace vra::platform {
 
@@ -338,173 +340,433 @@ QByteArray IniFile::EscapedText(const QString& value) {
 
 IniFile::IniFile(const QByteArray& bytes) { Parse(bytes); }
 
+namespace {
+
+// The hash of a key, over its UTF-16 units (FNV-1a).
+constexpr quint64 kHashSeed = 14695981039346656037ULL;
+quint64 HashStep(quint64 h, char16_t unit) { return (h ^ unit) * 1099511628211ULL; }
+quint64 HashOf(QStringView text, quint64 h = kHashSeed) {
+    for (const QChar c : text) h = HashStep(h, c.unicode());
+    return h;
+}
+
+QByteArray OwnLineEnd(const QByteArray& data) {
+    const qsizetype lf = data.indexOf('\n');
+    if (lf > 0 && data.at(lf - 1) == '\r') return "\r\n";
+    if (lf < 0 && data.contains('\r')) return "\r";
+    return "\n";
+}
+
+void ChopLineEnd(QByteArray& gap) {
+    if (gap.endsWith("\r\n")) {
+        gap.chop(2);
+    } else if (gap.endsWith('\n') || gap.endsWith('\r')) {
+        gap.chop(1);
+    }
+}
+
+bool EndsWithLineEnd(const QByteArray& gap) { return gap.endsWith('\n') || gap.endsWith('\r'); }
+
+}  // namespace
+
+int IniFile::SectionId(const QString& section) {
+    for (;;) {
+        // Few sections: a file has a handful, and they are looked up by name.
+        const auto it = sectionIds_.constFind(section);
+        if (it != sectionIds_.constEnd()) return it.value();
+        sectionIds_.insert(section, static_cast<int>(sections_.size()));
+        sections_.append(section);
+        lastOfSection_.push_back(-1);
+    }
+}
+
+QByteArrayView IniFile::Gap(const Line& line) const {
+    if (line.owned >= 0) return owned_[static_cast<size_t>(line.owned)].gap;
+    // A line of the file that holds no bytes of its own: its gap starts where
+    // the line before it ends.
+    const qsizetype index = &line - lines_.data();
+    qsizetype gapStart = 0;
+    if (index > 0)
+        gapStart = lines_[static_cast<size_t>(index - 1)].start + lines_[static_cast<size_t>(index - 1)].length;
+    return QByteArrayView(source_.constData() + gapStart, line.start - gapStart);
+}
+
+QByteArrayView IniFile::TextOf(const Line& line) const {
+    if (line.owned >= 0) return owned_[static_cast<size_t>(line.owned)].text;
+    return QByteArrayView(source_.constData() + line.start, line.length);
+}
+
+void IniFile::Own(qsizetype index) {
+    Line& line = lines_[static_cast<size_t>(index)];
+    if (line.owned >= 0) return;
+    owned_.push_back({Gap(line).toByteArray(), TextOf(line).toByteArray()});
+    line.owned = static_cast<int>(owned_.size() - 1);
+}
+
+QString IniFile::KeyOf(const Line& line) const {
+    return sections_[line.section] + UnescapedKey(TextOf(line).first(line.keyEnd).toByteArray());
+}
+
+void IniFile::Index(qsizetype index) const {
+    const Line& line = lines_[static_cast<size_t>(index)];
+    const QByteArrayView raw = TextOf(line).first(line.keyEnd);
+    quint64 h = HashOf(sections_[line.section]);
+    bool plain = true;
+    for (const char c : raw) plain = plain && c >= 0x20 && c < 0x7f && c != '%';
+    if (plain) {
+        for (const char c : raw) h = HashStep(h, c == '\\' ? u'/' : static_cast<char16_t>(c));
+    } else {
+        h = HashOf(UnescapedKey(raw.toByteArray()), h);
+    }
+    if (previousSameHash_.size() <= static_cast<size_t>(index)) previousSameHash_.resize(lines_.size(), -1);
+    auto [it, added] = lastWithHash_.try_emplace(h, index);
+    if (!added) {
+        previousSameHash_[static_cast<size_t>(index)] = it->second;
+        it->second = index;
+    }
+}
+
+void IniFile::IndexSectionsOf(const QString& key) const {
+    // A key can lie in any section whose name starts it: "Software/A/b" is
+    // "A\b" in [Software], and "Software\A\b" in [General].
+    std::vector<int> wanted;
+    for (int id = 0; id < sections_.size(); ++id) {
+        if (static_cast<size_t>(id) < sectionIndexed_.size() && sectionIndexed_[static_cast<size_t>(id)]) continue;
+        if (key.startsWith(sections_[id])) wanted.push_back(id);
+    }
+    if (wanted.empty()) return;
+    sectionIndexed_.resize(static_cast<size_t>(sections_.size()), false);
+    for (const int id : wanted) sectionIndexed_[static_cast<size_t>(id)] = true;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const Line& line = lines_[i];
+        if (line.kind == Line::Entry && std::find(wanted.begin(), wanted.end(), line.section) != wanted.end()) {
+            Index(static_cast<qsizetype>(i));
+        }
+    }
+}
+
+qsizetype IniFile::Position(qsizetype index) const {
+    // Added lines follow their anchor (in the order of addedAfter_).
+    if (index < fileLines_) return 2 * index;
+    const qsizetype anchor = lines_[static_cast<size_t>(index)].start;
+    return 2 * anchor + 1;
+}
+
+std::vector<qsizetype> IniFile::Entries(const QString& key) const {
+    IndexSectionsOf(key);
+    std::vector<qsizetype> found;
+    const auto it = lastWithHash_.find(HashOf(key));
+    if (it == lastWithHash_.end()) return found;
+    for (qsizetype i = it->second; i >= 0; i = previousSameHash_[static_cast<size_t>(i)]) {
+        const Line& line = lines_[static_cast<size_t>(i)];
+        if (!line.removed && line.kind == Line::Entry && KeyOf(line) == key) found.push_back(i);
+    }
+    // Sections indexed at different times leave the chain out of file order.
+    std::stable_sort(found.begin(), found.end(),
+                     [this](qsizetype a, qsizetype b) { return Position(a) > Position(b); });
+    return found;
+}
+
+qsizetype IniFile::FindLast(const QString& key) const {
+    const std::vector<qsizetype> found = Entries(key);
+    return found.empty() ? -1 : found.front();
+}
+
 void IniFile::Parse(const QByteArray& data) {
+    source_ = data;
     lines_.clear();
+    owned_.clear();
+    addedAfter_.clear();
+    lastWithHash_.clear();
+    previousSameHash_.clear();
+    sectionIndexed_.clear();
+    lastOfSection_.clear();
+    sections_.clear();
+    sectionIds_.clear();
+    brokenHeaders_.clear();
     damaged_ = false;
+    spansLines_ = false;
     openEnd_.clear();
+    lineEnd_ = OwnLineEnd(data);
+    // As many lines as line ends at most (pages it does not use are never touched).
+    size_t lineEnds = 1;
+    for (const char *p = data.constData(), *end = p + data.size();
+         (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr; ++p) {
+        ++lineEnds;
+    }
+    lines_.reserve(lineEnds);
+    int current = SectionId(QString());
     qsizetype pos = data.startsWith("\xef\xbb\xbf") ? 3 : 0;  // a UTF-8 byte order mark stays in the first gap
     qsizetype previousEnd = 0, lineStart = 0, lineLen = 0, equalsPos = -1;
-    QString section;
     bool inQuotes = false;
     while (ReadLine(data, pos, lineStart, lineLen, equalsPos, inQuotes)) {
         // A quote left open, or a "\" as the last byte, carries the last line
         // on into whatever is added after it.
+        // (A line that reaches the end of the file although the file ends in
+        // a line end had that line end carried on by a "\" before it.)
         if (lineStart + lineLen == data.size()) {
-            openEnd_ = inQuotes ? QByteArray("\"\n") : data.endsWith('\\') ? QByteArray("\n") : QByteArray();
+            const bool carried = data.endsWith('\\') || data.endsWith('\n') || data.endsWith('\r');
+            openEnd_ = inQuotes ? '"' + lineEnd_ : carried ? lineEnd_ : QByteArray();
         }
+        const QByteArrayView text(data.constData() + lineStart, lineLen);
+        if (!spansLines_) {
+            spansLines_ = inQuotes || std::memchr(text.data(), '\n', static_cast<size_t>(lineLen)) ||
+                          std::memchr(text.data(), '\r', static_cast<size_t>(lineLen));
+        }
+        if (equalsPos < 0 && !text.startsWith('[')) continue;  // no line here: part of the next gap
         Line line;
-        line.gap = data.mid(previousEnd, lineStart - previousEnd);
-        line.text = data.mid(lineStart, lineLen);
+        line.start = lineStart;
+        line.length = static_cast<int>(lineLen);
         previousEnd = lineStart + lineLen;
-        if (line.text.startsWith('[')) {
-            const qsizetype close = line.text.indexOf(']');
-            QByteArray name = close < 0 ? line.text.mid(1) : line.text.mid(1, close - 1);
+        const auto index = static_cast<qsizetype>(lines_.size());
+        if (text.startsWith('[')) {
+            const qsizetype close = text.indexOf(']');
+            QByteArray name = (close < 0 ? text.sliced(1) : text.sliced(1, close - 1)).toByteArray().trimmed();
             if (close < 0) damaged_ = true;
-            name = name.trimmed();
-            if (name.compare("general", Qt::CaseInsensitive) == 0) {
-                section.clear();
-            } else {
+            QString section;
+            if (name.compare("general", Qt::CaseInsensitive) != 0) {
                 section = name.compare("%general", Qt::CaseInsensitive) == 0 ? QString::fromLatin1(name.mid(1))
                                                                              : UnescapedKey(name);
                 section += QLatin1Char('/');
             }
+            current = SectionId(section);
             line.kind = close < 0 ? Line::Broken : Line::Section;
-            line.section = section;
-            if (close < 0) line.key = section;  // the section it opens all the same
-        } else if (equalsPos < 0) {
-            // Skipped, as QSettings skips it.
-            line.kind = Line::Broken;
-            line.section = section;
+            line.section = current;  // the section it opens, written properly or not
+            if (close < 0) brokenHeaders_.push_back(index);
         } else {
             line.kind = Line::Entry;
-            line.section = section;
+            line.section = current;
             qsizetype keyEnd = equalsPos - lineStart;
-            while (keyEnd > 0 && (line.text.at(keyEnd - 1) == ' ' || line.text.at(keyEnd - 1) == '\t')) --keyEnd;
+            while (keyEnd > 0 && (text.at(keyEnd - 1) == ' ' || text.at(keyEnd - 1) == '\t')) --keyEnd;
             qsizetype valueStart = equalsPos - lineStart + 1;
-            while (valueStart < lineLen && (line.text.at(valueStart) == ' ' || line.text.at(valueStart) == '\t')) {
-                ++valueStart;
-            }
-            line.keyEnd = keyEnd;
-            line.valueStart = valueStart;
-            line.key = section + UnescapedKey(line.text.left(keyEnd));
+            while (valueStart < lineLen && (text.at(valueStart) == ' ' || text.at(valueStart) == '\t')) ++valueStart;
+            line.keyEnd = static_cast<int>(keyEnd);
+            line.valueStart = static_cast<int>(valueStart);
         }
-        lines_.append(line);
+        lines_.push_back(line);
+        if (line.kind != Line::Broken) lastOfSection_[static_cast<size_t>(current)] = index;
     }
+    fileLines_ = static_cast<qsizetype>(lines_.size());
     tail_ = data.mid(previousEnd);
+    if (!openEnd_.isEmpty()) spansLines_ = true;
 }
 
 std::optional<QString> IniFile::Text(const QString& key) const {
-    for (qsizetype i = lines_.size() - 1; i >= 0; --i) {
-        const Line& line = lines_[i];
-        if (line.kind != Line::Entry || line.key != key) continue;
-        QString text;
-        if (!UnescapedValue(line.text.mid(line.valueStart), text)) return std::nullopt;
-        return TextOf(text);
-    }
-    return std::nullopt;
+    const qsizetype i = FindLast(key);
+    if (i < 0) return std::nullopt;
+    const Line& line = lines_[static_cast<size_t>(i)];
+    QString text;
+    if (!UnescapedValue(TextOf(line).sliced(line.valueStart).toByteArray(), text)) return std::nullopt;
+    return ::vra::platform::TextOf(text);
 }
 
 std::optional<QString> IniFile::TextOrList(const QString& key) const {
-    for (qsizetype i = lines_.size() - 1; i >= 0; --i) {
-        const Line& line = lines_[i];
-        if (line.kind != Line::Entry || line.key != key) continue;
-        QString text;
-        QStringList items;
-        if (!UnescapedValue(line.text.mid(line.valueStart), text, &items)) return items.join(QLatin1Char(','));
-        return TextOf(text);
+    const qsizetype i = FindLast(key);
+    if (i < 0) return std::nullopt;
+    const Line& line = lines_[static_cast<size_t>(i)];
+    QString text;
+    QStringList items;
+    if (!UnescapedValue(TextOf(line).sliced(line.valueStart).toByteArray(), text, &items)) {
+        return items.join(QLatin1Char(','));
     }
-    return std::nullopt;
+    return ::vra::platform::TextOf(text);
+}
+
+template <typename F>
+void IniFile::ForEachInOrder(F&& f) const {
+    auto added = [&](qsizetype after) {
+        const auto it = addedAfter_.find(after);
+        if (it != addedAfter_.end()) {
+            for (const qsizetype i : it->second) f(i);
+        }
+    };
+    added(-1);
+    for (qsizetype i = 0; i < fileLines_; ++i) {
+        f(i);
+        if (!addedAfter_.empty()) added(i);
+    }
+}
+
+qsizetype IniFile::NextInOrder(qsizetype index) const {
+    const Line& line = lines_[static_cast<size_t>(index)];
+    const qsizetype anchor = index < fileLines_ ? index : line.start;
+    const auto it = addedAfter_.find(anchor);
+    if (it != addedAfter_.end()) {
+        const std::vector<qsizetype>& after = it->second;
+        if (index < fileLines_ && !after.empty()) return after.front();
+        for (size_t p = 0; p + 1 < after.size(); ++p) {
+            if (after[p] == index) return after[p + 1];
+        }
+    }
+    return anchor + 1 < fileLines_ ? anchor + 1 : -1;
+}
+
+qsizetype IniFile::LastOfSection(int section) const {
+    const qsizetype stored = lastOfSection_[static_cast<size_t>(section)];
+    if (stored < 0) return -1;
+    if (!lines_[static_cast<size_t>(stored)].removed) return stored;
+    // Its last line went: the one before it in the file (rare, so looked for).
+    qsizetype last = -1;
+    ForEachInOrder([&](qsizetype i) {
+        const Line& line = lines_[static_cast<size_t>(i)];
+        if (!line.removed && line.kind != Line::Broken && line.section == section) last = i;
+    });
+    return last;
+}
+
+void IniFile::InsertAfter(qsizetype after, Line line, OwnedBytes bytes) {
+    const auto index = static_cast<qsizetype>(lines_.size());
+    owned_.push_back(std::move(bytes));
+    line.owned = static_cast<int>(owned_.size() - 1);
+    line.start = after < fileLines_ ? after : lines_[static_cast<size_t>(after)].start;
+    std::vector<qsizetype>& list = addedAfter_[line.start];
+    if (after < fileLines_) {
+        list.insert(list.begin(), index);
+    } else {
+        list.insert(std::find(list.begin(), list.end(), after) + 1, index);
+    }
+    lines_.push_back(line);
+    if (line.kind == Line::Entry && static_cast<size_t>(line.section) < sectionIndexed_.size() &&
+        sectionIndexed_[static_cast<size_t>(line.section)]) {
+        Index(index);
+    }
+    if (line.kind != Line::Broken) lastOfSection_[static_cast<size_t>(line.section)] = index;
 }
 
 void IniFile::RemoveAt(qsizetype index) {
-    // The line goes with its line end; what stood before it stays.
-    const QByteArray gap = lines_[index].gap;
-    QByteArray& next = index + 1 < lines_.size() ? lines_[index + 1].gap : tail_;
-    next = gap + next.mid(LineEndAtStart(next).size());
-    lines_.removeAt(index);
+    // The line goes with the line end before it; what stood before it (blank
+    // lines, comments) stays.
+    Own(index);
+    Line& line = lines_[static_cast<size_t>(index)];
+    line.removed = true;
+    OwnedBytes& own = owned_[static_cast<size_t>(line.owned)];
+    own.text.clear();
+    if (EndsWithLineEnd(own.gap)) {
+        ChopLineEnd(own.gap);
+        return;
+    }
+    // The first line of the file: the line end after it goes instead.
+    const qsizetype next = NextInOrder(index);
+    if (next >= 0) Own(next);
+    QByteArray& gap = next < 0 ? tail_ : owned_[static_cast<size_t>(lines_[static_cast<size_t>(next)].owned)].gap;
+    gap.remove(0, LineEndAtStart(gap).size());
 }
 
 void IniFile::Remove(const QString& key) {
-    for (qsizetype i = lines_.size() - 1; i >= 0; --i) {
-        if (lines_[i].kind == Line::Entry && lines_[i].key == key) RemoveAt(i);
-    }
+    for (const qsizetype i : Entries(key)) RemoveAt(i);
 }
 
 void IniFile::SetText(const QString& key, const QString& text) {
     const QByteArray value = EscapedText(text);
-    qsizetype kept = -1;
-    for (qsizetype i = lines_.size() - 1; i >= 0; --i) {
-        if (lines_[i].kind != Line::Entry || lines_[i].key != key) continue;
-        if (kept < 0) {
-            kept = i;
-            Line& line = lines_[i];
-            line.text = line.text.left(line.valueStart) + value;
-        } else {
-            RemoveAt(i);
-        }
+    const std::vector<qsizetype> entries = Entries(key);
+    if (!entries.empty()) {
+        const qsizetype kept = entries.front();
+        Own(kept);
+        const Line& line = lines_[static_cast<size_t>(kept)];
+        QByteArray& bytes = owned_[static_cast<size_t>(line.owned)].text;
+        bytes = bytes.left(line.valueStart) + value;
+        // Other copies of the key go.
+        for (size_t i = 1; i < entries.size(); ++i) RemoveAt(entries[i]);
+        return;
     }
-    if (kept >= 0) return;
 
     const qsizetype slash = key.indexOf(QLatin1Char('/'));
     const QString sectionName = slash < 0 ? QString() : key.left(slash);
-    const QString section = slash < 0 ? QString() : sectionName + QLatin1Char('/');
+    const int section = SectionId(slash < 0 ? QString() : sectionName + QLatin1Char('/'));
     Line entry;
     entry.kind = Line::Entry;
     entry.section = section;
-    entry.key = key;
-    entry.text = EscapedKey(key.mid(section.size())) + '=';
-    entry.keyEnd = entry.text.size() - 1;
-    entry.valueStart = entry.text.size();
-    entry.text += value;
-    entry.gap = "\n";
+    OwnedBytes entryBytes;
+    entryBytes.text = EscapedKey(key.mid(sections_[section].size())) + '=';
+    entry.keyEnd = static_cast<int>(entryBytes.text.size() - 1);
+    entry.valueStart = static_cast<int>(entryBytes.text.size());
+    entryBytes.text += value;
+    entryBytes.gap = lineEnd_;
 
-    // At the end of the section's last part in the file.
-    for (qsizetype i = lines_.size() - 1; i >= 0; --i) {
-        if (lines_[i].section == section && lines_[i].kind != Line::Broken) {
-            if (i + 1 == lines_.size()) {
-                entry.gap.prepend(openEnd_);
-                openEnd_.clear();
-            }
-            lines_.insert(i + 1, entry);
-            return;
+    // At the end of the section's last part in the file (before the lines
+    // without "=" after it).
+    if (const qsizetype last = LastOfSection(section); last >= 0) {
+        if (NextInOrder(last) < 0 && tail_.trimmed().isEmpty()) {
+            entryBytes.gap.prepend(openEnd_);
+            openEnd_.clear();
         }
+        InsertAfter(last, entry, std::move(entryBytes));
+        return;
     }
     // A section of its own at the end of the file, after a blank line.
     Line header;
     header.kind = Line::Section;
     header.section = section;
-    header.text = SectionHeader(sectionName);
-    if (lines_.isEmpty() && tail_.trimmed().isEmpty()) {
-        header.gap = tail_;
+    OwnedBytes headerBytes;
+    headerBytes.text = SectionHeader(sectionName);
+    if (lines_.empty() && tail_.trimmed().isEmpty()) {
+        headerBytes.gap = tail_;
     } else {
-        header.gap = openEnd_ + tail_;
+        headerBytes.gap = tail_ + openEnd_;  // the tail may hold the open line (one without "=")
         openEnd_.clear();
-        if (!header.gap.endsWith('\n')) header.gap += '\n';
-        header.gap += '\n';
+        if (!EndsWithLineEnd(headerBytes.gap)) headerBytes.gap += lineEnd_;
+        headerBytes.gap += lineEnd_;
     }
-    lines_.append(header);
-    lines_.append(entry);
-    tail_ = "\n";
+    qsizetype last = -1;
+    ForEachInOrder([&last](qsizetype i) { last = i; });
+    if (last < 0) {
+        // An empty file: the header is its first line.
+        const auto index = static_cast<qsizetype>(lines_.size());
+        owned_.push_back(std::move(headerBytes));
+        header.owned = static_cast<int>(owned_.size() - 1);
+        header.start = -1;
+        addedAfter_[-1].push_back(index);
+        lines_.push_back(header);
+        lastOfSection_[static_cast<size_t>(section)] = index;
+        last = index;
+    } else {
+        InsertAfter(last, header, std::move(headerBytes));
+        last = static_cast<qsizetype>(lines_.size() - 1);
+    }
+    InsertAfter(last, entry, std::move(entryBytes));
+    tail_ = lineEnd_;
 }
 
 void IniFile::Tidy() {
-    for (qsizetype i = lines_.size() - 1; i >= 0; --i) {
-        Line& line = lines_[i];
-        if (line.kind != Line::Broken) continue;
-        if (line.text.startsWith('[')) {
-            // A header without its "]": the section it opened, written properly.
-            line.text = SectionHeader(line.section.chopped(line.section.isEmpty() ? 0 : 1));
-            line.kind = Line::Section;
-        } else if (!line.text.startsWith(';')) {
-            RemoveAt(i);
-        }
+    for (const qsizetype i : brokenHeaders_) {
+        Line& line = lines_[static_cast<size_t>(i)];
+        if (line.removed || line.kind != Line::Broken) continue;
+        // A header without its "]": the section it opened, written properly.
+        Own(i);
+        const QString& section = sections_[line.section];
+        owned_[static_cast<size_t>(line.owned)].text = SectionHeader(section.chopped(section.isEmpty() ? 0 : 1));
+        line.kind = Line::Section;
+        qsizetype& last = lastOfSection_[static_cast<size_t>(line.section)];
+        if (last < i) last = i;
     }
+    brokenHeaders_.clear();
     damaged_ = false;
 }
 
 QByteArray IniFile::Bytes() const {
     QByteArray out;
-    for (const Line& line : lines_) out += line.gap + line.text;
+    out.reserve(source_.size() + 64 * static_cast<qsizetype>(owned_.size()) + tail_.size());
+    // Lines left as they were lie one after the other in the file read: they
+    // are copied in runs.
+    qsizetype runStart = 0, runEnd = 0;
+    ForEachInOrder([&](qsizetype i) {
+        const Line& line = lines_[static_cast<size_t>(i)];
+        const qsizetype gapStart = line.start - Gap(line).size();
+        if (line.owned < 0 && gapStart == runEnd) {
+            runEnd = line.start + line.length;
+            return;
+        }
+        out.append(source_.constData() + runStart, runEnd - runStart);
+        if (line.owned < 0) {
+            runStart = gapStart;
+            runEnd = line.start + line.length;
+        } else {
+            runStart = runEnd = 0;
+            out += Gap(line);
+            out += TextOf(line);
+        }
+    });
+    out.append(source_.constData() + runStart, runEnd - runStart);
     out += tail_;
     return out;
 }

@@ -61,12 +61,15 @@ QString ResearchedValueName(const QString& countryTag) {
 ScheduleChoices ReadScheduleChoices(const SettingsStore& store) {
     ScheduleChoices c;
     int count = 0;
-    if (StrictId(store.Read(kScheduleSlotsValue), &count) && count >= kMinScheduleSlots && count <= kMaxScheduleSlots) {
+    // Read with the defaults that are written back, so that a run leaving
+    // them as they are does not count them as changed.
+    if (StrictId(store.Read(kScheduleSlotsValue, QString::number(kDefaultScheduleSlots)), &count) &&
+        count >= kMinScheduleSlots && count <= kMaxScheduleSlots) {
         c.slotCount = count;
     }
     c.goals = IdListFromText(store.ReadCommaSeparated(kScheduleGoalsValue));
     c.blueprints = IdListFromText(store.ReadCommaSeparated(kScheduleBlueprintsValue));
-    c.onlyAvailable = store.Read(kScheduleOnlyAvailableValue).trimmed() == QLatin1String("1");
+    c.onlyAvailable = store.Read(kScheduleOnlyAvailableValue, QStringLiteral("0")).trimmed() == QLatin1String("1");
     return c;
 }
 

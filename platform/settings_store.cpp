@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -86,9 +87,7 @@ QString SettingsStore::QueryStringValue(const QString& key) const {
     const IniFile& file = File();
     // Only plain text counts; lists and typed values are missing.
     std::optional<QString> text = file.Text(key);
-    bool pendingHere = false;
-    for (const auto& [k, value] : pending_) pendingHere = pendingHere || k == key;
-    if (damaged_ && !pendingHere) return QString();
+    if (damaged_ && !Pending(key)) return QString();
     if (!text) return QString();
     const qsizetype nul = text->indexOf(QChar(u'\0'));
     if (nul >= 0) text->truncate(nul);
@@ -97,22 +96,35 @@ QString SettingsStore::QueryStringValue(const QString& key) const {
 
 QString SettingsStore::ReadSetting(const QString& valueName, const QString& firstPart, const QString& subPath,
                                    const QString& defaultText) const {
-    const QString text = QueryStringValue(KeyOf(valueName, firstPart, subPath));
-    return text.isEmpty() ? defaultText : text;
+    const QString key = KeyOf(valueName, firstPart, subPath);
+    const QString text = QueryStringValue(key);
+    return Seen(key, text.isEmpty() ? defaultText : text);
 }
 
 QString SettingsStore::ReadCommaSeparated(const QString& valueName) const {
     const QString key = KeyOf(valueName, kFirstPart, kSettingsSubPath);
     const IniFile& file = File();
-    bool pendingHere = false;
-    for (const auto& [k, value] : pending_) pendingHere = pendingHere || k == key;
-    if (damaged_ && !pendingHere) return QString();
-    return file.TextOrList(key).value_or(QString());
+    if (damaged_ && !Pending(key)) return Seen(key, QString());
+    return Seen(key, file.TextOrList(key).value_or(QString()));
+}
+
+bool SettingsStore::Pending(const QString& key) const {
+    for (const auto& [k, value] : pending_) {
+        if (k == key) return true;
+    }
+    return false;
+}
+
+QString SettingsStore::Seen(const QString& key, const QString& text) const {
+    // What the run read of a value it has not changed since is its baseline.
+    if (!Pending(key)) baseline_.insert(key, text);
+    return text;
 }
 
 void SettingsStore::DeleteSettingValue(const QString& valueName, const QString& firstPart, const QString& subPath) {
     const QString key = KeyOf(valueName, firstPart, subPath);
     File();
+    if (!baseline_.contains(key)) baseline_.insert(key, QueryStringValue(key));
     file_->Remove(key);
     pending_.emplace_back(key, std::nullopt);
 }
@@ -121,6 +133,7 @@ void SettingsStore::WriteSetting(const QString& valueName, const QString& text, 
                                  const QString& subPath) {
     const QString key = KeyOf(valueName, firstPart, subPath);
     File();
+    if (!baseline_.contains(key)) baseline_.insert(key, QueryStringValue(key));
     file_->SetText(key, text);
     pending_.emplace_back(key, text);
 }
@@ -145,18 +158,38 @@ bool SettingsStore::Flush(QString* problem) {
     if (read != ReadResult::Read && read != ReadResult::Missing) return fail(why + where);
     IniFile current(bytes);
     current.Tidy();
+    // Each value once, with what this run last gave it. A value the run left
+    // as it found it is not written (another window may have changed it since),
+    // unless the file does not hold it at all. A file that read as damaged
+    // gets every value: the run could not see what it held.
+    std::vector<std::pair<QString, std::optional<QString>>> changes;
     for (const auto& [key, value] : pending_) {
+        auto same = std::find_if(changes.begin(), changes.end(), [&key](const auto& c) { return c.first == key; });
+        if (same == changes.end()) {
+            changes.emplace_back(key, value);
+        } else {
+            same->second = value;
+        }
+    }
+    std::erase_if(changes, [this, &current](const auto& change) {
+        const auto baseline = baseline_.constFind(change.first);
+        return !damaged_ && change.second && baseline != baseline_.constEnd() && *baseline == *change.second &&
+               current.Text(change.first);
+    });
+    for (const auto& [key, value] : changes) {
         if (value) {
             current.SetText(key, *value);
         } else {
             current.Remove(key);
         }
     }
+    const bool spans = current.SpansLines();
     const QByteArray updated = current.Bytes();
-    // What is written must read back as set (a damaged file might otherwise
-    // swallow the lines added after it).
-    const IniFile check(updated);
-    for (const auto& [key, value] : pending_) {
+    // What is written must read back as set (a line of the file that goes on
+    // past its line end might otherwise swallow the lines added after it).
+    const IniFile check(spans ? updated : QByteArray());
+    for (const auto& [key, value] : changes) {
+        if (!spans) break;
         if (check.Text(key) != (value ? current.Text(key) : std::nullopt) || (value && !check.Text(key))) {
             return fail(QStringLiteral("the file is damaged in a way that would hide them") + where);
         }
@@ -165,6 +198,8 @@ bool SettingsStore::Flush(QString* problem) {
         const QString failure = WriteFileAtomically(filePath_, updated);
         if (!failure.isEmpty()) return fail(failure);
     }
+    // What this run wrote is the baseline of its next writes.
+    for (const auto& [key, value] : changes) baseline_.insert(key, value.value_or(QString()));
     file_ = std::move(current);
     damaged_ = false;
     pending_.clear();

@@ -16,6 +16,7 @@
 // waited for about a second at most.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -47,7 +48,12 @@ public:
     // Removes the value, then stores the text.
     void WriteSetting(const QString& valueName, const QString& text, const QString& firstPart, const QString& subPath);
     void DeleteSettingValue(const QString& valueName, const QString& firstPart, const QString& subPath);
-    // Writes pending values to the file now. Returns false when the file
+    // Writes pending values to the file now, merged into the file as it is on
+    // disk then (read again under the lock): only the values that differ from
+    // their baseline (the value as this run read it, or as it last wrote it),
+    // so that a value another window changed meanwhile is not overwritten
+    // with a stale copy. Other values and other tools' lines stay as they
+    // are. Returns false when the file
     // could not be written (the old file stays as it was, and the values stay
     // pending); *problem then gets the reason with the path ("the disk is
     // full (/home/anna/.config/.../settings.ini)").
@@ -79,6 +85,10 @@ public:
 
 private:
     QString QueryStringValue(const QString& key) const;
+    bool Pending(const QString& key) const;
+    // Notes the text read as the value's baseline (unless the run has
+    // changed the value since) and returns it.
+    QString Seen(const QString& key, const QString& text) const;
     const IniFile& File() const;
 
     QString filePath_;
@@ -87,6 +97,9 @@ private:
     mutable QString unusable_;             // why the file is neither read nor written (empty: it is used)
     // Values set (text) or removed (nothing) since the last write, in order.
     std::vector<std::pair<QString, std::optional<QString>>> pending_;
+    // Per value, its baseline: as this run read it, then as it last wrote it.
+    // Only values that differ from it are written.
+    mutable QHash<QString, QString> baseline_;
 };
 
 }  // namespace vra::platform

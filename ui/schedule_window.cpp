@@ -129,6 +129,11 @@ ScheduleWindow::ScheduleWindow(frmMain& main, platform::SettingsStore& store)
     // Created once the main window has read a game, or before its start-up.
     gameReady_ = !main_.catalogue().Folder.Root().empty();
 
+    // Closing the main window cancels a computation at once; the program
+    // ends without waiting for it.
+    connect(&main_, &frmMain::closing, this, [this] {
+        for (auto& run : runs_) run->cancel->store(true);
+    });
     connect(&main_, &frmMain::gameUnloading, this, [this] {
         gameReady_ = false;
         StopAll();

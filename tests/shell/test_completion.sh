@@ -8,20 +8,31 @@ completion=$1 cli=$2 game=$3
 source "$completion"
 failures=0
 
-# complete LINE: the words of LINE (the last one is the word being completed,
-# empty when LINE ends in a blank) with the tool's path as the first word.
-# A word written as '...' (a quoted folder) stays one word.
+# complete LINE: the words of LINE split as bash splits them for completion
+# (at blanks outside quotes and escapes, and at "=": "--game-folder=DIR" is
+# three words), quotes and "\" kept in the words; the last one is the word
+# being completed, empty when LINE ends in a blank. The tool's path is the
+# first word.
 complete_line() {
-    local line=$1
-    local quoted=${line#*\'} rest
-    if [[ $quoted != "$line" ]]; then  # one quoted stretch: its blanks are not breaks
-        rest=${quoted#*\'}
-        quoted=${quoted%%\'*}
-        line=${line%%\'*}\'${quoted// /$'\x01'}\'$rest
-    fi
-    read -ra COMP_WORDS <<<"$line"
-    COMP_WORDS=("${COMP_WORDS[@]//$'\x01'/ }")
-    [[ $line == *" " ]] && COMP_WORDS+=("")
+    local line=$1 word= quote= started= c i
+    COMP_WORDS=()
+    for (( i = 0; i < ${#line}; i++ )); do
+        c=${line:i:1}
+        if [[ -n $quote ]]; then
+            word+=$c
+            [[ $c == "$quote" ]] && quote=
+            continue
+        fi
+        case $c in
+            \\) word+=$c${line:i+1:1}; (( i++ )); started=1 ;;
+            \'|\") quote=$c; word+=$c; started=1 ;;
+            ' ') [[ -n $started ]] && COMP_WORDS+=("$word"); word= started= ;;
+            =) [[ -n $started ]] && COMP_WORDS+=("$word"); word='=' started=1
+               (( i + 1 < ${#line} )) && { COMP_WORDS+=("="); word= started=; } ;;
+            *) word+=$c; started=1 ;;
+        esac
+    done
+    COMP_WORDS+=("$word")
     COMP_WORDS[0]=$cli
     COMP_CWORD=$(( ${#COMP_WORDS[@]} - 1 ))
     COMP_LINE=$line
@@ -85,6 +96,15 @@ expect "research-assistant-cli --game-folder $game days --tech 5030 --y" --year
 expect "research-assistant-cli --game-folder $game schedule --g" --goal
 expect "research-assistant-cli --game-folder $game schedule --country g" GER
 HOME=$scratch expect "research-assistant-cli --game-folder ~/'My Game' days --country E" ENG
+# "--game-folder=DIR", and folders with escaped or quoted blanks.
+expect "research-assistant-cli --game-folder=$game days --country " ENG FRA GER ITA JAP NRV SOV USA VES
+expect "research-assistant-cli --game-folder=$game days --country i" ITA
+expect "research-assistant-cli --game-folder ${scratch}/My\\ Game days --country S" SOV
+expect "research-assistant-cli --game-folder=${scratch}/My\\ Game rank --country U" USA
+expect "research-assistant-cli --game-folder \"$scratch/My Game\" days --country J" JAP
+expect "research-assistant-cli --game-folder='$scratch/My Game' schedule --country N" NRV
+expect "research-assistant-cli --game-folder=$scratch/games/o" "$scratch/games/one" "$scratch/games/other"
+expect "research-assistant-cli --game-folder=" $(compgen -d -- "")
 
 if (( failures > 0 )); then
     echo "$failures completion check(s) failed"
