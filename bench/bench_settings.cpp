@@ -42,7 +42,8 @@ void SaveChoices(benchmark::State& state, qint64 bytes, int pairs) {
         state.PauseTiming();
         vra::platform::SettingsStore store(path);
         vra::platform::SavedChoices choices = vra::platform::ReadSavedChoices(store);
-        choices.Set("Year", QString::number(++year));  // a changed value, so that the file is written
+        choices.Set(vra::platform::Saved::Year,
+                    QString::number(++year));  // a changed value, so that the file is written
         state.ResumeTiming();
         if (!vra::platform::WriteSavedChoices(store, choices)) state.SkipWithError("the store was not saved");
     }

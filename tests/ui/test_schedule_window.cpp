@@ -184,7 +184,7 @@ void ScheduleWindowTest::goalsTheGameLacksAreNamedAndCounted() {
     // 5030 lists 5010 and 5020; the sample game has no 5999 and no 6000
     // (goals kept from another game folder).
     home_->PrepareStore(StoreWith({{QStringLiteral("ScheduleGoals"), QStringLiteral("5030,5999,6000")}}));
-    auto started = StartWindow(*home_, SampleGame());
+    auto started = StartWindow(SampleGame());
     QVERIFY(started);
     ui::frmMain& main = **started;
     ui::ScheduleWindow* w = ui::FindScheduleWindow(main);

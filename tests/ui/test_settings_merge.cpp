@@ -51,8 +51,8 @@ private slots:
         SavedChoices modifierChoices = ReadSavedChoices(modifierStore);
         ScheduleChoices yearSchedule = ReadScheduleChoices(yearStore);
         ScheduleChoices modifierSchedule = ReadScheduleChoices(modifierStore);
-        yearChoices.Set("Year", QStringLiteral("1945"));
-        modifierChoices.Set("RocketTest", QStringLiteral("25"));
+        yearChoices.Set(vra::platform::Saved::Year, QStringLiteral("1945"));
+        modifierChoices.Set(vra::platform::Saved::RocketTest, QStringLiteral("25"));
         // Written at each change: a schedule value changed in each window.
         yearSchedule.slotCount = 5;
         QVERIFY(WriteScheduleChoices(yearStore, yearSchedule));
@@ -75,12 +75,12 @@ private slots:
 
         // A value changed in both: the later write wins; and a value changed
         // back to what the run first read is written too.
-        yearChoices.Set("Year", QStringLiteral("1950"));
+        yearChoices.Set(vra::platform::Saved::Year, QStringLiteral("1950"));
         QVERIFY(WriteSavedChoices(yearStore, yearChoices));
-        modifierChoices.Set("Year", QStringLiteral("1939"));
+        modifierChoices.Set(vra::platform::Saved::Year, QStringLiteral("1939"));
         QVERIFY(WriteSavedChoices(modifierStore, modifierChoices));
         QCOMPARE(home_.StoredValue(QStringLiteral("Year")), QStringLiteral("1939"));
-        yearChoices.Set("Year", QStringLiteral("1945"));
+        yearChoices.Set(vra::platform::Saved::Year, QStringLiteral("1945"));
         QVERIFY(WriteSavedChoices(yearStore, yearChoices));
         QCOMPARE(home_.StoredValue(QStringLiteral("Year")), QStringLiteral("1945"));
     }
@@ -92,7 +92,7 @@ private slots:
         SettingsStore first, second;
         SavedChoices a = ReadSavedChoices(first);
         const SavedChoices b = ReadSavedChoices(second);
-        a.Set("Year", QStringLiteral("1940"));
+        a.Set(vra::platform::Saved::Year, QStringLiteral("1940"));
         QVERIFY(WriteSavedChoices(first, a));
         QVERIFY(WriteSavedChoices(second, b));
         for (const SavedChoice& choice : kSavedChoices) QVERIFY(!home_.StoredValue(choice.name).isEmpty());
@@ -176,7 +176,7 @@ private slots:
         {
             SettingsStore store;
             SavedChoices choices = ReadSavedChoices(store);
-            choices.Set("Year", QStringLiteral("1941"));
+            choices.Set(vra::platform::Saved::Year, QStringLiteral("1941"));
             QVERIFY(WriteSavedChoices(store, choices));
             QVERIFY(WriteSavedPlan(store, vra::ResearchPlan{}));
         }
