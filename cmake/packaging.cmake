@@ -61,6 +61,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # plugins (xcb, wayland) and the fonts of its drawing.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+# Qt's own catalogues translate its dialogs and buttons (qtbase_de.qm ...) when
+# the window speaks another language than English; without them these stay
+# English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # A package of the games section keeps its programs in /usr/games (Debian
 # Policy 11.11): they are moved there in the staging folder, after the
 # install and before the package is made.
