@@ -36,6 +36,7 @@ private slots:
               "Rocket test site and nuclear reactor", "30 days"})
             QVERIFY2(text.contains(QLatin1String(words)), words);
         QVERIFY2(!text.contains(QLatin1Char('<')), "a tag was shown as text");
+        QVERIFY2(!text.contains(QLatin1Char('&')), "an entity was shown as text");
     }
 
     void isSelfContained() {
