@@ -21,6 +21,7 @@
 #include "app/catalogue_prefetch.h"
 #include "app/desktop_identity.h"
 #include "app/display.h"
+#include "app/translations.h"
 #include "platform/game_folder_locator.h"
 #include "platform/safe_file.h"
 #include "platform/settings_store.h"
@@ -178,10 +179,16 @@ int Run(int argc, char* argv[]) {
         QStringLiteral("Open the window as usual; when it is closed, write every control's state as JSON "
                        "(settings are saved as usual)."),
         QStringLiteral("FILE.json"));
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"),
+        QStringLiteral("Show the window in the language CODE (%1; en for English) instead of the locale's.")
+            .arg(vra::app::AvailableLanguages().join(QStringLiteral(", "))),
+        QStringLiteral("CODE"));
     parser.addOption(folderOption);
     parser.addOption(screenshotOption);
     parser.addOption(dumpOption);
     parser.addOption(dumpAtExitOption);
+    parser.addOption(languageOption);
 
     // Read once before the toolkit starts, which needs a display: help and
     // version need none, and pictures and state dumps are drawn offscreen
@@ -204,6 +211,7 @@ int Run(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     parser.process(app);
+    vra::app::InstallTranslations(app, parser.value(languageOption));
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         toolkitMessages = qInstallMessageHandler(QuietOffscreenMessages);
     }

@@ -14,7 +14,6 @@
 //     (no schedule finishes earlier).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,17 +30,7 @@ using namespace vra;
 
 int TechId(int category, int tech) { return 1000 * (category + 1) + 10 * tech; }  // as the generator numbers them
 
-const Catalogue& FullSizeCatalogue() {
-    static const Catalogue catalogue = [] {
-        const std::string root = (std::filesystem::temp_directory_path() / "vra-bench-schedule-game").string();
-        std::filesystem::remove_all(root);
-        bench::WriteGameFolder(root);
-        Catalogue c = LoadCatalogue(GameFolder(root));
-        std::filesystem::remove_all(root);
-        return c;
-    }();
-    return catalogue;
-}
+using bench::FullSizeCatalogue;
 
 ScheduleProblem BaseProblem(const Catalogue& c, const std::string& tag) {
     ScheduleProblem p;

@@ -1,5 +1,7 @@
 #include "game_folder_generator.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -204,6 +206,19 @@ long long WriteGameFolder(const std::string& rootText, const GameFolderSize& siz
     WriteCountriesAndTeams(root, size, w);
     WriteConstantsAndScenarios(root, size, w);
     return total;
+}
+
+const Catalogue& FullSizeCatalogue() {
+    static const Catalogue catalogue = [] {
+        const std::string root =
+            (fs::temp_directory_path() / ("vra-bench-game-" + std::to_string(::getpid()))).string();
+        fs::remove_all(root);
+        WriteGameFolder(root);
+        Catalogue c = LoadCatalogue(GameFolder(root));
+        fs::remove_all(root);
+        return c;
+    }();
+    return catalogue;
 }
 
 }  // namespace vra::bench

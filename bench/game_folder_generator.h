@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "gamedata/catalogue.h"
+
 namespace vra::bench {
 
 struct GameFolderSize {
@@ -20,5 +22,9 @@ struct GameFolderSize {
 
 // Writes the folder under root (created when missing). Returns the bytes written.
 long long WriteGameFolder(const std::string& root, const GameFolderSize& size = {});
+
+// The catalogue of the full-size folder (default size), written into a
+// temporary folder, read and the folder removed again, once per program.
+const Catalogue& FullSizeCatalogue();
 
 }  // namespace vra::bench

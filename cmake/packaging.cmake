@@ -66,6 +66,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
 # The command-line tool's completion is loaded by the bash-completion package.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")
+# Qt's own catalogues translate its dialogs and buttons (qtbase_de.qm ...) when
+# the window speaks another language than English; without them these stay
+# English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # A package of the games section keeps its programs in /usr/games (Debian
 # Policy 11.11): they are moved there in the staging folder, after the
 # install and before the package is made.

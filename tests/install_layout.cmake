@@ -1,8 +1,9 @@
 # Installs the build into PREFIX with `cmake --install --strip` and checks that
 # the programs (stripped), the manual pages, the shell completion, the desktop
-# entry, the icons, the AppStream data and the package's documentation are
-# where a desktop, man and bash look for them; the desktop entry and the
-# AppStream data pass their validators when these are installed.
+# entry, the icons, the AppStream data and the package's documentation (the
+# player's guide among it) are where a desktop, man and bash look for them; the
+# desktop entry and the AppStream data pass their validators when these are
+# installed.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" --strip
                 RESULT_VARIABLE status OUTPUT_QUIET)
@@ -17,7 +18,8 @@ set(expected
     share/metainfo/${DESKTOP_ID}.metainfo.xml
     share/bash-completion/completions/research-assistant-cli
     share/doc/valdmark2-research-assistant/copyright
-    share/doc/valdmark2-research-assistant/changelog.Debian.gz)
+    share/doc/valdmark2-research-assistant/changelog.Debian.gz
+    share/doc/valdmark2-research-assistant/guide.en.html)
 if(MANPAGES)
   list(APPEND expected share/man/man1/research-assistant.1.gz share/man/man1/research-assistant-cli.1.gz)
 endif()
