@@ -19,7 +19,7 @@
 #include "research/team_comparison.h"
 #include "ui/artwork.h"
 #include "ui/game_text.h"
-#include "ui/main_window.h"
+#include "ui/research_session.h"
 
 namespace vra::ui {
 
@@ -93,10 +93,10 @@ QTableWidget* NewTable(QWidget* parent, const QStringList& headers) {
 
 }  // namespace
 
-CompareWindow::CompareWindow(frmMain& main) : QWidget(&main, Qt::Window), main_(main) {
+CompareWindow::CompareWindow(ResearchSession& session) : QWidget(session.window(), Qt::Window), session_(session) {
     setObjectName(QStringLiteral("frmCompareTeams"));
     setWindowTitle(QStringLiteral("Compare Teams"));
-    setFont(main.font());  // a window does not take its parent's font by itself
+    setFont(session.window()->font());  // a window does not take its parent's font by itself
 
     lblCompareTitle = new QLabel(this);
     QFont titleFont = lblCompareTitle->font();
@@ -162,10 +162,10 @@ CompareWindow::CompareWindow(frmMain& main) : QWidget(&main, Qt::Window), main_(
         if (isVisible()) Refresh();
     });
 
-    connect(&main_, &frmMain::resultRecalculated, this, &CompareWindow::OnResultRecalculated);
-    connect(&main_, &frmMain::gameLoaded, this, &CompareWindow::ScheduleRefresh);
+    connect(&session_, &ResearchSession::resultRecalculated, this, &CompareWindow::OnResultRecalculated);
+    connect(&session_, &ResearchSession::gameLoaded, this, &CompareWindow::ScheduleRefresh);
     // A refill that leaves the team list empty runs no recalculation.
-    connect(&main_, &frmMain::teamListChanged, this, &CompareWindow::ScheduleRefresh);
+    connect(&session_, &ResearchSession::teamListChanged, this, &CompareWindow::ScheduleRefresh);
     connect(tblTeams, &QTableWidget::cellClicked, this, [this](int row, int) { OnTeamCellClicked(row); });
 }
 
@@ -195,10 +195,10 @@ void CompareWindow::OnTeamCellClicked(int tableRow) {
     // Selecting recalculates, which rebuilds this table: leave the click's
     // handling first.
     QTimer::singleShot(0, this, [this, listRow, teamPosition] {
-        const std::vector<int> listed = main_.ListedTeamPositions();
+        const std::vector<int> listed = session_.ListedTeamPositions();
         if (listRow < 0 || listRow >= static_cast<int>(listed.size())) return;
         if (listed[static_cast<size_t>(listRow)] != teamPosition) return;  // the list changed meanwhile
-        main_.SelectTeamRow(listRow);
+        session_.SelectTeamRow(listRow);
     });
 }
 
@@ -209,10 +209,10 @@ void CompareWindow::Refresh() {
 }
 
 void CompareWindow::FillTeams() {
-    const Catalogue& cat = main_.catalogue();
-    const RecalcInputs inputs = main_.CurrentInputs();
-    const std::vector<int> listed = main_.ListedTeamPositions();
-    const MonthNameList months = main_.MonthNamesShown();
+    const Catalogue& cat = session_.catalogue();
+    const RecalcInputs inputs = session_.CurrentInputs();
+    const std::vector<int> listed = session_.ListedTeamPositions();
+    const MonthNameList months = session_.MonthNamesShown();
 
     tblTeams->setSortingEnabled(false);
     tblTeams->clearContents();
@@ -227,7 +227,7 @@ void CompareWindow::FillTeams() {
     }
 
     const std::string reason =
-        CompareUnavailableReason(cat, inputs, static_cast<int>(listed.size()), main_.LastResult());
+        CompareUnavailableReason(cat, inputs, static_cast<int>(listed.size()), session_.LastResult());
     lblCompareNote->setText(FromGame(reason));
     lblCompareNote->setVisible(!reason.empty());
     comparable_ = reason.empty();
@@ -236,7 +236,7 @@ void CompareWindow::FillTeams() {
         return;
     }
 
-    const int selectedRow = main_.SelectedTeamRow();
+    const int selectedRow = session_.SelectedTeamRow();
     const std::vector<TeamComparison> rows = CompareListedTeams(cat, inputs, listed, selectedRow, months);
     tblTeams->setRowCount(static_cast<int>(rows.size()));
     QFont bold = tblTeams->font();
@@ -278,12 +278,12 @@ void CompareWindow::FillTeams() {
 }
 
 void CompareWindow::FillBreakdown() {
-    const Catalogue& cat = main_.catalogue();
-    const RecalcResult& result = main_.LastResult();
+    const Catalogue& cat = session_.catalogue();
+    const RecalcResult& result = session_.LastResult();
     tblBreakdown->clearContents();
     tblBreakdown->setRowCount(0);
 
-    const int team = main_.SelectedTeamPosition();
+    const int team = session_.SelectedTeamPosition();
     if (!comparable_ || team <= 0 || !result.modelDays || result.breakdown.count == 0) {
         lblBreakdown->setText(QStringLiteral("Breakdown"));
         return;
@@ -323,13 +323,13 @@ void CompareWindow::FillBreakdown() {
     }
 }
 
-QAction* InstallCompareTeams(frmMain& main) {
-    QAction* open = main.viewMenu()->addAction(QStringLiteral("&Compare Teams"));
+QAction* InstallCompareTeams(ResearchSession& session, QMenu* viewMenu) {
+    QAction* open = viewMenu->addAction(QStringLiteral("&Compare Teams"));
     open->setObjectName(QStringLiteral("actCompareTeams"));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    QObject::connect(open, &QAction::triggered, &main, [&main] {
-        auto* window = main.findChild<CompareWindow*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!window) window = new CompareWindow(main);
+    QObject::connect(open, &QAction::triggered, &session, [&session] {
+        auto* window = session.window()->findChild<CompareWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!window) window = new CompareWindow(session);
         window->show();
         window->raise();
         window->activateWindow();

@@ -8,12 +8,13 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QTableWidget;
 class QTimer;
 
 namespace vra::ui {
 
-class frmMain;
+class ResearchSession;
 
 class CompareWindow : public QWidget {
     Q_OBJECT
@@ -43,7 +44,7 @@ public:
         kBreakdownColumnCount
     };
 
-    explicit CompareWindow(frmMain& main);
+    explicit CompareWindow(ResearchSession& session);
 
     QLabel* lblCompareTitle;  // technology and start date
     QLabel* lblCompareNote;   // why the table is empty, when it is
@@ -51,7 +52,7 @@ public:
     QLabel* lblBreakdown;  // whose breakdown, and the result
     QTableWidget* tblBreakdown;
 
-    // Rebuilds both tables from the main window's inputs and latest result.
+    // Rebuilds both tables from the session's inputs and latest result.
     void Refresh();
     // The lstTechTeams row a table row stands for (-1 for no such row).
     int ListRowOfTableRow(int tableRow) const;
@@ -66,13 +67,13 @@ private:
     void FillTeams();
     void FillBreakdown();
 
-    frmMain& main_;
+    ResearchSession& session_;
     bool comparable_ = false;         // the tables show the teams
     QTimer* refreshTimer_ = nullptr;  // a refresh after the team list changed
 };
 
 // Puts the "Compare Teams" command (Ctrl+T) into the main window's View menu;
 // the window is made the first time the command opens it.
-QAction* InstallCompareTeams(frmMain& main);
+QAction* InstallCompareTeams(ResearchSession& session, QMenu* viewMenu);
 
 }  // namespace vra::ui

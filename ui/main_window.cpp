@@ -34,6 +34,7 @@
 #include "ui/menu_commands.h"
 #include "ui/modifiers_panel.h"
 #include "ui/plan_window.h"
+#include "ui/research_session.h"
 #include "ui/schedule_window.h"
 #include "ui/start_date_panel.h"
 #include "ui/team_panel.h"
@@ -53,6 +54,46 @@ QPushButton* SearchButton(const QString& caption, QWidget* parent) {
     b->setEnabled(false);
     return b;
 }
+
+// The main window as the secondary windows see it: its queries and commands,
+// and its signals passed on.
+class MainWindowSession final : public ResearchSession {
+public:
+    explicit MainWindowSession(frmMain& main) : ResearchSession(&main), main_(main) {
+        connect(&main, &frmMain::resultRecalculated, this, &ResearchSession::resultRecalculated);
+        connect(&main, &frmMain::gameLoaded, this, &ResearchSession::gameLoaded);
+        connect(&main, &frmMain::closing, this, &ResearchSession::closing);
+        connect(&main, &frmMain::gameUnloading, this, &ResearchSession::gameUnloading);
+        connect(&main, &frmMain::countryChanged, this, &ResearchSession::countryChanged);
+        connect(&main, &frmMain::teamListChanged, this, &ResearchSession::teamListChanged);
+        connect(&main, &frmMain::techMenuRequested, this, &ResearchSession::techMenuRequested);
+    }
+
+    QWidget* window() const override { return &main_; }
+    const Catalogue& catalogue() const override { return main_.catalogue(); }
+    vra::RecalcInputs CurrentInputs() const override { return main_.CurrentInputs(); }
+    const vra::RecalcResult& LastResult() const override { return main_.LastResult(); }
+    int LastResultDays() const override { return main_.LastResultDays(); }
+    int CurrentTechPosition() const override { return main_.CurrentTechPosition(); }
+    std::vector<int> ListedTeamPositions() const override { return main_.ListedTeamPositions(); }
+    int SelectedTeamRow() const override { return main_.SelectedTeamRow(); }
+    int SelectedTeamPosition() const override { return main_.SelectedTeamPosition(); }
+    QString SelectedCountryTag() const override { return main_.SelectedCountryTag(); }
+    QStringList CategoryNames() const override { return main_.CategoryNames(); }
+    QString DateFilterCaption() const override { return main_.DateFilterCaption(); }
+    std::array<std::string, 12> MonthNamesShown() const override { return main_.MonthNamesShown(); }
+
+    void Recalculate() override { main_.Recalculate(); }
+    void SelectTeamRow(int row) override { main_.SelectTeamRow(row); }
+    bool ShowTeamAndTechnology(int teamId, int techPosition) override {
+        return main_.ShowTeamAndTechnology(teamId, techPosition);
+    }
+    void MatchFinishDate() override { main_.MatchFinishDate(); }
+    void ShowStatus(const QString& text) override { main_.ShowStatus(text); }
+
+private:
+    frmMain& main_;
+};
 
 }  // namespace
 
@@ -96,6 +137,7 @@ frmMain::frmMain(platform::SettingsStore& store, QWidget* parent) : QMainWindow(
     setWindowTitle(kTitle);
     // The layout is in pixels at 96 dots per inch.
     setFont(DialogFont(font()));
+    session_ = new MainWindowSession(*this);
 
     client_ = new QWidget(this);
     client_->setFixedSize(kClientWidth, kClientHeight);
@@ -122,10 +164,10 @@ frmMain::frmMain(platform::SettingsStore& store, QWidget* parent) : QMainWindow(
 
     ApplyWindowLayout(*this);
     CreateMenus();
-    InstallCompareTeams(*this);
+    InstallCompareTeams(*session_, viewMenu_);
     // Game folders and the research plan.
     commands_ = new MenuCommands(catalogue_, store_, this, fileMenu_, planMenu_,
-                                 [this] { return new PlanWindow(*this, store_); });
+                                 [this] { return new PlanWindow(*session_, store_); });
     connect(commands_, &MenuCommands::gameFolderChosen, this, &frmMain::SwitchGameFolder);
     connect(commands_, &MenuCommands::addToPlanChosen, this, &frmMain::AddToPlan);
     // "Add to Plan" needs a result, like "Match Research Finished Date".
@@ -141,7 +183,7 @@ frmMain::frmMain(platform::SettingsStore& store, QWidget* parent) : QMainWindow(
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    InstallResearchSchedule(*this, store_);
+    InstallResearchSchedule(*session_, planMenu_, store_);
     showInformation = [this](const QString& text) { QMessageBox::information(this, kTitle, text); };
     reportSaveProblem = [this](const QString& text) { QMessageBox::warning(this, kTitle, text); };
 }

@@ -38,6 +38,7 @@ class TechBrowser;
 class TechDetailPanel;
 class ModifiersPanel;
 class StartDatePanel;
+class ResearchSession;
 struct StartDateSelection;
 
 class frmMain : public QMainWindow {
@@ -153,6 +154,9 @@ public:
     ModifiersPanel* modifiersPanel() const { return modifiers_; }
     StartDatePanel* startDatePanel() const { return startDate_; }
     MenuCommands* menuCommands() const { return commands_; }
+    // What the secondary windows see of this window: its queries, commands
+    // and signals.
+    ResearchSession& session() const { return *session_; }
 
     // Every named control, by its name ("lstTechTeams", "lblComponentName(1)").
     void RegisterControl(const QString& name, QWidget* widget) { controls_.Register(name, widget); }
@@ -245,6 +249,7 @@ private:
     ModifiersPanel* modifiers_ = nullptr;
     StartDatePanel* startDate_ = nullptr;
     MenuCommands* commands_ = nullptr;
+    ResearchSession* session_ = nullptr;
     QPushButton* cmdFastestTechTeam = nullptr;
     QPushButton* cmdSecondFastestTechTeam = nullptr;
     QPushButton* cmdThirdFastestTechTeam = nullptr;

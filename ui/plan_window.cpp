@@ -19,7 +19,7 @@
 #include "research/finish_date.h"
 #include "ui/artwork.h"
 #include "ui/game_text.h"
-#include "ui/main_window.h"
+#include "ui/research_session.h"
 
 namespace vra::ui {
 
@@ -52,8 +52,8 @@ QString ModifiersText(const vra::ModifierTexts& m) {
 
 }  // namespace
 
-PlanWindow::PlanWindow(frmMain& main, platform::SettingsStore& store)
-    : QWidget(&main, Qt::Window), main_(main), store_(store) {
+PlanWindow::PlanWindow(ResearchSession& session, platform::SettingsStore& store)
+    : QWidget(session.window(), Qt::Window), session_(session), store_(store) {
     setWindowTitle(kTitle);
     setObjectName(QStringLiteral("frmPlan"));
 
@@ -108,15 +108,15 @@ PlanWindow::PlanWindow(frmMain& main, platform::SettingsStore& store)
     connect(cmdCopy, &QPushButton::clicked, this, [this] {
         CopyToClipboard();
         const size_t n = plan_.steps.size();
-        main_.ShowStatus(QStringLiteral("Copied the research plan as text (%1 %2).")
-                             .arg(n)
-                             .arg(n == 1 ? QStringLiteral("step") : QStringLiteral("steps")));
+        session_.ShowStatus(QStringLiteral("Copied the research plan as text (%1 %2).")
+                                .arg(n)
+                                .arg(n == 1 ? QStringLiteral("step") : QStringLiteral("steps")));
     });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(tblPlan, &QTableWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
 
     // The steps keep their own modifiers; the names and dates follow the game folder.
-    connect(&main_, &frmMain::gameLoaded, this, [this] { Refresh(); });
+    connect(&session_, &ResearchSession::gameLoaded, this, [this] { Refresh(); });
 
     showWarning = [this](const QString& text) { QMessageBox::warning(this, kTitle, text); };
     askCsvPath = [this] {
@@ -126,12 +126,12 @@ PlanWindow::PlanWindow(frmMain& main, platform::SettingsStore& store)
     };
 
     askQuestion = [this](const QString& text) {
-        QWidget* parent = isVisible() ? static_cast<QWidget*>(this) : &main_;
+        QWidget* parent = isVisible() ? static_cast<QWidget*>(this) : session_.window();
         return QMessageBox::question(parent, kTitle, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
                QMessageBox::Yes;
     };
 
-    const platform::SavedPlan saved = platform::ReadSavedPlan(store_, main_.CurrentInputs().modifiers);
+    const platform::SavedPlan saved = platform::ReadSavedPlan(store_, session_.CurrentInputs().modifiers);
     plan_ = saved.plan;
     damaged_ = saved.damaged;
     // A plan saved before steps kept their modifiers took the ones in force
@@ -147,10 +147,10 @@ PlanWindow::PlanWindow(frmMain& main, platform::SettingsStore& store)
 }
 
 void PlanWindow::Refresh() {
-    schedule_ = vra::SchedulePlan(main_.catalogue(), plan_);
-    const auto months = main_.MonthNamesShown();
+    schedule_ = vra::SchedulePlan(session_.catalogue(), plan_);
+    const auto months = session_.MonthNamesShown();
     const int selected = SelectedRow();
-    const auto& cat = main_.catalogue();
+    const auto& cat = session_.catalogue();
     tblPlan->setRowCount(static_cast<int>(schedule_.size()));
     for (int r = 0; r < static_cast<int>(schedule_.size()); ++r) {
         const vra::ScheduledStep& s = schedule_[static_cast<size_t>(r)];
@@ -202,10 +202,10 @@ void PlanWindow::Changed(int selectRow) {
 
 bool PlanWindow::AddCurrentStep() {
     // The result the main window shows, freshly computed.
-    main_.Recalculate();
-    const vra::RecalcInputs in = main_.CurrentInputs();
-    if (main_.LastResultDays() <= 0 || !in.teamPosition || in.techPosition < 1) return false;
-    const auto& cat = main_.catalogue();
+    session_.Recalculate();
+    const vra::RecalcInputs in = session_.CurrentInputs();
+    if (session_.LastResultDays() <= 0 || !in.teamPosition || in.techPosition < 1) return false;
+    const auto& cat = session_.catalogue();
     const vra::PlanStep step{cat.TeamAt(*in.teamPosition).Id, cat.TechAt(in.techPosition).Id, in.modifiers};
     if (const auto existing = vra::StepOfTech(plan_, step.techId)) {
         const QString question = QStringLiteral("%1 is already step %2 of the research plan. Add it again?")
@@ -215,13 +215,13 @@ bool PlanWindow::AddCurrentStep() {
     }
     vra::AppendStep(plan_, step, vra::StartDate(in));
     Changed(static_cast<int>(plan_.steps.size()) - 1);
-    main_.MatchFinishDate();
+    session_.MatchFinishDate();
     return true;
 }
 
 void PlanWindow::RecomputeWithCurrentModifiers() {
     if (plan_.steps.empty()) return;
-    vra::TakeModifiers(plan_, main_.CurrentInputs().modifiers);
+    vra::TakeModifiers(plan_, session_.CurrentInputs().modifiers);
     Changed(SelectedRow());
 }
 
@@ -241,11 +241,11 @@ void PlanWindow::MoveStepDown(int row) {
 }
 
 QString PlanWindow::CsvText() const {
-    return FromGame(vra::PlanCsv(main_.catalogue(), schedule_, main_.MonthNamesShown()));
+    return FromGame(vra::PlanCsv(session_.catalogue(), schedule_, session_.MonthNamesShown()));
 }
 
 QString PlanWindow::PlainText() const {
-    return FromGame(vra::PlanPlainText(main_.catalogue(), schedule_, main_.MonthNamesShown()));
+    return FromGame(vra::PlanPlainText(session_.catalogue(), schedule_, session_.MonthNamesShown()));
 }
 
 bool PlanWindow::ExportCsv(const QString& path, QString* error) const {

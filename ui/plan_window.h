@@ -24,14 +24,14 @@ class SettingsStore;
 
 namespace vra::ui {
 
-class frmMain;
+class ResearchSession;
 
 class PlanWindow : public QWidget {
     Q_OBJECT
 
 public:
     // A window of its own, owned by the main window; reads the saved plan.
-    PlanWindow(frmMain& main, platform::SettingsStore& store);
+    PlanWindow(ResearchSession& session, platform::SettingsStore& store);
 
     QTableWidget* tblPlan;
     QLabel* lblNotice;
@@ -84,7 +84,7 @@ private:
     int SelectedRow() const;
     void UpdateButtons();
 
-    frmMain& main_;
+    ResearchSession& session_;
     platform::SettingsStore& store_;
     vra::ResearchPlan plan_;
     std::vector<vra::ScheduledStep> schedule_;

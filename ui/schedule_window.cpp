@@ -21,7 +21,6 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -39,7 +38,7 @@
 #include "research/finish_date.h"
 #include "research/plan.h"
 #include "ui/game_text.h"
-#include "ui/main_window.h"
+#include "ui/research_session.h"
 #include "ui/schedule_chart.h"
 
 namespace vra::ui {
@@ -70,7 +69,7 @@ void Remove(std::vector<int>& ids, int id) { ids.erase(std::remove(ids.begin(), 
 bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 // The tech browser's category position of a technology (its colour in the chart), -1 when none.
-int CategoryPosition(const frmMain& main, const TechEntry& tech) {
+int CategoryPosition(const ResearchSession& main, const TechEntry& tech) {
     const QStringList categories = main.CategoryNames();
     for (int i = 0; i < categories.size(); ++i)
         if (EqualsNoCase(ToGame(categories[i]), tech.Category)) return i;
@@ -78,7 +77,7 @@ int CategoryPosition(const frmMain& main, const TechEntry& tech) {
 }
 
 // The technology id of a tech browser entry (list row or tree node), 0 for none.
-int TechIdOfPosition(const frmMain& main, int position) {
+int TechIdOfPosition(const ResearchSession& main, int position) {
     const auto& techs = main.catalogue().Techs;
     if (position < 1 || position > static_cast<int>(techs.size())) return 0;
     return techs[static_cast<size_t>(position - 1)].Id;
@@ -112,8 +111,8 @@ ScheduleAnswer ComputeScheduleAnswer(const Catalogue& catalogue, const ScheduleP
     return a;
 }
 
-ScheduleWindow::ScheduleWindow(frmMain& main, platform::SettingsStore& store)
-    : QWidget(&main, Qt::Window), main_(main), store_(store) {
+ScheduleWindow::ScheduleWindow(ResearchSession& session, platform::SettingsStore& store)
+    : QWidget(session.window(), Qt::Window), session_(session), store_(store) {
     setWindowTitle(kTitle);
     setObjectName(QStringLiteral("frmSchedule"));
     compute = [](const Catalogue& c, const ScheduleProblem& p, const std::atomic<bool>* cancel) {
@@ -127,18 +126,18 @@ ScheduleWindow::ScheduleWindow(frmMain& main, platform::SettingsStore& store)
     choices_ = platform::ReadScheduleChoices(store_);
     BuildControls();
     // Created once the main window has read a game, or before its start-up.
-    gameReady_ = !main_.catalogue().Folder.Root().empty();
+    gameReady_ = !session_.catalogue().Folder.Root().empty();
 
     // Closing the main window cancels a computation at once; the program
     // ends without waiting for it.
-    connect(&main_, &frmMain::closing, this, [this] {
+    connect(&session_, &ResearchSession::closing, this, [this] {
         for (auto& run : runs_) run->cancel->store(true);
     });
-    connect(&main_, &frmMain::gameUnloading, this, [this] {
+    connect(&session_, &ResearchSession::gameUnloading, this, [this] {
         gameReady_ = false;
         StopAll();
     });
-    connect(&main_, &frmMain::gameLoaded, this, [this] {
+    connect(&session_, &ResearchSession::gameLoaded, this, [this] {
         gameReady_ = true;
         haveProblem_ = false;  // the same inputs name other things in another folder
         researchedTag_.clear();
@@ -147,8 +146,8 @@ ScheduleWindow::ScheduleWindow(frmMain& main, platform::SettingsStore& store)
     });
     // The country, the start date and the modifiers: every change of them
     // recalculates the main window's result.
-    connect(&main_, &frmMain::resultRecalculated, this, [this] { RequestCompute(); });
-    connect(&main_, &frmMain::countryChanged, this, [this] { RequestCompute(); });
+    connect(&session_, &ResearchSession::resultRecalculated, this, [this] { RequestCompute(); });
+    connect(&session_, &ResearchSession::countryChanged, this, [this] { RequestCompute(); });
 
     FillGoals();
     RequestCompute();
@@ -292,13 +291,14 @@ void ScheduleWindow::BuildControls() {
         if (!filling_) SetOnlyAvailable(on);
     });
     connect(cmdAddGoal, &QPushButton::clicked, this, [this] {
-        if (main_.CurrentTechPosition() > 0) AddGoal(TechIdOfPosition(main_, main_.CurrentTechPosition()));
+        if (session_.CurrentTechPosition() > 0) AddGoal(TechIdOfPosition(session_, session_.CurrentTechPosition()));
     });
     connect(cmdRemoveGoal, &QPushButton::clicked, this, [this] {
         if (QListWidgetItem* item = lstGoals->currentItem()) RemoveGoal(item->data(kIdRole).toInt());
     });
     connect(cmdMarkResearched, &QPushButton::clicked, this, [this] {
-        if (main_.CurrentTechPosition() > 0) SetResearched(TechIdOfPosition(main_, main_.CurrentTechPosition()), true);
+        if (session_.CurrentTechPosition() > 0)
+            SetResearched(TechIdOfPosition(session_, session_.CurrentTechPosition()), true);
     });
     connect(cmdUnmarkResearched, &QPushButton::clicked, this, [this] {
         if (QListWidgetItem* item = lstResearched->currentItem()) SetResearched(item->data(kIdRole).toInt(), false);
@@ -331,7 +331,8 @@ void ScheduleWindow::BuildControls() {
 // --- inputs ---
 
 bool ScheduleWindow::AddGoal(int techId) {
-    if (techId == 0 || Contains(choices_.goals, techId) || !TechPositionOfId(main_.catalogue(), techId)) return false;
+    if (techId == 0 || Contains(choices_.goals, techId) || !TechPositionOfId(session_.catalogue(), techId))
+        return false;
     choices_.goals.push_back(techId);
     StoreChoices();
     FillGoals();
@@ -351,7 +352,7 @@ void ScheduleWindow::RemoveGoal(int techId) {
 }
 
 const std::vector<int>& ScheduleWindow::researched() {
-    const QString tag = main_.SelectedCountryTag();
+    const QString tag = session_.SelectedCountryTag();
     if (tag != researchedTag_) {
         researchedTag_ = tag;
         researched_ = platform::ReadResearched(store_, tag);
@@ -425,19 +426,19 @@ void ScheduleWindow::StoreResearched() {
 }
 
 QString ScheduleWindow::TechText(int techId) const {
-    const int position = TechPositionOfId(main_.catalogue(), techId);
+    const int position = TechPositionOfId(session_.catalogue(), techId);
     if (!position) return QStringLiteral("technology %1 (not in this game)").arg(techId);
-    return FromGame(main_.catalogue().TechAt(position).Name);
+    return FromGame(session_.catalogue().TechAt(position).Name);
 }
 
 QString ScheduleWindow::PrerequisitesText(int techId) const {
-    const int position = TechPositionOfId(main_.catalogue(), techId);
+    const int position = TechPositionOfId(session_.catalogue(), techId);
     if (!position) return QStringLiteral("This game has no technology %1.").arg(techId);
     // The whole `required` list, in the game file's order.
     QStringList names;
-    for (int id : main_.catalogue().TechAt(position).RequiredIds) {
-        const int required = TechPositionOfId(main_.catalogue(), id);
-        names << (required ? QStringLiteral("%1 (%2)").arg(FromGame(main_.catalogue().TechAt(required).Name)).arg(id)
+    for (int id : session_.catalogue().TechAt(position).RequiredIds) {
+        const int required = TechPositionOfId(session_.catalogue(), id);
+        names << (required ? QStringLiteral("%1 (%2)").arg(FromGame(session_.catalogue().TechAt(required).Name)).arg(id)
                            : QStringLiteral("%1 (not a technology of this game)").arg(id));
     }
     if (names.isEmpty()) return QStringLiteral("Requires no other technology.");
@@ -445,13 +446,13 @@ QString ScheduleWindow::PrerequisitesText(int techId) const {
 }
 
 QString ScheduleWindow::TeamText(int teamId) const {
-    const int position = TeamPositionOfId(main_.catalogue(), teamId);
+    const int position = TeamPositionOfId(session_.catalogue(), teamId);
     if (!position) return QStringLiteral("team %1").arg(teamId);
-    return FromGame(main_.catalogue().TeamAt(position).Name);
+    return FromGame(session_.catalogue().TeamAt(position).Name);
 }
 
 QString ScheduleWindow::DateText(const GameDate& date) const {
-    return FromGame(PlanDateText(date, main_.MonthNamesShown()));
+    return FromGame(PlanDateText(date, session_.MonthNamesShown()));
 }
 
 void ScheduleWindow::FillGoals() {
@@ -462,7 +463,7 @@ void ScheduleWindow::FillGoals() {
         auto* item = new QListWidgetItem(TechText(id), lstGoals);
         item->setData(kIdRole, id);
         item->setToolTip(PrerequisitesText(id));
-        if (!TechPositionOfId(main_.catalogue(), id)) {
+        if (!TechPositionOfId(session_.catalogue(), id)) {
             QFont italic = item->font();
             italic.setItalic(true);
             item->setFont(italic);
@@ -504,8 +505,8 @@ void ScheduleWindow::FillBlueprints() {
 
 ScheduleProblem ScheduleWindow::CurrentProblem() {
     ScheduleProblem p;
-    const RecalcInputs in = main_.CurrentInputs();
-    p.countryTag = ToGame(main_.SelectedCountryTag());
+    const RecalcInputs in = session_.CurrentInputs();
+    p.countryTag = ToGame(session_.SelectedCountryTag());
     p.modifiers = in.modifiers;
     p.modifiers.blueprint = false;
     p.day = in.dayPosition + 1;
@@ -514,7 +515,7 @@ ScheduleProblem ScheduleWindow::CurrentProblem() {
     p.slotCount = choices_.slotCount;
     // Goals this game has no technology for are kept, but not scheduled.
     for (int id : choices_.goals)
-        if (TechPositionOfId(main_.catalogue(), id)) p.goalIds.push_back(id);
+        if (TechPositionOfId(session_.catalogue(), id)) p.goalIds.push_back(id);
     p.knownIds = researched();
     p.blueprintTechIds = choices_.blueprints;
     p.onlyAvailable = choices_.onlyAvailable;
@@ -563,7 +564,7 @@ void ScheduleWindow::StartCompute() {
     auto run = std::make_unique<Run>();
     run->generation = generation;
     run->cancel = std::make_shared<std::atomic<bool>>(false);
-    run->thread = std::thread([this, fn = compute, catalogue = &main_.catalogue(), problem, cancel = run->cancel,
+    run->thread = std::thread([this, fn = compute, catalogue = &session_.catalogue(), problem, cancel = run->cancel,
                                generation] {
         ScheduleAnswer answer = fn(*catalogue, problem, cancel.get());
         if (cancel->load()) answer.cancelled = true;
@@ -630,7 +631,7 @@ void ScheduleWindow::UpdateBusy() {
 QStringList ScheduleWindow::GoalsNotInGame() const {
     QStringList missing;
     for (int id : choices_.goals)
-        if (!TechPositionOfId(main_.catalogue(), id)) missing << QStringLiteral("technology %1").arg(id);
+        if (!TechPositionOfId(session_.catalogue(), id)) missing << QStringLiteral("technology %1").arg(id);
     return missing;
 }
 
@@ -669,7 +670,7 @@ QString ScheduleWindow::SummaryText() const {
 }
 
 void ScheduleWindow::ShowAnswer() {
-    const auto& cat = main_.catalogue();
+    const auto& cat = session_.catalogue();
     const int count = static_cast<int>(answer_.steps.size());
     {
         const QSignalBlocker block(tblSchedule);
@@ -701,16 +702,16 @@ void ScheduleWindow::ShowAnswer() {
         b.finishDay = DaysBetween(answer_.start, s.finish);
         b.tech = TechText(s.techId);
         b.team = TeamText(s.teamId);
-        b.category = s.techPosition > 0 ? CategoryPosition(main_, cat.TechAt(s.techPosition)) : -1;
+        b.category = s.techPosition > 0 ? CategoryPosition(session_, cat.TechAt(s.techPosition)) : -1;
         b.toolTip = QStringLiteral("<b>%1</b><br>Team: %2<br>Start: %3<br>Finish: %4<br>Days: %5")
                         .arg(b.tech.toHtmlEscaped(), b.team.toHtmlEscaped(), DateText(s.start), DateText(s.finish))
                         .arg(s.days);
         bars.push_back(std::move(b));
     }
     std::array<QString, 12> months;
-    const auto names = main_.MonthNamesShown();
+    const auto names = session_.MonthNamesShown();
     for (size_t i = 0; i < months.size(); ++i) months[i] = FromGame(names[i]);
-    chart->SetCategoryNames(main_.CategoryNames());
+    chart->SetCategoryNames(session_.CategoryNames());
     chart->SetChart(answer_.start, lastProblem_.slotCount, std::move(bars), months);
     if (count == 0) chart->SetMessage(lblSummary->text());
 
@@ -727,17 +728,17 @@ void ScheduleWindow::OnTableSelection() {
 void ScheduleWindow::SelectStepInMain(int stepIndex) {
     if (stepIndex < 0 || stepIndex >= static_cast<int>(answer_.steps.size())) return;
     const ScheduleStep& s = answer_.steps[static_cast<size_t>(stepIndex)];
-    const auto& cat = main_.catalogue();
+    const auto& cat = session_.catalogue();
     chart->SetSelectedBar(stepIndex);
 
     // The team first, then the technology, as the user would click them; the
     // start date stays.
-    if (main_.ShowTeamAndTechnology(s.teamId, TechPositionOfId(cat, s.techId))) {
-        if (main_.findChild<QStatusBar*>()) main_.ShowStatus(QString());
+    if (session_.ShowTeamAndTechnology(s.teamId, TechPositionOfId(cat, s.techId))) {
+        session_.ShowStatus(QString());
     } else {
-        main_.ShowStatus(QStringLiteral("%1 is not in the team list: it shows only the teams available in the "
-                                        "start year. Clear \"%2\" to see every team.")
-                             .arg(TeamText(s.teamId), main_.DateFilterCaption()));
+        session_.ShowStatus(QStringLiteral("%1 is not in the team list: it shows only the teams available in the "
+                                           "start year. Clear \"%2\" to see every team.")
+                                .arg(TeamText(s.teamId), session_.DateFilterCaption()));
     }
 }
 
@@ -816,17 +817,17 @@ void ScheduleWindow::AskAndSavePng() {
 
 // --- the main window's commands ---
 
-ScheduleWindow* FindScheduleWindow(const frmMain& main) {
-    return main.findChild<ScheduleWindow*>(QString(), Qt::FindDirectChildrenOnly);
+ScheduleWindow* FindScheduleWindow(const QWidget& mainWindow) {
+    return mainWindow.findChild<ScheduleWindow*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-ScheduleWindow* ScheduleWindowOf(frmMain& main, platform::SettingsStore& store) {
-    ScheduleWindow* window = FindScheduleWindow(main);
-    return window ? window : new ScheduleWindow(main, store);
+ScheduleWindow* ScheduleWindowOf(ResearchSession& session, platform::SettingsStore& store) {
+    ScheduleWindow* window = FindScheduleWindow(*session.window());
+    return window ? window : new ScheduleWindow(session, store);
 }
 
-void InstallResearchSchedule(frmMain& main, platform::SettingsStore& store) {
-    QMenu* plan = main.planMenu();
+void InstallResearchSchedule(ResearchSession& main, QMenu* planMenu, platform::SettingsStore& store) {
+    QMenu* plan = planMenu;
     plan->addSeparator();
     QAction* addGoal = plan->addAction(QStringLiteral("Add &Goal"));
     addGoal->setObjectName(QStringLiteral("actAddGoal"));
@@ -844,18 +845,18 @@ void InstallResearchSchedule(frmMain& main, platform::SettingsStore& store) {
         w->raise();
         w->activateWindow();
     });
-    for (auto signal : {&frmMain::resultRecalculated, &frmMain::gameLoaded}) {
+    for (auto signal : {&ResearchSession::resultRecalculated, &ResearchSession::gameLoaded}) {
         QObject::connect(&main, signal, addGoal,
                          [&main, addGoal] { addGoal->setEnabled(main.CurrentTechPosition() > 0); });
     }
     addGoal->setEnabled(false);
 
     // The technology menu of the list and tree.
-    QObject::connect(&main, &frmMain::techMenuRequested, &main,
+    QObject::connect(&main, &ResearchSession::techMenuRequested, &main,
                      [&main, &store](int techPosition, QWidget* view, const QPoint& globalAt) {
                          const int techId = TechIdOfPosition(main, techPosition);
                          if (techId == 0) return;
-                         ScheduleWindow* existing = FindScheduleWindow(main);
+                         ScheduleWindow* existing = FindScheduleWindow(*main.window());
                          QMenu menu(view);
                          QAction* goal = menu.addAction(QStringLiteral("Add &Goal"));
                          goal->setEnabled(!existing || !Contains(existing->choices().goals, techId));

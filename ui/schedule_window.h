@@ -26,6 +26,7 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
@@ -37,7 +38,7 @@ class SettingsStore;
 
 namespace vra::ui {
 
-class frmMain;
+class ResearchSession;
 class ScheduleChart;
 
 // What a computation hands back, in the form the window shows it.
@@ -69,7 +70,7 @@ public:
     enum Column { kSlotColumn, kTechColumn, kTeamColumn, kStartColumn, kFinishColumn, kDaysColumn, kColumnCount };
 
     // A window of its own, owned by the main window; reads the stored inputs.
-    ScheduleWindow(frmMain& main, platform::SettingsStore& store);
+    ScheduleWindow(ResearchSession& session, platform::SettingsStore& store);
     ~ScheduleWindow() override;
 
     QSpinBox* spnSlots;
@@ -169,7 +170,7 @@ private:
     void AskAndSavePng();
     void OnTableSelection();
 
-    frmMain& main_;
+    ResearchSession& session_;
     platform::SettingsStore& store_;
     platform::ScheduleChoices choices_;
     QString researchedTag_;  // the country researched_ belongs to
@@ -189,10 +190,10 @@ private:
 // main window's Plan menu and "Add Goal" and "Mark as Researched" into the
 // tech browser's context menus. With goals stored, the schedule window is made
 // at once (hidden), so that the start-up computes the schedule.
-void InstallResearchSchedule(frmMain& main, platform::SettingsStore& store);
+void InstallResearchSchedule(ResearchSession& session, QMenu* planMenu, platform::SettingsStore& store);
 // The main window's schedule window, nullptr while none has been made.
-ScheduleWindow* FindScheduleWindow(const frmMain& main);
-// The main window's schedule window, made on first use.
-ScheduleWindow* ScheduleWindowOf(frmMain& main, platform::SettingsStore& store);
+ScheduleWindow* FindScheduleWindow(const QWidget& mainWindow);
+// The session's schedule window, made on first use.
+ScheduleWindow* ScheduleWindowOf(ResearchSession& session, platform::SettingsStore& store);
 
 }  // namespace vra::ui

@@ -250,7 +250,7 @@ void ScheduleWindowTest::teamOutsideTheDateFilterIsToldInTheStatusBar() {
     QVERIFY(started);
     ui::frmMain& main = **started;
     QCOMPARE(main.teamPanel()->RowOfTeamId(105), -1);
-    ui::ScheduleWindow* w = ui::ScheduleWindowOf(main, *started->store);
+    ui::ScheduleWindow* w = ui::ScheduleWindowOf(main.session(), *started->store);
     w->compute = [](const Catalogue& c, const ScheduleProblem& q, const std::atomic<bool>*) {
         ui::ScheduleAnswer a;
         a.start = GameDate{1938, 1, 1, 0};
