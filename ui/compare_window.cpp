@@ -323,18 +323,9 @@ void CompareWindow::FillBreakdown() {
     }
 }
 
-QAction* InstallCompareTeams(ResearchSession& session, QMenu* viewMenu) {
-    QAction* open = viewMenu->addAction(QStringLiteral("&Compare Teams"));
-    open->setObjectName(QStringLiteral("actCompareTeams"));
-    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    QObject::connect(open, &QAction::triggered, &session, [&session] {
-        auto* window = session.window()->findChild<CompareWindow*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!window) window = new CompareWindow(session);
-        window->show();
-        window->raise();
-        window->activateWindow();
-    });
-    return open;
+CompareWindow* CompareWindowOf(ResearchSession& session) {
+    auto* window = session.window()->findChild<CompareWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    return window ? window : new CompareWindow(session);
 }
 
 }  // namespace vra::ui

@@ -72,8 +72,7 @@ private:
     QTimer* refreshTimer_ = nullptr;  // a refresh after the team list changed
 };
 
-// Puts the "Compare Teams" command (Ctrl+T) into the main window's View menu;
-// the window is made the first time the command opens it.
-QAction* InstallCompareTeams(ResearchSession& session, QMenu* viewMenu);
+// The session's Compare Teams window, made on first use ("Compare Teams").
+CompareWindow* CompareWindowOf(ResearchSession& session);
 
 }  // namespace vra::ui

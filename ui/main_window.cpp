@@ -31,6 +31,7 @@
 #include "ui/detail_panel.h"
 #include "ui/game_text.h"
 #include "ui/keyboard_use.h"
+#include "ui/main_menus.h"
 #include "ui/menu_commands.h"
 #include "ui/modifiers_panel.h"
 #include "ui/plan_window.h"
@@ -163,13 +164,14 @@ frmMain::frmMain(platform::SettingsStore& store, QWidget* parent) : QMainWindow(
     ConnectPanels();
 
     ApplyWindowLayout(*this);
-    CreateMenus();
-    InstallCompareTeams(*session_, viewMenu_);
     // Game folders and the research plan.
-    commands_ = new MenuCommands(catalogue_, store_, this, fileMenu_, planMenu_,
-                                 [this] { return new PlanWindow(*session_, store_); });
+    commands_ = new MenuCommands(catalogue_, store_, this, [this] { return new PlanWindow(*session_, store_); });
+    const MainMenus menus = BuildMainMenus(*this, *commands_, store_);
+    fileMenu_ = menus.file;
+    viewMenu_ = menus.view;
+    planMenu_ = menus.plan;
+    helpMenu_ = menus.help;
     connect(commands_, &MenuCommands::gameFolderChosen, this, &frmMain::SwitchGameFolder);
-    connect(commands_, &MenuCommands::addToPlanChosen, this, &frmMain::AddToPlan);
     // "Add to Plan" needs a result, like "Match Research Finished Date".
     for (auto signal : {&frmMain::resultRecalculated, &frmMain::gameLoaded}) {
         connect(this, signal, commands_, [this] { commands_->SetResultShown(lastResultDays_ > 0); });
@@ -183,27 +185,12 @@ frmMain::frmMain(platform::SettingsStore& store, QWidget* parent) : QMainWindow(
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    InstallResearchSchedule(*session_, planMenu_, store_);
+    MakeScheduleWindowForStoredGoals(*session_, store_);
     showInformation = [this](const QString& text) { QMessageBox::information(this, kTitle, text); };
     reportSaveProblem = [this](const QString& text) { QMessageBox::warning(this, kTitle, text); };
 }
 
 frmMain::~frmMain() { emit gameUnloading(); }
-
-void frmMain::CreateMenus() {
-    fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
-    viewMenu_ = menuBar()->addMenu(QStringLiteral("&View"));
-    planMenu_ = menuBar()->addMenu(QStringLiteral("&Plan"));
-    helpMenu_ = menuBar()->addMenu(QStringLiteral("&Help"));
-    QAction* quit = fileMenu_->addAction(QStringLiteral("&Quit"), this, &QWidget::close);
-    quit->setShortcut(QKeySequence::Quit);
-    helpMenu_->addAction(QStringLiteral("&About"), this, [this] {
-        QMessageBox::about(this, kTitle,
-                           QStringLiteral("<b>Valdmark II Research Assistant</b><p>When does a research team "
-                                          "finish a technology? Reads the game's own files; writes only its "
-                                          "settings.</p>"));
-    });
-}
 
 void frmMain::ConnectPanels() {
     connect(team_, &TeamPanel::countryChosen, this, &frmMain::OnCountryChosen);

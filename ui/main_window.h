@@ -218,7 +218,6 @@ private:
     // and on standard error.
     void TellFileProblems();
 
-    void CreateMenus();
     void ConnectPanels();
     // What the panels report the user did.
     void OnCountryChosen(const QString& tag);

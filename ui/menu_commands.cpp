@@ -29,39 +29,13 @@ QString WithoutSeparator(QString folder) {
 
 }  // namespace
 
-MenuCommands::MenuCommands(const Catalogue& catalogue, platform::SettingsStore& store, QWidget* window, QMenu* fileMenu,
-                           QMenu* planMenu, std::function<PlanWindow*()> createPlanWindow)
+MenuCommands::MenuCommands(const Catalogue& catalogue, platform::SettingsStore& store, QWidget* window,
+                           std::function<PlanWindow*()> createPlanWindow)
     : QObject(window),
       catalogue_(catalogue),
       store_(store),
       window_(window),
       createPlanWindow_(std::move(createPlanWindow)) {
-    // Before the File menu's own commands ("Quit"), then a separator.
-    QMenu* file = fileMenu;
-    QAction* first = file->actions().isEmpty() ? nullptr : file->actions().first();
-    actOpenGameFolder = new QAction(QStringLiteral("&Open Game Folder..."), this);
-    actOpenGameFolder->setShortcut(QKeySequence::Open);
-    file->insertAction(first, actOpenGameFolder);
-    mnuRecentFolders = new QMenu(QStringLiteral("&Recent Folders"), file);
-    file->insertMenu(first, mnuRecentFolders);
-    if (first) file->insertSeparator(first);
-
-    QMenu* plan = planMenu;
-    actAddToPlan = plan->addAction(QStringLiteral("&Add to Plan"));
-    actAddToPlan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    actAddToPlan->setEnabled(false);
-    actShowPlan = plan->addAction(QStringLiteral("&Research Plan..."));
-    actShowPlan->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-
-    FillRecentFolders();
-    connect(mnuRecentFolders, &QMenu::aboutToShow, this, [this] { FillRecentFolders(); });
-    connect(actOpenGameFolder, &QAction::triggered, this, [this] {
-        const QString folder = browseForFolder ? browseForFolder() : QString();
-        if (!folder.isEmpty()) OpenGameFolder(folder);
-    });
-    connect(actAddToPlan, &QAction::triggered, this, &MenuCommands::addToPlanChosen);
-    connect(actShowPlan, &QAction::triggered, this, [this] { ShowPlan(); });
-
     browseForFolder = [this] {
         return platform::BrowseForFolder(window_, QStringLiteral("Select the Valdmark II folder:"));
     };
@@ -70,12 +44,18 @@ MenuCommands::MenuCommands(const Catalogue& catalogue, platform::SettingsStore& 
     };
 }
 
+void MenuCommands::BrowseAndOpen() {
+    const QString folder = browseForFolder ? browseForFolder() : QString();
+    if (!folder.isEmpty()) OpenGameFolder(folder);
+}
+
 QString MenuCommands::CurrentFolder() const {
     const std::string& root = catalogue_.Folder.Root();
     return root.empty() ? QString() : WithoutSeparator(platform::PathFromBytes(QByteArray::fromStdString(root)));
 }
 
 void MenuCommands::FillRecentFolders() {
+    if (!mnuRecentFolders) return;
     mnuRecentFolders->clear();
     const QStringList folders = platform::ReadRecentFolders(store_);
     const QString current = QDir::cleanPath(CurrentFolder());
@@ -112,7 +92,9 @@ bool MenuCommands::OpenGameFolder(const QString& chosen) {
     return true;
 }
 
-void MenuCommands::SetResultShown(bool shown) { actAddToPlan->setEnabled(shown); }
+void MenuCommands::SetResultShown(bool shown) {
+    if (actAddToPlan) actAddToPlan->setEnabled(shown);
+}
 
 PlanWindow* MenuCommands::planWindow() {
     if (!plan_) plan_ = createPlanWindow_();

@@ -1,6 +1,7 @@
-// The commands of the game folder and the research plan in the main window's
-// menus: File gets "Open Game Folder..." and "Recent Folders" (above "Quit"),
-// Plan gets "Add to Plan" and "Research Plan...".
+// The commands of the game folder and the research plan behind the main
+// window's menus ("Open Game Folder...", "Recent Folders", "Add to Plan",
+// "Research Plan..."); the menus and their actions are built with the rest of
+// the menu bar (ui/main_menus.cpp).
 #pragma once
 
 #include <QObject>
@@ -25,15 +26,20 @@ class MenuCommands : public QObject {
     Q_OBJECT
 
 public:
-    // The commands go into the window's File menu (before the commands it
-    // has) and Plan menu; createPlanWindow makes the plan window on first use.
-    MenuCommands(const Catalogue& catalogue, platform::SettingsStore& store, QWidget* window, QMenu* fileMenu,
-                 QMenu* planMenu, std::function<PlanWindow*()> createPlanWindow);
+    // createPlanWindow makes the plan window on first use.
+    MenuCommands(const Catalogue& catalogue, platform::SettingsStore& store, QWidget* window,
+                 std::function<PlanWindow*()> createPlanWindow);
 
-    QAction* actOpenGameFolder;
-    QMenu* mnuRecentFolders;
-    QAction* actAddToPlan;
-    QAction* actShowPlan;
+    // The actions of these commands (set when the menu bar is built).
+    QAction* actOpenGameFolder = nullptr;
+    QMenu* mnuRecentFolders = nullptr;
+    QAction* actAddToPlan = nullptr;
+    QAction* actShowPlan = nullptr;
+
+    // "Open Game Folder...": asks for a folder, then opens it.
+    void BrowseAndOpen();
+    // Lists the recent folders in their menu, the current one checked.
+    void FillRecentFolders();
 
     // Reads the game in `folder`, keeping the current choices where the folder
     // has them, and remembers it as the saved "path" and first recent folder.
@@ -55,11 +61,8 @@ signals:
     // A folder with the game's files was chosen: the window reads it (the
     // folder ends in a separator).
     void gameFolderChosen(const QString& folder);
-    // "Add to Plan" was chosen.
-    void addToPlanChosen();
 
 private:
-    void FillRecentFolders();
     QString CurrentFolder() const;
 
     const Catalogue& catalogue_;

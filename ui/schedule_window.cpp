@@ -826,56 +826,9 @@ ScheduleWindow* ScheduleWindowOf(ResearchSession& session, platform::SettingsSto
     return window ? window : new ScheduleWindow(session, store);
 }
 
-void InstallResearchSchedule(ResearchSession& main, QMenu* planMenu, platform::SettingsStore& store) {
-    QMenu* plan = planMenu;
-    plan->addSeparator();
-    QAction* addGoal = plan->addAction(QStringLiteral("Add &Goal"));
-    addGoal->setObjectName(QStringLiteral("actAddGoal"));
-    addGoal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    QAction* open = plan->addAction(QStringLiteral("Research &Schedule..."));
-    open->setObjectName(QStringLiteral("actResearchSchedule"));
-    open->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    QObject::connect(addGoal, &QAction::triggered, &main, [&main, &store] {
-        if (main.CurrentTechPosition() > 0)
-            ScheduleWindowOf(main, store)->AddGoal(TechIdOfPosition(main, main.CurrentTechPosition()));
-    });
-    QObject::connect(open, &QAction::triggered, &main, [&main, &store] {
-        ScheduleWindow* w = ScheduleWindowOf(main, store);
-        w->show();
-        w->raise();
-        w->activateWindow();
-    });
-    for (auto signal : {&ResearchSession::resultRecalculated, &ResearchSession::gameLoaded}) {
-        QObject::connect(&main, signal, addGoal,
-                         [&main, addGoal] { addGoal->setEnabled(main.CurrentTechPosition() > 0); });
-    }
-    addGoal->setEnabled(false);
-
-    // The technology menu of the list and tree.
-    QObject::connect(&main, &ResearchSession::techMenuRequested, &main,
-                     [&main, &store](int techPosition, QWidget* view, const QPoint& globalAt) {
-                         const int techId = TechIdOfPosition(main, techPosition);
-                         if (techId == 0) return;
-                         ScheduleWindow* existing = FindScheduleWindow(*main.window());
-                         QMenu menu(view);
-                         QAction* goal = menu.addAction(QStringLiteral("Add &Goal"));
-                         goal->setEnabled(!existing || !Contains(existing->choices().goals, techId));
-                         if (existing && !goal->isEnabled()) goal->setText(QStringLiteral("Goal Added"));
-                         QAction* researched = menu.addAction(QStringLiteral("Mark as &Researched"));
-                         researched->setCheckable(true);
-                         researched->setChecked(
-                             existing ? existing->IsResearched(techId)
-                                      : Contains(platform::ReadResearched(store, main.SelectedCountryTag()), techId));
-                         QAction* chosen = menu.exec(globalAt);
-                         if (chosen == goal) {
-                             ScheduleWindowOf(main, store)->AddGoal(techId);
-                         } else if (chosen == researched) {
-                             ScheduleWindowOf(main, store)->SetResearched(techId, researched->isChecked());
-                         }
-                     });
-
+void MakeScheduleWindowForStoredGoals(ResearchSession& session, platform::SettingsStore& store) {
     // Goals kept from an earlier run: the start-up computes their schedule.
-    if (!platform::ReadScheduleChoices(store).goals.empty()) new ScheduleWindow(main, store);
+    if (!platform::ReadScheduleChoices(store).goals.empty()) new ScheduleWindow(session, store);
 }
 
 }  // namespace vra::ui

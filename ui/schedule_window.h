@@ -186,11 +186,9 @@ private:
     ScheduleAnswer answer_;
 };
 
-// Puts "Add Goal" (Ctrl+G) and "Research Schedule..." (Ctrl+Shift+S) into the
-// main window's Plan menu and "Add Goal" and "Mark as Researched" into the
-// tech browser's context menus. With goals stored, the schedule window is made
-// at once (hidden), so that the start-up computes the schedule.
-void InstallResearchSchedule(ResearchSession& session, QMenu* planMenu, platform::SettingsStore& store);
+// With goals stored, the schedule window is made at once (hidden), so that
+// the start-up computes the schedule.
+void MakeScheduleWindowForStoredGoals(ResearchSession& session, platform::SettingsStore& store);
 // The main window's schedule window, nullptr while none has been made.
 ScheduleWindow* FindScheduleWindow(const QWidget& mainWindow);
 // The session's schedule window, made on first use.

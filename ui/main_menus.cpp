@@ -1,0 +1,138 @@
+#include "ui/main_menus.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <algorithm>
+
+#include "platform/schedule_store.h"
+#include "platform/settings_store.h"
+#include "ui/compare_window.h"
+#include "ui/main_window.h"
+#include "ui/menu_commands.h"
+#include "ui/research_session.h"
+#include "ui/schedule_window.h"
+
+namespace vra::ui {
+
+namespace {
+
+QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& shortcut, const char* objectName = nullptr) {
+    QAction* action = menu->addAction(text);
+    if (objectName) action->setObjectName(QLatin1String(objectName));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+// The technology id of a tech browser entry (list row or tree node), 0 for none.
+int TechIdOfPosition(const ResearchSession& session, int position) {
+    const auto& techs = session.catalogue().Techs;
+    if (position < 1 || position > static_cast<int>(techs.size())) return 0;
+    return techs[static_cast<size_t>(position - 1)].Id;
+}
+
+void ShowAndRaise(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// "Add Goal" and "Mark as Researched" over an entry of the list or tree.
+void ShowTechMenu(ResearchSession& session, platform::SettingsStore& store, int techPosition, QWidget* view,
+                  const QPoint& globalAt) {
+    const int techId = TechIdOfPosition(session, techPosition);
+    if (techId == 0) return;
+    ScheduleWindow* existing = FindScheduleWindow(*session.window());
+    QMenu menu(view);
+    QAction* goal = menu.addAction(QStringLiteral("Add &Goal"));
+    goal->setEnabled(!existing || !Contains(existing->choices().goals, techId));
+    if (existing && !goal->isEnabled()) goal->setText(QStringLiteral("Goal Added"));
+    QAction* researched = menu.addAction(QStringLiteral("Mark as &Researched"));
+    researched->setCheckable(true);
+    researched->setChecked(existing ? existing->IsResearched(techId)
+                                    : Contains(platform::ReadResearched(store, session.SelectedCountryTag()), techId));
+    QAction* chosen = menu.exec(globalAt);
+    if (chosen == goal) {
+        ScheduleWindowOf(session, store)->AddGoal(techId);
+    } else if (chosen == researched) {
+        ScheduleWindowOf(session, store)->SetResearched(techId, researched->isChecked());
+    }
+}
+
+}  // namespace
+
+MainMenus BuildMainMenus(frmMain& main, MenuCommands& commands, platform::SettingsStore& store) {
+    ResearchSession& session = main.session();
+    MainMenus menus;
+    QMenuBar* bar = main.menuBar();
+    menus.file = bar->addMenu(QStringLiteral("&File"));
+    menus.view = bar->addMenu(QStringLiteral("&View"));
+    menus.plan = bar->addMenu(QStringLiteral("&Plan"));
+    menus.help = bar->addMenu(QStringLiteral("&Help"));
+
+    // --- File ---
+    commands.actOpenGameFolder = new QAction(QStringLiteral("&Open Game Folder..."), &commands);
+    commands.actOpenGameFolder->setShortcut(QKeySequence::Open);
+    menus.file->addAction(commands.actOpenGameFolder);
+    commands.mnuRecentFolders = new QMenu(QStringLiteral("&Recent Folders"), menus.file);
+    menus.file->addMenu(commands.mnuRecentFolders);
+    menus.file->addSeparator();
+    QAction* quit = AddAction(menus.file, QStringLiteral("&Quit"), QKeySequence::Quit);
+    QObject::connect(commands.actOpenGameFolder, &QAction::triggered, &commands, [&commands] { commands.BrowseAndOpen(); });
+    QObject::connect(commands.mnuRecentFolders, &QMenu::aboutToShow, &commands,
+                     [&commands] { commands.FillRecentFolders(); });
+    QObject::connect(quit, &QAction::triggered, &main, &QWidget::close);
+    commands.FillRecentFolders();
+
+    // --- View ---
+    QAction* compare = AddAction(menus.view, QStringLiteral("&Compare Teams"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                                 "actCompareTeams");
+    QObject::connect(compare, &QAction::triggered, &session, [&session] { ShowAndRaise(CompareWindowOf(session)); });
+
+    // --- Plan ---
+    commands.actAddToPlan = AddAction(menus.plan, QStringLiteral("&Add to Plan"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    commands.actAddToPlan->setEnabled(false);  // offered while a result is shown
+    commands.actShowPlan =
+        AddAction(menus.plan, QStringLiteral("&Research Plan..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    menus.plan->addSeparator();
+    QAction* addGoal =
+        AddAction(menus.plan, QStringLiteral("Add &Goal"), QKeySequence(Qt::CTRL | Qt::Key_G), "actAddGoal");
+    QAction* schedule = AddAction(menus.plan, QStringLiteral("Research &Schedule..."),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "actResearchSchedule");
+    QObject::connect(commands.actAddToPlan, &QAction::triggered, &main, &frmMain::AddToPlan);
+    QObject::connect(commands.actShowPlan, &QAction::triggered, &commands, [&commands] { commands.ShowPlan(); });
+    QObject::connect(addGoal, &QAction::triggered, &session, [&session, &store] {
+        if (session.CurrentTechPosition() > 0)
+            ScheduleWindowOf(session, store)->AddGoal(TechIdOfPosition(session, session.CurrentTechPosition()));
+    });
+    QObject::connect(schedule, &QAction::triggered, &session,
+                     [&session, &store] { ShowAndRaise(ScheduleWindowOf(session, store)); });
+    // "Add Goal" needs a technology shown.
+    for (auto signal : {&ResearchSession::resultRecalculated, &ResearchSession::gameLoaded}) {
+        QObject::connect(&session, signal, addGoal,
+                         [&session, addGoal] { addGoal->setEnabled(session.CurrentTechPosition() > 0); });
+    }
+    addGoal->setEnabled(false);
+
+    // --- Help ---
+    QAction* about = menus.help->addAction(QStringLiteral("&About"));
+    QObject::connect(about, &QAction::triggered, &main, [&main] {
+        QMessageBox::about(&main, QStringLiteral("Valdmark II Research Assistant"),
+                           QStringLiteral("<b>Valdmark II Research Assistant</b><p>When does a research team "
+                                          "finish a technology? Reads the game's own files; writes only its "
+                                          "settings.</p>"));
+    });
+
+    // The technology menu of the list and tree.
+    QObject::connect(&session, &ResearchSession::techMenuRequested, &session,
+                     [&session, &store](int techPosition, QWidget* view, const QPoint& globalAt) {
+                         ShowTechMenu(session, store, techPosition, view, globalAt);
+                     });
+    return menus;
+}
+
+}  // namespace vra::ui

@@ -1,0 +1,30 @@
+// The main window's menu bar, built in one place: every menu and action in
+// order, with its object name, caption, shortcut and the command it gives;
+// and the technology menu of the tech browser's list and tree.
+#pragma once
+
+class QMenu;
+
+namespace vra::platform {
+class SettingsStore;
+}
+
+namespace vra::ui {
+
+class frmMain;
+class MenuCommands;
+
+struct MainMenus {
+    QMenu* file = nullptr;
+    QMenu* view = nullptr;
+    QMenu* plan = nullptr;
+    QMenu* help = nullptr;
+};
+
+// Fills the window's menu bar: File (Open Game Folder..., Recent Folders,
+// Quit), View (Compare Teams), Plan (Add to Plan, Research Plan..., Add Goal,
+// Research Schedule...), Help (About). The commands of the game folder and the
+// plan are `commands`'; the others are the window's and its session's.
+MainMenus BuildMainMenus(frmMain& main, MenuCommands& commands, platform::SettingsStore& store);
+
+}  // namespace vra::ui
