@@ -163,12 +163,13 @@ bool SettingsStore::Flush(QString* problem) {
     // unless the file does not hold it at all. A file that read as damaged
     // gets every value: the run could not see what it held.
     std::vector<std::pair<QString, std::optional<QString>>> changes;
-    for (const auto& [key, value] : pending_) {
+    for (const auto& write : pending_) {
+        const auto& key = write.first;  // a plain name: clang 14 cannot capture a structured binding
         auto same = std::find_if(changes.begin(), changes.end(), [&key](const auto& c) { return c.first == key; });
         if (same == changes.end()) {
-            changes.emplace_back(key, value);
+            changes.emplace_back(key, write.second);
         } else {
-            same->second = value;
+            same->second = write.second;
         }
     }
     std::erase_if(changes, [this, &current](const auto& change) {

@@ -82,15 +82,16 @@ MainMenus BuildMainMenus(frmMain& main, MenuCommands& commands, platform::Settin
     menus.file->addMenu(commands.mnuRecentFolders);
     menus.file->addSeparator();
     QAction* quit = AddAction(menus.file, QStringLiteral("&Quit"), QKeySequence::Quit);
-    QObject::connect(commands.actOpenGameFolder, &QAction::triggered, &commands, [&commands] { commands.BrowseAndOpen(); });
+    QObject::connect(commands.actOpenGameFolder, &QAction::triggered, &commands,
+                     [&commands] { commands.BrowseAndOpen(); });
     QObject::connect(commands.mnuRecentFolders, &QMenu::aboutToShow, &commands,
                      [&commands] { commands.FillRecentFolders(); });
     QObject::connect(quit, &QAction::triggered, &main, &QWidget::close);
     commands.FillRecentFolders();
 
     // --- View ---
-    QAction* compare = AddAction(menus.view, QStringLiteral("&Compare Teams"), QKeySequence(Qt::CTRL | Qt::Key_T),
-                                 "actCompareTeams");
+    QAction* compare =
+        AddAction(menus.view, QStringLiteral("&Compare Teams"), QKeySequence(Qt::CTRL | Qt::Key_T), "actCompareTeams");
     QObject::connect(compare, &QAction::triggered, &session, [&session] { ShowAndRaise(CompareWindowOf(session)); });
 
     // --- Plan ---
