@@ -128,7 +128,9 @@ int RunUnderXvfb(int argc, char* argv[], const std::function<int(const QString&,
     options.timeoutMs = 170000;
     const vra::testing::ProgramRun server = vra::testing::RunProgram(
         xvfbRun,
-        {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24 -nolisten tcp"),
+        // -noreset: the server stays up between one program's windows closing
+        // and the next one's opening (a reset refuses connections meanwhile).
+        {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24 -nolisten tcp -noreset"),
          QCoreApplication::applicationFilePath(), QStringLiteral("--inside"), args[1], args[2]},
         options);
     if (!server.finished) {
