@@ -45,6 +45,11 @@ struct Catalogue {
     // past the end).
     const TechEntry* FindTechAt(int position) const { return RowAt(Techs, position); }
     const TechTeam* FindTeamAt(int position) const { return RowAt(TechTeams, position); }
+    // The id of the row at a position, 0 when the position names none.
+    int TechIdAt(int position) const {
+        const TechEntry* row = FindTechAt(position);
+        return row ? row->Id : 0;
+    }
 };
 
 // Loads the whole catalogue in the start-up order. Never fails; what cannot

@@ -145,24 +145,24 @@ void ApplyKeyboardUse(frmMain& window) {
     // The tab order of the table: the start date, the three searches, the
     // country and category choosers, the teams and technologies, the tree
     // check box, then the modifiers top to bottom.
-    std::vector<const ControlSpec*> stops;
-    for (const ControlSpec& spec : MainWindowControls()) {
-        if (spec.tabPosition > 0) stops.push_back(&spec);
+    std::vector<const ControlEntry*> stops;
+    for (const ControlEntry& entry : MainWindowControls()) {
+        if (entry.tabPosition > 0) stops.push_back(&entry);
     }
     std::sort(stops.begin(), stops.end(),
-              [](const ControlSpec* a, const ControlSpec* b) { return a->tabPosition < b->tabPosition; });
+              [](const ControlEntry* a, const ControlEntry* b) { return a->tabPosition < b->tabPosition; });
     QWidget* previous = nullptr;
-    for (const ControlSpec* spec : stops) {
-        QWidget* w = window.control(spec->name);
+    for (const ControlEntry* entry : stops) {
+        QWidget* w = window.control(entry->name);
         if (!w) continue;
         if (previous) QWidget::setTabOrder(previous, w);
         previous = w;
     }
     // Labels and the control their access key moves to.
-    for (const ControlSpec& spec : MainWindowControls()) {
-        if (spec.buddyOf.isEmpty()) continue;
-        auto* l = qobject_cast<QLabel*>(window.control(spec.name));
-        QWidget* b = window.control(spec.buddyOf);
+    for (const ControlEntry& entry : MainWindowControls()) {
+        if (entry.buddyOf.isEmpty()) continue;
+        auto* l = qobject_cast<QLabel*>(window.control(entry.name));
+        QWidget* b = window.control(entry.buddyOf);
         if (l && b) l->setBuddy(b);
     }
     for (const char* name : {"lstTechTeams", "lstTechs", "tvwTechs"}) {

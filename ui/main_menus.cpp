@@ -26,15 +26,6 @@ QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& shortcu
     return action;
 }
 
-bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
-
-// The technology id of a tech browser entry (list row or tree node), 0 for none.
-int TechIdOfPosition(const ResearchSession& session, int position) {
-    const auto& techs = session.catalogue().Techs;
-    if (position < 1 || position > static_cast<int>(techs.size())) return 0;
-    return techs[static_cast<size_t>(position - 1)].Id;
-}
-
 void ShowAndRaise(QWidget* window) {
     window->show();
     window->raise();
@@ -44,17 +35,18 @@ void ShowAndRaise(QWidget* window) {
 // "Add Goal" and "Mark as Researched" over an entry of the list or tree.
 void ShowTechMenu(ResearchSession& session, platform::SettingsStore& store, int techPosition, QWidget* view,
                   const QPoint& globalAt) {
-    const int techId = TechIdOfPosition(session, techPosition);
+    const int techId = session.catalogue().TechIdAt(techPosition);
     if (techId == 0) return;
     ScheduleWindow* existing = FindScheduleWindow(*session.window());
     QMenu menu(view);
     QAction* goal = menu.addAction(QStringLiteral("Add &Goal"));
-    goal->setEnabled(!existing || !Contains(existing->choices().goals, techId));
+    goal->setEnabled(!existing || !existing->IsGoal(techId));
     if (existing && !goal->isEnabled()) goal->setText(QStringLiteral("Goal Added"));
     QAction* researched = menu.addAction(QStringLiteral("Mark as &Researched"));
     researched->setCheckable(true);
-    researched->setChecked(existing ? existing->IsResearched(techId)
-                                    : Contains(platform::ReadResearched(store, session.SelectedCountryTag()), techId));
+    researched->setChecked(
+        existing ? existing->IsResearched(techId)
+                 : std::ranges::count(platform::ReadResearched(store, session.SelectedCountryTag()), techId) > 0);
     QAction* chosen = menu.exec(globalAt);
     if (chosen == goal) {
         ScheduleWindowOf(session, store)->AddGoal(techId);
@@ -108,7 +100,7 @@ MainMenus BuildMainMenus(frmMain& main, MenuCommands& commands, platform::Settin
     QObject::connect(commands.actShowPlan, &QAction::triggered, &commands, [&commands] { commands.ShowPlan(); });
     QObject::connect(addGoal, &QAction::triggered, &session, [&session, &store] {
         if (session.CurrentTechPosition() > 0)
-            ScheduleWindowOf(session, store)->AddGoal(TechIdOfPosition(session, session.CurrentTechPosition()));
+            ScheduleWindowOf(session, store)->AddGoal(session.catalogue().TechIdAt(session.CurrentTechPosition()));
     });
     QObject::connect(schedule, &QAction::triggered, &session,
                      [&session, &store] { ShowAndRaise(ScheduleWindowOf(session, store)); });

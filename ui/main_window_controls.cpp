@@ -12,17 +12,17 @@ constexpr Anchor kMovesRight{true, false, true, false};
 constexpr Anchor kMovesRightGrowsTaller{true, false, true, true};
 constexpr Anchor kMovesRightAndDown{true, true, true, true};
 
-ControlSpec C(const QString& name, Panel panel, const QString& frame, const QRect& rect, const Anchor& anchor,
-              int tabPosition = 0, const QString& buddyOf = QString(), const QString& caption = QString()) {
-    return ControlSpec{name, panel, frame, rect, anchor, tabPosition, buddyOf, caption};
+ControlEntry C(const QString& name, Panel panel, const QString& frame, const QRect& rect, const Anchor& anchor,
+               int tabPosition = 0, const QString& buddyOf = QString(), const QString& caption = QString()) {
+    return ControlEntry{name, panel, frame, rect, anchor, tabPosition, buddyOf, caption};
 }
 
-std::vector<ControlSpec> MakeTable() {
+std::vector<ControlEntry> MakeTable() {
     using P = Panel;
     const QString client;
     const QString date = QStringLiteral("fraStartDate");
     const QString mods = QStringLiteral("fraModifiers");
-    std::vector<ControlSpec> t = {
+    std::vector<ControlEntry> t = {
         // Frames. The modifiers sit right of the technology list and take
         // the extra height with their list.
         C("fraStartDate", P::StartDatePanel, client, {8, 136, 293, 187}, kStays),
@@ -121,26 +121,26 @@ QSize Growth(const Anchor& a, const QSize& extra) {
 
 }  // namespace
 
-const std::vector<ControlSpec>& MainWindowControls() {
-    static const std::vector<ControlSpec> table = MakeTable();
+const std::vector<ControlEntry>& MainWindowControls() {
+    static const std::vector<ControlEntry> table = MakeTable();
     return table;
 }
 
-const ControlSpec* FindControlSpec(const QString& name) {
-    for (const ControlSpec& spec : MainWindowControls()) {
-        if (spec.name == name) return &spec;
+const ControlEntry* FindControlEntry(const QString& name) {
+    for (const ControlEntry& entry : MainWindowControls()) {
+        if (entry.name == name) return &entry;
     }
     return nullptr;
 }
 
-QRect RectWhenEnlarged(const ControlSpec& spec, const QSize& extra) {
+QRect RectWhenEnlarged(const ControlEntry& entry, const QSize& extra) {
     QSize room = extra;
-    if (!spec.frame.isEmpty()) {
-        const ControlSpec* frame = FindControlSpec(spec.frame);
+    if (!entry.frame.isEmpty()) {
+        const ControlEntry* frame = FindControlEntry(entry.frame);
         room = frame ? Growth(frame->anchor, extra) : QSize();
     }
-    const Anchor& a = spec.anchor;
-    QRect r = spec.rect;
+    const Anchor& a = entry.anchor;
+    QRect r = entry.rect;
     r.setLeft(r.left() + (a.left ? room.width() : 0));
     r.setTop(r.top() + (a.top ? room.height() : 0));
     r.setRight(r.right() + (a.right ? room.width() : 0));

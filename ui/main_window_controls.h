@@ -27,7 +27,7 @@ struct Anchor {
     bool bottom = false;
 };
 
-struct ControlSpec {
+struct ControlEntry {
     QString name;  // "lstTechTeams", "lblComponentName(1)"
     Panel panel;
     QString frame;  // the frame it sits in ("fraStartDate"); empty: the client area
@@ -39,12 +39,12 @@ struct ControlSpec {
 };
 
 // The table, in the order the controls are created and dumped.
-const std::vector<ControlSpec>& MainWindowControls();
+const std::vector<ControlEntry>& MainWindowControls();
 
 // The entry of a control, or nullptr for a name not in the table.
-const ControlSpec* FindControlSpec(const QString& name);
+const ControlEntry* FindControlEntry(const QString& name);
 
 // The control's rectangle when the window is `extra` larger than its default size.
-QRect RectWhenEnlarged(const ControlSpec& spec, const QSize& extra);
+QRect RectWhenEnlarged(const ControlEntry& entry, const QSize& extra);
 
 }  // namespace vra::ui

@@ -8,12 +8,12 @@
 namespace vra::ui {
 
 void NamedControls::Register(const QString& name, QWidget* widget) {
-    const ControlSpec* spec = FindControlSpec(name);
-    if (!spec) qFatal("the control \"%s\" is missing from the main window's table", qPrintable(name));
+    const ControlEntry* entry = FindControlEntry(name);
+    if (!entry) qFatal("the control \"%s\" is missing from the main window's table", qPrintable(name));
     widget->setObjectName(name);
-    if (!spec->caption.isEmpty()) {
-        if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(spec->caption);
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(spec->caption);
+    if (!entry->caption.isEmpty()) {
+        if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(entry->caption);
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(entry->caption);
     }
     controls_.insert(name, widget);
 }

@@ -76,13 +76,6 @@ int CategoryPosition(const ResearchSession& main, const TechEntry& tech) {
     return -1;
 }
 
-// The technology id of a tech browser entry (list row or tree node), 0 for none.
-int TechIdOfPosition(const ResearchSession& main, int position) {
-    const auto& techs = main.catalogue().Techs;
-    if (position < 1 || position > static_cast<int>(techs.size())) return 0;
-    return techs[static_cast<size_t>(position - 1)].Id;
-}
-
 }  // namespace
 
 ScheduleAnswer ComputeScheduleAnswer(const Catalogue& catalogue, const ScheduleProblem& problem,
@@ -291,14 +284,14 @@ void ScheduleWindow::BuildControls() {
         if (!filling_) SetOnlyAvailable(on);
     });
     connect(cmdAddGoal, &QPushButton::clicked, this, [this] {
-        if (session_.CurrentTechPosition() > 0) AddGoal(TechIdOfPosition(session_, session_.CurrentTechPosition()));
+        if (session_.CurrentTechPosition() > 0) AddGoal(session_.catalogue().TechIdAt(session_.CurrentTechPosition()));
     });
     connect(cmdRemoveGoal, &QPushButton::clicked, this, [this] {
         if (QListWidgetItem* item = lstGoals->currentItem()) RemoveGoal(item->data(kIdRole).toInt());
     });
     connect(cmdMarkResearched, &QPushButton::clicked, this, [this] {
         if (session_.CurrentTechPosition() > 0)
-            SetResearched(TechIdOfPosition(session_, session_.CurrentTechPosition()), true);
+            SetResearched(session_.catalogue().TechIdAt(session_.CurrentTechPosition()), true);
     });
     connect(cmdUnmarkResearched, &QPushButton::clicked, this, [this] {
         if (QListWidgetItem* item = lstResearched->currentItem()) SetResearched(item->data(kIdRole).toInt(), false);
@@ -362,6 +355,8 @@ const std::vector<int>& ScheduleWindow::researched() {
 }
 
 bool ScheduleWindow::IsResearched(int techId) { return Contains(researched(), techId); }
+
+bool ScheduleWindow::IsGoal(int techId) const { return Contains(choices_.goals, techId); }
 
 void ScheduleWindow::SetResearched(int techId, bool on) {
     researched();  // the country's list, read when the country changed

@@ -98,6 +98,7 @@ public:
     void RemoveGoal(int techId);
     void SetResearched(int techId, bool researched);
     bool IsResearched(int techId);
+    bool IsGoal(int techId) const;
     void SetBlueprint(int techId, bool withBlueprint);
     void SetSlots(int slotCount);
     void SetOnlyAvailable(bool on);

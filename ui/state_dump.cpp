@@ -88,8 +88,8 @@ QJsonObject DumpControl(const QWidget* client, const QWidget* w) {
 QJsonObject DumpWindowState(const frmMain& window) {
     QJsonObject all;
     const QWidget* client = window.clientArea();
-    for (const ControlSpec& spec : MainWindowControls()) {
-        if (const QWidget* w = window.control(spec.name)) all[spec.name] = DumpControl(client, w);
+    for (const ControlEntry& entry : MainWindowControls()) {
+        if (const QWidget* w = window.control(entry.name)) all[entry.name] = DumpControl(client, w);
     }
     QJsonObject win;
     win[QStringLiteral("class")] = QStringLiteral("frmMain");

@@ -8,8 +8,8 @@
 namespace vra::ui {
 
 void ApplyWindowLayout(frmMain& window) {
-    for (const ControlSpec& spec : MainWindowControls()) {
-        if (QWidget* w = window.control(spec.name)) w->setGeometry(spec.rect);
+    for (const ControlEntry& entry : MainWindowControls()) {
+        if (QWidget* w = window.control(entry.name)) w->setGeometry(entry.rect);
     }
 }
 

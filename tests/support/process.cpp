@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <fstream>
 #include <string_view>
+#include <thread>
 
 extern char** environ;
 
@@ -161,6 +163,33 @@ RunResult RunProcess(const std::vector<std::string>& command, const ProcessOptio
     run.milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
     Ended(run, waitStatus);
     return run;
+}
+
+namespace {
+
+// The process has its own handler for the signal ("SigCgt" of /proc/PID/status).
+bool Catches(int pid, int signal) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("SigCgt:", 0) != 0) continue;
+        try {
+            return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool WaitUntilItCatches(int pid, int signal, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!Catches(pid, signal)) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
 }
 
 std::string Quote(const std::string& word) {

@@ -40,6 +40,11 @@ struct ProcessOptions {
 // arguments, standard input empty.
 RunResult RunProcess(const std::vector<std::string>& command, const ProcessOptions& options = {});
 
+// Waits, at most timeoutMs, until the process has its own handler for the
+// signal (its start-up has installed it: the program is up). False when it
+// never had one.
+bool WaitUntilItCatches(int pid, int signal, int timeoutMs = 60000);
+
 // A word quoted for the shell.
 std::string Quote(const std::string& word);
 

@@ -36,19 +36,6 @@ bool IsFifo(const QString& path) {
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
 }
 
-// The process has its own handler for the signal (the window is up).
-bool Catches(qint64 pid, int signal) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) return false;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (!line.startsWith("SigCgt:")) continue;
-        bool ok = false;
-        const qulonglong mask = line.mid(7).trimmed().toULongLong(&ok, 16);
-        return ok && (mask >> (signal - 1)) & 1;
-    }
-    return false;
-}
-
 // Starts the window on the sample game, waits until it is up, sends the
 // signal and waits for the end.
 ProgramRun RunAndSignal(const QString& configHome, int signal) {
@@ -56,7 +43,7 @@ ProgramRun RunAndSignal(const QString& configHome, int signal) {
     options.set = {{"XDG_CONFIG_HOME", QFile::encodeName(configHome).toStdString()}, {"QT_QPA_PLATFORM", "offscreen"}};
     options.timeoutMs = 60000;
     options.whenStarted = [signal](int pid) {
-        for (int i = 0; i < 1200 && !Catches(pid, signal); ++i) QThread::msleep(50);
+        vra::testing::WaitUntilItCatches(pid, signal);
         ::kill(static_cast<pid_t>(pid), signal);
     };
     return RunProgram(QStringLiteral(VRA_APP), {QStringLiteral("--game-folder"), kSample}, options);

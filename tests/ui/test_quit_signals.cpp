@@ -13,22 +13,7 @@
 
 using vra::testing::ProgramRun;
 
-namespace {
-
-// The signal is caught (its handler installed) by the process.
-bool Catches(qint64 pid, int signal) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) return false;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (!line.startsWith("SigCgt:")) continue;
-        bool ok = false;
-        const qulonglong mask = line.mid(7).trimmed().toULongLong(&ok, 16);
-        return ok && (mask >> (signal - 1)) & 1;
-    }
-    return false;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class QuitSignalsTest : public QObject {
     Q_OBJECT
@@ -52,7 +37,7 @@ private slots:
                        {"QT_QPA_PLATFORM", "offscreen"}};
         options.timeoutMs = 30000;
         options.whenStarted = [signal](int pid) {
-            for (int i = 0; i < 1200 && !Catches(pid, signal); ++i) QThread::msleep(50);
+            vra::testing::WaitUntilItCatches(pid, signal);
             QThread::msleep(700);  // the picker opens
             ::kill(static_cast<pid_t>(pid), signal);
         };

@@ -111,9 +111,9 @@ private slots:
     // registered.
     void theTableNamesEveryControl() {
         QStringList table;
-        for (const ui::ControlSpec& spec : ui::MainWindowControls()) {
-            QVERIFY2(W().control(spec.name), qPrintable(spec.name));
-            table << spec.name;
+        for (const ui::ControlEntry& entry : ui::MainWindowControls()) {
+            QVERIFY2(W().control(entry.name), qPrintable(entry.name));
+            table << entry.name;
         }
         table.sort();
         QCOMPARE(QStringList(W().controls().keys()), table);
@@ -144,10 +144,10 @@ private slots:
             {"lblComponentName(5)", {362, 270, 327, 17}},
         };
         for (const auto& c : cases) {
-            const ui::ControlSpec* spec = ui::FindControlSpec(QLatin1String(c.name));
-            QVERIFY2(spec, c.name);
-            QCOMPARE(ui::RectWhenEnlarged(*spec, extra), c.rect);
-            QCOMPARE(ui::RectWhenEnlarged(*spec, QSize(0, 0)), spec->rect);
+            const ui::ControlEntry* entry = ui::FindControlEntry(QLatin1String(c.name));
+            QVERIFY2(entry, c.name);
+            QCOMPARE(ui::RectWhenEnlarged(*entry, extra), c.rect);
+            QCOMPARE(ui::RectWhenEnlarged(*entry, QSize(0, 0)), entry->rect);
         }
     }
 };

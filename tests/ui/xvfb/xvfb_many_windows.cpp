@@ -157,23 +157,11 @@ void CloseWhileTheScheduleComputes(const QString& app, const QString& game, cons
 // Inside the X server that xvfb-run started.
 int Session(const QString& app, const QString& game) {
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qunsetenv("WAYLAND_DISPLAY");
     const QString settingsPath = home.filePath(QStringLiteral("config/valdmark2-research-assistant/settings.ini"));
 
     // Where the controls lie, as this X server lays the window out.
-    const QString layoutPath = home.filePath(QStringLiteral("layout.json"));
-    if (!Run(app, {QStringLiteral("--game-folder"), game, QStringLiteral("--dump-state"), layoutPath}, nullptr,
-             60000)) {
-        return 1;
-    }
-    const QJsonObject layout = ReadJson(layoutPath);
-    if (!layout.contains(QStringLiteral("cmbYear"))) {
-        Fail(QStringLiteral("no state dump"));
-        return 1;
-    }
+    const QJsonObject layout = UseHomeAndReadLayout(home, app, game);
+    if (layout.isEmpty()) return 1;
 
     TwoWindows(app, game, layout, settingsPath, true);
     TwoWindows(app, game, layout, settingsPath, false);

@@ -28,22 +28,10 @@ namespace {
 // Inside the X server that xvfb-run started.
 int Session(const QString& app, const QString& game) {
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qunsetenv("WAYLAND_DISPLAY");
     const Xdotool xdo;
     // Where the controls lie, as this X server lays the window out.
-    const QString layoutPath = home.filePath(QStringLiteral("layout.json"));
-    if (!Run(app, {QStringLiteral("--game-folder"), game, QStringLiteral("--dump-state"), layoutPath}, nullptr,
-             60000)) {
-        return 1;
-    }
-    const QJsonObject layout = ReadJson(layoutPath);
-    if (!layout.contains(QStringLiteral("cmbYear"))) {
-        Fail(QStringLiteral("no state dump"));
-        return 1;
-    }
+    const QJsonObject layout = UseHomeAndReadLayout(home, app, game);
+    if (layout.isEmpty()) return 1;
 
     const QString sessionPath = home.filePath(QStringLiteral("session.json"));
     // The window runs while the session types into it; it ends on Ctrl+Q.

@@ -53,6 +53,24 @@ QJsonObject ReadJson(const QString& path) {
     return QJsonDocument::fromJson(f.readAll()).object();
 }
 
+QJsonObject UseHomeAndReadLayout(const QTemporaryDir& home, const QString& app, const QString& game) {
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qunsetenv("WAYLAND_DISPLAY");
+    const QString layoutPath = home.filePath(QStringLiteral("layout.json"));
+    if (!Run(app, {QStringLiteral("--game-folder"), game, QStringLiteral("--dump-state"), layoutPath}, nullptr,
+             60000)) {
+        return {};
+    }
+    const QJsonObject layout = ReadJson(layoutPath);
+    if (!layout.contains(QStringLiteral("cmbYear"))) {
+        Fail(QStringLiteral("no state dump"));
+        return {};
+    }
+    return layout;
+}
+
 QString Text(const QJsonObject& dump, const char* control) {
     return dump[QLatin1String(control)].toObject()[QStringLiteral("text")].toString();
 }

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <functional>
 
 namespace vra::xvfb {
@@ -19,6 +20,10 @@ int Failures();
 // Runs a program to its end; false (with a word) when it fails or hangs.
 bool Run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr, int timeoutMs = 30000);
 QJsonObject ReadJson(const QString& path);
+// Points HOME and XDG_CONFIG_HOME into `home` and the programs at this X
+// server, then asks the window where its controls lie as this server lays it
+// out (a state dump on `game`). Empty, with a word, when there is no dump.
+QJsonObject UseHomeAndReadLayout(const QTemporaryDir& home, const QString& app, const QString& game);
 // The text of a control in a state dump.
 QString Text(const QJsonObject& dump, const char* control);
 // The point inside a control, in window coordinates, a third of the way in.
