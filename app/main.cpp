@@ -311,11 +311,10 @@ int Run(int argc, char* argv[]) {
     sessionStarted = true;
     if (quitSignalled) quit();  // came while the game was being read: the window closes at once
     const int status = quitSignalled ? 0 : QApplication::exec();
-    // Everything is saved once the window has closed: the program ends at
-    // once, without waiting for a research schedule still being computed in
-    // the background (closing cancelled it) or taking the window apart.
-    std::fflush(nullptr);
-    std::_Exit(status != 0 ? status : (dumpFailed ? 1 : 0));
+    // A research schedule still being computed was cancelled when the window
+    // closed; its thread stops at its next check, so taking the window apart
+    // waits no longer than that.
+    return status != 0 ? status : (dumpFailed ? 1 : 0);
 }
 
 }  // namespace
