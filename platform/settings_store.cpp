@@ -109,10 +109,17 @@ QString SettingsStore::ReadCommaSeparated(const QString& valueName) const {
 }
 
 bool SettingsStore::Pending(const QString& key) const {
-    for (const auto& [k, value] : pending_) {
-        if (k == key) return true;
+    return std::any_of(pending_.begin(), pending_.end(), [&key](const auto& change) { return change.first == key; });
+}
+
+void SettingsStore::NoteChange(const QString& key, std::optional<QString> text) {
+    for (auto& change : pending_) {
+        if (change.first == key) {
+            change.second = std::move(text);
+            return;
+        }
     }
-    return false;
+    pending_.emplace_back(key, std::move(text));
 }
 
 QString SettingsStore::Seen(const QString& key, const QString& text) const {
@@ -126,7 +133,7 @@ void SettingsStore::DeleteSettingValue(const QString& valueName, const QString& 
     File();
     if (!baseline_.contains(key)) baseline_.insert(key, QueryStringValue(key));
     file_->Remove(key);
-    pending_.emplace_back(key, std::nullopt);
+    NoteChange(key, std::nullopt);
 }
 
 void SettingsStore::WriteSetting(const QString& valueName, const QString& text, const QString& firstPart,
@@ -135,7 +142,7 @@ void SettingsStore::WriteSetting(const QString& valueName, const QString& text, 
     File();
     if (!baseline_.contains(key)) baseline_.insert(key, QueryStringValue(key));
     file_->SetText(key, text);
-    pending_.emplace_back(key, text);
+    NoteChange(key, text);
 }
 
 bool SettingsStore::Flush(QString* problem) {
@@ -158,20 +165,10 @@ bool SettingsStore::Flush(QString* problem) {
     if (read != ReadResult::Read && read != ReadResult::Missing) return fail(why + where);
     IniFile current(bytes);
     current.Tidy();
-    // Each value once, with what this run last gave it. A value the run left
-    // as it found it is not written (another window may have changed it since),
-    // unless the file does not hold it at all. A file that read as damaged
-    // gets every value: the run could not see what it held.
-    std::vector<std::pair<QString, std::optional<QString>>> changes;
-    for (const auto& write : pending_) {
-        const auto& key = write.first;  // a plain name: clang 14 cannot capture a structured binding
-        auto same = std::find_if(changes.begin(), changes.end(), [&key](const auto& c) { return c.first == key; });
-        if (same == changes.end()) {
-            changes.emplace_back(key, write.second);
-        } else {
-            same->second = write.second;
-        }
-    }
+    // A value the run left as it found it is not written (another window may
+    // have changed it since), unless the file does not hold it at all. A file
+    // that read as damaged gets every value: the run could not see what it held.
+    std::vector<std::pair<QString, std::optional<QString>>> changes = pending_;
     std::erase_if(changes, [this, &current](const auto& change) {
         const auto baseline = baseline_.constFind(change.first);
         return !damaged_ && change.second && baseline != baseline_.constEnd() && *baseline == *change.second &&

@@ -86,6 +86,8 @@ public:
 private:
     QString QueryStringValue(const QString& key) const;
     bool Pending(const QString& key) const;
+    // Records that the run set (text) or removed (nothing) the value.
+    void NoteChange(const QString& key, std::optional<QString> text);
     // Notes the text read as the value's baseline (unless the run has
     // changed the value since) and returns it.
     QString Seen(const QString& key, const QString& text) const;
@@ -95,7 +97,8 @@ private:
     mutable std::optional<IniFile> file_;  // as read, with the pending changes
     mutable bool damaged_ = false;         // the file could not be parsed: it reads as empty
     mutable QString unusable_;             // why the file is neither read nor written (empty: it is used)
-    // Values set (text) or removed (nothing) since the last write, in order.
+    // Values set (text) or removed (nothing) since the last write: each once,
+    // with what the run last gave it, in the order they were first changed.
     std::vector<std::pair<QString, std::optional<QString>>> pending_;
     // Per value, its baseline: as this run read it, then as it last wrote it.
     // Only values that differ from it are written.
