@@ -102,6 +102,7 @@
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>%1 is a research team, %2 its result (&quot;Finished on ...&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message numerus="yes">

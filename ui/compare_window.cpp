@@ -287,10 +287,12 @@ void CompareWindow::FillBreakdown() {
         return;
     }
     const QString teamName = FromGame(cat.TeamAt(team).Name);
-    lblBreakdown->setText(Finishes(*result.modelDays)
-                              //: %1 is a research team, %2 its result ("Finished on ...").
-                              ? tr("%1: %2").arg(teamName, FromGame(result.label))
-                              : tr("%1: does not finish within %n days", nullptr, kDayLimit).arg(teamName));
+    if (Finishes(*result.modelDays)) {
+        //: %1 is a research team, %2 its result ("Finished on ...").
+        lblBreakdown->setText(tr("%1: %2").arg(teamName, FromGame(result.label)));
+    } else {
+        lblBreakdown->setText(tr("%1: does not finish within %n days", nullptr, kDayLimit).arg(teamName));
+    }
 
     const std::vector<BreakdownLine> lines = BreakdownLines(result.breakdown);
     tblBreakdown->setRowCount(static_cast<int>(lines.size()));

@@ -84,7 +84,11 @@ void AddLanguageMenu(frmMain& main, QMenu* view) {
     QStringList codes = platform::AvailableLanguages();
     codes.prepend(QStringLiteral("en"));
     for (const QString& code : codes) {
-        QString name = QLocale(code).nativeLanguageName();
+        // English by its own name, not as "American English".
+        const QLocale locale(code);
+        QString name = locale.language() == QLocale::English ? QLocale::languageToString(QLocale::English)
+                                                             : locale.nativeLanguageName();
+
         if (!name.isEmpty()) name[0] = name[0].toUpper();
         add(name.isEmpty() ? code : name, code);
     }

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTranslator>
@@ -30,13 +31,27 @@ using namespace vra::testing;
 namespace {
 
 // Captions the window sets itself (not the game), by control.
-const char* const kOwnCaptions[] = {"cmdFastestTechTeam", "cmdSecondFastestTechTeam", "cmdThirdFastestTechTeam",
-                                    "lblTechTeams",       "lblHour",                  "lblDay",
-                                    "lblMonth",           "lblYear",                  "chkTechTeamDate",
-                                    "lblScenarioStart",   "chkLoadRecent",            "cmdMatchFinish",
-                                    "chkBlueprint",       "lblBlueprintBonus",        "lblDifficultyAdjustment",
-                                    "lblEarlyResearchPenalty", "lblRocketSite",       "lblNuclearReactor",
-                                    "lblResearchModifier", "chkTreeList",             "fraStartDate",
+const char* const kOwnCaptions[] = {"cmdFastestTechTeam",
+                                    "cmdSecondFastestTechTeam",
+                                    "cmdThirdFastestTechTeam",
+                                    "lblTechTeams",
+                                    "lblHour",
+                                    "lblDay",
+                                    "lblMonth",
+                                    "lblYear",
+                                    "chkTechTeamDate",
+                                    "lblScenarioStart",
+                                    "chkLoadRecent",
+                                    "cmdMatchFinish",
+                                    "chkBlueprint",
+                                    "lblBlueprintBonus",
+                                    "lblDifficultyAdjustment",
+                                    "lblEarlyResearchPenalty",
+                                    "lblRocketSite",
+                                    "lblNuclearReactor",
+                                    "lblResearchModifier",
+                                    "chkTreeList",
+                                    "fraStartDate",
                                     "fraModifiers"};
 
 // The width a caption needs inside its control, and the width it has there.
@@ -107,16 +122,19 @@ QAction* ActionOf(const ui::frmMain& window, const QKeySequence& shortcut) {
     qFatal("no action of that shortcut");
 }
 
-QJsonObject DumpIn(const QString& language, const TempHome& home) {
+// The state dump of the program started with LANGUAGE=language on the
+// sample game, with the store of `home`.
+QJsonObject DumpIn(const QString& language, const TempHome& home, const QStringList& more = {}) {
     const QString dump = home.filePath(QStringLiteral("state-%1.json").arg(language));
     ProcessOptions options;
     options.set = {{"XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))).toStdString()},
                    {"QT_QPA_PLATFORM", "offscreen"},
                    {"LANGUAGE", language.toStdString()},
                    {"LC_ALL", "C.UTF-8"}};
-    const ProgramRun run = RunProgram(QStringLiteral(VRA_APP),
-                                      {QStringLiteral("--game-folder"), SampleGame(), QStringLiteral("--dump-state"), dump},
-                                      options);
+    const ProgramRun run = RunProgram(
+        QStringLiteral(VRA_APP),
+        QStringList{QStringLiteral("--game-folder"), SampleGame(), QStringLiteral("--dump-state"), dump} + more,
+        options);
     if (!run.finished || run.exitCode != 0) {
         qWarning("%s", run.standardError.constData());
         return {};
@@ -185,6 +203,12 @@ private slots:
             auto* window = (*w)->findChild<QWidget*>(QLatin1String(name));
             QVERIFY2(window && window->isVisible(), name);
             QTest::qWait(0);
+            // To look at the windows: VRA_SCREENSHOT_DIR=/tmp/shots test_languages
+            if (const QString dir = qEnvironmentVariable("VRA_SCREENSHOT_DIR"); !dir.isEmpty()) {
+                window->grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, QLatin1String(name), language));
+                if (window == window->window() && qstrcmp(name, "frmSchedule") == 0)
+                    (*w)->grab().save(QStringLiteral("%1/frmMain-%2.png").arg(dir, language));
+            }
             const QStringList clippedThere = Clipped(window->findChildren<QWidget*>());
             QVERIFY2(clippedThere.isEmpty(), qPrintable(clippedThere.join(QStringLiteral("; "))));
         }
@@ -199,8 +223,9 @@ private slots:
 
     // The program started with LANGUAGE=de or fr: its own captions in that
     // language, the game's names (countries, teams, technologies, months,
-    // difficulty levels) exactly as in English.
+    // difficulty levels) and the numbers in the boxes exactly as in English.
     void dumpInGermanAndFrench() {
+        home_.ResetStore();
         const QJsonObject english = DumpIn(QStringLiteral("en"), home_);
         QVERIFY(!english.isEmpty());
         struct Expected {
@@ -233,15 +258,55 @@ private slots:
                              english[QLatin1String(name)].toObject()[QStringLiteral("text")],
                          name);
             }
-            for (const char* name : {"cmbCountry", "lstTechTeams", "cmbCategory", "lstTechs", "tvwTechs", "cmbMonth",
-                                     "cmbDifficulty", "lstTechResearchMod", "lblTech", "lblCountry", "lblCategory",
-                                     "lblComponentName(1)", "frmMain"}) {
+            for (const char* name :
+                 {"cmbCountry", "lstTechTeams", "cmbCategory", "lstTechs", "tvwTechs", "cmbMonth", "cmbDifficulty",
+                  "lstTechResearchMod", "lblTech", "lblCountry", "lblCategory", "lblComponentName(1)", "frmMain",
+                  // numbers keep "." as their decimal mark
+                  "txtBlueprintBonus", "txtResearchModifier", "txtEarlyResearchPenalty"}) {
                 const QJsonObject in = dump[QLatin1String(name)].toObject();
                 const QJsonObject en = english[QLatin1String(name)].toObject();
                 QCOMPARE(in[QStringLiteral("items")], en[QStringLiteral("items")]);
                 QCOMPARE(in[QStringLiteral("text")], en[QStringLiteral("text")]);
             }
         }
+    }
+
+    // View > Language: "System" until the player chooses; the choice is
+    // saved and speaks from the next start, over the locale; --language
+    // still overrides it.
+    void languageMenuChoiceAppliesAtTheNextStart() {
+        home_.ResetStore();
+        {
+            auto w = StartWorkedExample(home_);
+            QVERIFY(w);
+            auto* menu = (*w)->findChild<QMenu*>(QStringLiteral("mnuLanguage"));
+            QVERIFY(menu);
+            emit menu->aboutToShow();
+            QStringList names;
+            QAction* german = nullptr;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator()) continue;
+                names << a->text();
+                if (a->data().toString() == QLatin1String("de")) german = a;
+            }
+            QCOMPARE(names, (QStringList{"System", "English", "Deutsch", "Français"}));
+            QVERIFY(menu->actions().first()->isChecked());
+            QVERIFY(german);
+            german->trigger();
+            QCOMPARE((*w)->StatusText(), QStringLiteral("The language you chose applies from the next start."));
+            QCOMPARE(MenuTitles(**w).first(), QStringLiteral("File"));  // not before the next start
+            CloseWindow(*w);
+        }
+        QCOMPARE(home_.StoredValue(Saved::Language), QStringLiteral("de"));
+        QCOMPARE(DumpIn(QStringLiteral("en"), home_)[QStringLiteral("lblYear")].toObject()[QStringLiteral("text")],
+                 QJsonValue(QStringLiteral("Jahr:")));
+        QCOMPARE(DumpIn(QStringLiteral("de"), home_,
+                        {QStringLiteral("--language"), QStringLiteral("en")})[QStringLiteral("lblYear")]
+                     .toObject()[QStringLiteral("text")],
+                 QJsonValue(QStringLiteral("Year:")));
+        home_.PrepareStore({{Saved::Language, QStringLiteral("System")}});
+        QCOMPARE(DumpIn(QStringLiteral("fr"), home_)[QStringLiteral("lblYear")].toObject()[QStringLiteral("text")],
+                 QJsonValue(QStringLiteral("Année :")));
     }
 };
 
