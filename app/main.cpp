@@ -23,6 +23,7 @@
 #include "app/display.h"
 #include "app/translations.h"
 #include "platform/game_folder_locator.h"
+#include "platform/languages.h"
 #include "platform/safe_file.h"
 #include "platform/settings_store.h"
 #include "ui/folder_picker.h"
@@ -182,7 +183,7 @@ int Run(int argc, char* argv[]) {
     const QCommandLineOption languageOption(
         QStringLiteral("language"),
         QStringLiteral("Show the window in the language CODE (%1; en for English) instead of the locale's.")
-            .arg(vra::app::AvailableLanguages().join(QStringLiteral(", "))),
+            .arg(vra::platform::AvailableLanguages().join(QStringLiteral(", "))),
         QStringLiteral("CODE"));
     parser.addOption(folderOption);
     parser.addOption(screenshotOption);
@@ -211,7 +212,10 @@ int Run(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     parser.process(app);
-    vra::app::InstallTranslations(app, parser.value(languageOption));
+    vra::platform::SettingsStore store;
+    // --language, else the language chosen in View > Language, else the locale's.
+    const QString language = parser.value(languageOption);
+    vra::app::InstallTranslations(app, language.isEmpty() ? vra::platform::SavedLanguage(store) : language);
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         toolkitMessages = qInstallMessageHandler(QuietOffscreenMessages);
     }
@@ -226,7 +230,6 @@ int Run(int argc, char* argv[]) {
     // before their window's font reaches them need no other font either.
     QApplication::setFont(vra::ui::DialogFont(QApplication::font()));
 
-    vra::platform::SettingsStore store;
 #ifdef __GLIBC__
     // One heap for both threads: what the reading thread frees is used again
     // by the window instead of staying aside in a heap of its own.

@@ -5,13 +5,13 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstring>
+
+#include "platform/languages.h"
 
 namespace vra::app {
 
 namespace {
-
-const QString kCatalogueFolder = QStringLiteral(":/i18n");
-const QString kCataloguePrefix = QStringLiteral("research-assistant_");
 
 // The language part of a locale name: "de_DE", "de-AT", "de_DE.UTF-8" and
 // "de_DE@euro" give "de"; empty for "C" and "POSIX".
@@ -22,15 +22,29 @@ QString LanguageCode(const QString& name) {
     return code;
 }
 
+// The catalogues name a class's texts by the class alone ("PlanWindow"), as
+// lupdate reads them; tr() asks with the class's whole name
+// ("vra::ui::PlanWindow").
+class CatalogueTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override {
+        QString found = QTranslator::translate(context, sourceText, disambiguation, n);
+        if (found.isNull() && context) {
+            if (const char* name = std::strrchr(context, ':'))
+                found = QTranslator::translate(name + 1, sourceText, disambiguation, n);
+        }
+        return found;
+    }
+};
+
 }  // namespace
 
-QStringList AvailableLanguages() {
-    QStringList codes;
-    const QStringList files =
-        QDir(kCatalogueFolder).entryList({kCataloguePrefix + QStringLiteral("*.qm")}, QDir::Files);
-    for (const QString& file : files) codes.append(file.mid(kCataloguePrefix.size()).chopped(3));
-    codes.sort();
-    return codes;
+QTranslator* LoadCatalogue(const QString& language, QObject* parent) {
+    auto* catalogue = new CatalogueTranslator(parent);
+    if (catalogue->load(platform::CatalogueFile(language))) return catalogue;
+    delete catalogue;
+    return nullptr;
 }
 
 QString ChooseLanguage(const QStringList& wanted, const QStringList& available) {
@@ -49,15 +63,10 @@ QStringList WantedLanguages(const QString& requested) {
 
 LanguageChoice InstallTranslations(QCoreApplication& app, const QString& requested) {
     LanguageChoice choice;
-    choice.language = ChooseLanguage(WantedLanguages(requested), AvailableLanguages());
+    choice.language = ChooseLanguage(WantedLanguages(requested), platform::AvailableLanguages());
     if (choice.language == QLatin1String("en")) return choice;
 
-    auto* own = new QTranslator(&app);
-    if (own->load(kCatalogueFolder + QLatin1Char('/') + kCataloguePrefix + choice.language + QStringLiteral(".qm"))) {
-        QCoreApplication::installTranslator(own);
-    } else {
-        delete own;
-    }
+    if (QTranslator* own = LoadCatalogue(choice.language, &app)) QCoreApplication::installTranslator(own);
     auto* qt = new QTranslator(&app);
     if (qt->load(QStringLiteral("qtbase_") + choice.language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt);

@@ -8,23 +8,25 @@
 #include <QStringList>
 
 class QCoreApplication;
+class QObject;
+class QTranslator;
 
 namespace vra::app {
-
-// The languages the program has a catalogue of, as their codes ("de", "fr"),
-// sorted; English, the language of the sources, needs none and is not listed.
-QStringList AvailableLanguages();
 
 // The first of the wanted languages (locale names such as "de_DE", "de-AT",
 // "fr") that the program speaks: the code of a built-in catalogue, or "en"
 // when English comes first or none of them has a catalogue ("C", "POSIX" and
-// unknown names count as none).
+// unknown names count as none). `available`: platform::AvailableLanguages().
 QString ChooseLanguage(const QStringList& wanted, const QStringList& available);
 
 // The wanted languages: `requested` (--language) when given, else the user's
 // interface languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as QLocale reads
 // them).
 QStringList WantedLanguages(const QString& requested);
+
+// The program's own catalogue of a language ("de"), owned by parent, not yet
+// installed; nullptr when the program has none.
+QTranslator* LoadCatalogue(const QString& language, QObject* parent);
 
 struct LanguageChoice {
     QString language;          // "de", "fr", ... or "en"

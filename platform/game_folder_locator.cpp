@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +16,7 @@ namespace vra::platform {
 
 namespace {
 
-const QString kPickerTitle = QStringLiteral("Select the Valdmark II folder:");
+QString PickerTitle() { return QCoreApplication::translate("GameFolderLocator", "Select the Valdmark II folder:"); }
 
 // A saved path may end in the Windows separator "\"; the folder is the same.
 bool Exists(const QString& path) {
@@ -40,13 +41,14 @@ QString GameFolderProblem(const QString& path) {
         case GameFolderCheck::Usable:
             return QString();
         case GameFolderCheck::NotAFolder:
-            return QStringLiteral("The folder \"%1\" does not exist.").arg(OneLine(QDir::toNativeSeparators(folder)));
+            return QCoreApplication::translate("GameFolderLocator", "The folder \"%1\" does not exist.")
+                .arg(OneLine(QDir::toNativeSeparators(folder)));
         case GameFolderCheck::NoGameFiles:
             break;
     }
-    return QStringLiteral(
-               "The folder \"%1\" does not hold the Valdmark II game files: "
-               "it has no \"db\" folder and no \"config\" folder.")
+    return QCoreApplication::translate("GameFolderLocator",
+                                       "The folder \"%1\" does not hold the Valdmark II game files: it has no "
+                                       "\"db\" folder and no \"config\" folder.")
         .arg(OneLine(QDir::toNativeSeparators(folder)));
 }
 
@@ -95,11 +97,12 @@ QString GameFolderLocator::Locate(SettingsStore& store, const QString& commandLi
         if (!pendingMessage.isEmpty()) {
             if (!askChooseAgain || !askChooseAgain(pendingMessage)) return QString();
         }
-        const QString chosen = browseForFolder ? browseForFolder(kPickerTitle) : QString();
+        const QString chosen = browseForFolder ? browseForFolder(PickerTitle()) : QString();
         if (chosen.isEmpty()) {
-            pendingMessage = QStringLiteral(
-                "No game folder was chosen. The Valdmark II Research Assistant "
-                "needs the folder in which Valdmark II is installed.");
+            pendingMessage = QCoreApplication::translate("GameFolderLocator",
+                                                         "No game folder was chosen. The Valdmark II Research "
+                                                         "Assistant needs the folder in which Valdmark II is "
+                                                         "installed.");
             if (!browseForFolder) return QString();
             continue;
         }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <atomic>
 #include <cerrno>
@@ -140,30 +141,30 @@ bool IsTextPath(const QString& path) {
 QString ProblemInWords(int error) {
     switch (error) {
         case ENOSPC:
-            return QStringLiteral("the disk is full");
+            return QCoreApplication::translate("SafeFile", "the disk is full");
 #ifdef EDQUOT
         case EDQUOT:
-            return QStringLiteral("the disk quota is used up");
+            return QCoreApplication::translate("SafeFile", "the disk quota is used up");
 #endif
         case EFBIG:
-            return QStringLiteral("the file would be larger than the system allows");
+            return QCoreApplication::translate("SafeFile", "the file would be larger than the system allows");
         case EROFS:
-            return QStringLiteral("the disk is read-only");
+            return QCoreApplication::translate("SafeFile", "the disk is read-only");
         case EACCES:
         case EPERM:
-            return QStringLiteral("permission was denied");
+            return QCoreApplication::translate("SafeFile", "permission was denied");
         case ENOENT:
-            return QStringLiteral("the folder does not exist");
+            return QCoreApplication::translate("SafeFile", "the folder does not exist");
         case ENOTDIR:
-            return QStringLiteral("a part of the path is not a folder");
+            return QCoreApplication::translate("SafeFile", "a part of the path is not a folder");
         case EISDIR:
-            return QStringLiteral("it is a folder");
+            return QCoreApplication::translate("SafeFile", "it is a folder");
         case ELOOP:
-            return QStringLiteral("it is a symbolic link that leads to itself");
+            return QCoreApplication::translate("SafeFile", "it is a symbolic link that leads to itself");
         case ENAMETOOLONG:
-            return QStringLiteral("the path is too long");
+            return QCoreApplication::translate("SafeFile", "the path is too long");
         case EIO:
-            return QStringLiteral("the disk reported an input/output error");
+            return QCoreApplication::translate("SafeFile", "the disk reported an input/output error");
         default:
             return QString::fromLocal8Bit(std::strerror(error)).toLower();
     }
@@ -195,7 +196,8 @@ QString WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     const bool exists = ::lstat(target.constData(), &old) == 0;
     if (!exists && errno != ENOENT) return WithPath(ProblemInWords(errno), path);
     if (exists && !S_ISREG(old.st_mode)) {
-        return WithPath(S_ISDIR(old.st_mode) ? ProblemInWords(EISDIR) : QStringLiteral("it is not a regular file"),
+        return WithPath(S_ISDIR(old.st_mode) ? ProblemInWords(EISDIR)
+                                             : QCoreApplication::translate("SafeFile", "it is not a regular file"),
                         path);
     }
 
@@ -245,20 +247,23 @@ ReadResult ReadRegularFile(const QString& path, qint64 limit, QByteArray* bytes,
     struct stat st {};
     if (::stat(name.constData(), &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
-            return result(ReadResult::Missing, QStringLiteral("it does not exist"));
+            return result(ReadResult::Missing, QCoreApplication::translate("SafeFile", "it does not exist"));
         return result(ReadResult::Unreadable, ProblemInWords(errno));
     }
     auto notRegular = [&](const struct stat& s) {
-        const QString kind = S_ISDIR(s.st_mode)                         ? QStringLiteral("a folder")
-                             : S_ISFIFO(s.st_mode)                      ? QStringLiteral("a named pipe")
-                             : S_ISSOCK(s.st_mode)                      ? QStringLiteral("a socket")
-                             : S_ISCHR(s.st_mode) || S_ISBLK(s.st_mode) ? QStringLiteral("a device")
-                                                                        : QStringLiteral("not a regular file");
-        return result(ReadResult::NotRegular, S_ISREG(s.st_mode) ? kind : QStringLiteral("it is ") + kind);
+        const QString text = S_ISDIR(s.st_mode)    ? QCoreApplication::translate("SafeFile", "it is a folder")
+                             : S_ISFIFO(s.st_mode) ? QCoreApplication::translate("SafeFile", "it is a named pipe")
+                             : S_ISSOCK(s.st_mode) ? QCoreApplication::translate("SafeFile", "it is a socket")
+                             : S_ISCHR(s.st_mode) || S_ISBLK(s.st_mode)
+                                 ? QCoreApplication::translate("SafeFile", "it is a device")
+                             : S_ISREG(s.st_mode) ? QCoreApplication::translate("SafeFile", "not a regular file")
+                                                  : QCoreApplication::translate("SafeFile", "it is not a regular file");
+        return result(ReadResult::NotRegular, text);
     };
     if (!S_ISREG(st.st_mode)) return notRegular(st);
     auto tooLarge = [&] {
-        return result(ReadResult::TooLarge, QStringLiteral("it is larger than %1 MB").arg(limit / (1024 * 1024)));
+        return result(ReadResult::TooLarge,
+                      QCoreApplication::translate("SafeFile", "it is larger than %1 MB").arg(limit / (1024 * 1024)));
     };
     if (st.st_size > limit) return tooLarge();
 

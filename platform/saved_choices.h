@@ -1,4 +1,4 @@
-// The sixteen choices the window keeps between runs, as the texts the store
+// The choices the window keeps between runs, as the texts the store
 // holds, in the order in which they are read and written. Code names a saved
 // value by its Saved enumerator, never by its name: the table below is the one
 // place that gives each its name in the store and its default.
@@ -41,8 +41,9 @@ enum class Saved {
     TechTreeList,
     Blueprint,
     LoadMostRecentSavegame,
+    Language,  // the window's language: "System" (the locale's), "en", "de", ...
 };
-inline constexpr size_t kSavedCount = 16;
+inline constexpr size_t kSavedCount = 17;
 
 // Names and defaults, indexed by Saved.
 inline constexpr std::array<SavedChoice, kSavedCount> kSavedChoices{{
@@ -62,6 +63,7 @@ inline constexpr std::array<SavedChoice, kSavedCount> kSavedChoices{{
     {"TechTreeList", "0"},
     {"Blueprint", "0"},
     {"LoadMostRecentSavegame", "0"},
+    {"Language", "System"},
 }};
 
 // The value's entry in the table, and its name in the store ("Country").
@@ -75,7 +77,7 @@ constexpr std::array<Saved, kSavedCount> AllSaved() {
     return all;
 }
 
-// The texts of the sixteen values, indexed like kSavedChoices.
+// The texts of the saved values, indexed like kSavedChoices.
 struct SavedChoices {
     std::array<QString, kSavedCount> values;
 
@@ -93,9 +95,9 @@ struct SavedChoices {
     QList<int> ResearchSelection(int listCount) const;
 };
 
-// Reads the sixteen values, each with its default.
+// Reads the saved values, each with its default.
 SavedChoices ReadSavedChoices(const SettingsStore& store);
-// Writes the sixteen values in their order and saves the store; false, with
+// Writes the saved values in their order and saves the store; false, with
 // *problem set (SettingsStore::Flush), when the file could not be written.
 bool WriteSavedChoices(SettingsStore& store, const SavedChoices& choices, QString* problem = nullptr);
 

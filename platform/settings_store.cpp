@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -189,7 +190,9 @@ bool SettingsStore::Flush(QString* problem) {
     for (const auto& [key, value] : changes) {
         if (!spans) break;
         if (check.Text(key) != (value ? current.Text(key) : std::nullopt) || (value && !check.Text(key))) {
-            return fail(QStringLiteral("the file is damaged in a way that would hide them") + where);
+            return fail(
+                QCoreApplication::translate("SettingsStore", "the file is damaged in a way that would hide them") +
+                where);
         }
     }
     if (read == ReadResult::Missing || updated != bytes) {

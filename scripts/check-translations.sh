@@ -36,7 +36,11 @@ for ts in "${catalogues[@]}"; do
   copies+=("$work/$(basename "$ts")")
 done
 # Without source locations, so that a catalogue changes only when its strings do.
-"$lupdate" -silent -locations none -extensions cpp,h ui app platform -ts "${copies[@]}" >"$work/lupdate.log" 2>&1 || {
+# An update drops the strings the sources no longer have; the check keeps
+# them, marked obsolete, and reports them.
+options=(-silent -locations none -extensions cpp,h)
+((update)) && options+=(-no-obsolete)
+"$lupdate" "${options[@]}" ui app platform -ts "${copies[@]}" >"$work/lupdate.log" 2>&1 || {
   cat "$work/lupdate.log" >&2
   exit 1
 }

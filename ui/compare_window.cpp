@@ -30,7 +30,6 @@ constexpr int kListRowRole = Qt::UserRole + 1;   // row of the team in lstTechTe
 constexpr int kFinishesRole = Qt::UserRole + 2;  // the team finishes within the day limit
 constexpr int kTeamPositionRole = Qt::UserRole + 3;
 
-const QString kDoesNotFinish = QStringLiteral("does not finish");
 const QString kSelectedMark = QStringLiteral("\u25B6");
 
 // A cell of the team table. Numbers sort as numbers, names case-insensitively;
@@ -95,7 +94,7 @@ QTableWidget* NewTable(QWidget* parent, const QStringList& headers) {
 
 CompareWindow::CompareWindow(ResearchSession& session) : QWidget(session.window(), Qt::Window), session_(session) {
     setObjectName(QStringLiteral("frmCompareTeams"));
-    setWindowTitle(QStringLiteral("Compare Teams"));
+    setWindowTitle(tr("Compare Teams"));
     setFont(session.window()->font());  // a window does not take its parent's font by itself
 
     lblCompareTitle = new QLabel(this);
@@ -108,36 +107,33 @@ CompareWindow::CompareWindow(ResearchSession& session) : QWidget(session.window(
     lblCompareNote->setWordWrap(true);
     lblCompareNote->hide();
 
-    tblTeams =
-        NewTable(this, {QString(), QStringLiteral("Rank"), QStringLiteral("Team"), QStringLiteral("Skill"),
-                        QStringLiteral("Specialist for"), QStringLiteral("Days"), QStringLiteral("Finishes on")});
+    tblTeams = NewTable(
+        this, {QString(), tr("Rank"), tr("Team"), tr("Skill"), tr("Specialist for"), tr("Days"), tr("Finishes on")});
     tblTeams->setObjectName(QStringLiteral("tblTeams"));
-    tblTeams->horizontalHeaderItem(kMarkColumn)->setToolTip(QStringLiteral("The team selected in the main window"));
-    tblTeams->horizontalHeaderItem(kRankColumn)
-        ->setToolTip(QStringLiteral("Teams that need the same number of days share a rank"));
+    tblTeams->horizontalHeaderItem(kMarkColumn)->setToolTip(tr("The team selected in the main window"));
+    tblTeams->horizontalHeaderItem(kRankColumn)->setToolTip(tr("Teams that need the same number of days share a rank"));
     tblTeams->horizontalHeaderItem(kSpecialistsColumn)
-        ->setToolTip(QStringLiteral("How many of the technology's components the team is a specialist for"));
+        ->setToolTip(tr("How many of the technology's components the team is a specialist for"));
     QHeaderView* header = tblTeams->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(kTeamColumn, QHeaderView::Stretch);
     header->setSortIndicator(kDaysColumn, Qt::AscendingOrder);
     tblTeams->setSortingEnabled(true);
-    tblTeams->setToolTip(QStringLiteral("Click a team to select it in the main window"));
+    tblTeams->setToolTip(tr("Click a team to select it in the main window"));
 
     lblBreakdown = new QLabel(this);
     lblBreakdown->setTextFormat(Qt::PlainText);
     lblBreakdown->setFont(titleFont);
-    tblBreakdown = NewTable(this, {QStringLiteral("Component"), QStringLiteral("Type"), QStringLiteral("Difficulty"),
-                                   QStringLiteral("Points"), QStringLiteral("Specialist"), QStringLiteral("Site bonus"),
-                                   QStringLiteral("Base rate"), QStringLiteral("Days")});
+    tblBreakdown = NewTable(this, {tr("Component"), tr("Type"), tr("Difficulty"), tr("Points"), tr("Specialist"),
+                                   tr("Site bonus"), tr("Base rate"), tr("Days")});
     tblBreakdown->setObjectName(QStringLiteral("tblBreakdown"));
     tblBreakdown->setSelectionMode(QAbstractItemView::NoSelection);
     tblBreakdown->setFocusPolicy(Qt::NoFocus);
     tblBreakdown->horizontalHeaderItem(kSiteBonusColumn)
-        ->setToolTip(QStringLiteral("Skill added by a rocket test site or a nuclear reactor"));
+        ->setToolTip(tr("Skill added by a rocket test site or a nuclear reactor"));
     tblBreakdown->horizontalHeaderItem(kRateColumn)
-        ->setToolTip(QStringLiteral("Points a day before the research modifier, difficulty, blueprint and "
-                                    "early-research factors"));
+        ->setToolTip(tr("Points a day before the research modifier, difficulty, blueprint and "
+                        "early-research factors"));
     QHeaderView* breakdownHeader = tblBreakdown->horizontalHeader();
     breakdownHeader->setSectionResizeMode(QHeaderView::ResizeToContents);
     breakdownHeader->setSectionResizeMode(kComponentColumn, QHeaderView::Stretch);
@@ -220,10 +216,12 @@ void CompareWindow::FillTeams() {
 
     const TechEntry* tech = TechnologyAt(cat, inputs.techPosition);
     if (tech && DatePositionsValid(inputs) && YearAccepted(inputs.yearText)) {
-        lblCompareTitle->setText(FromGame(tech->Name) + QStringLiteral(", research starting ") +
-                                 FromGame(FinishDateText(StartDate(inputs), 0, months)));
+        //: %1 is a technology, %2 the start date.
+        lblCompareTitle->setText(
+            tr("%1, research starting %2")
+                .arg(FromGame(tech->Name), FromGame(FinishDateText(StartDate(inputs), 0, months))));
     } else {
-        lblCompareTitle->setText(tech ? FromGame(tech->Name) : QStringLiteral("No technology"));
+        lblCompareTitle->setText(tech ? FromGame(tech->Name) : tr("No technology"));
     }
 
     const std::string reason =
@@ -245,7 +243,7 @@ void CompareWindow::FillTeams() {
         const TeamComparison& r = rows[i];
         const int row = static_cast<int>(i);
         const QString days = r.finishes ? QString::number(r.days) : QStringLiteral("\u2013");
-        const QString finish = r.finishes ? FromGame(r.finishDate) : kDoesNotFinish;
+        const QString finish = r.finishes ? FromGame(r.finishDate) : tr("does not finish");
         std::array<TeamCell*, kTeamColumnCount> cells{
             new TeamCell(r.selected ? kSelectedMark : QString(), r.selected ? 0 : 1, r),
             new TeamCell(QString::number(r.rank), r.rank, r),
@@ -285,13 +283,16 @@ void CompareWindow::FillBreakdown() {
 
     const int team = session_.SelectedTeamPosition();
     if (!comparable_ || team <= 0 || !result.modelDays || result.breakdown.count == 0) {
-        lblBreakdown->setText(QStringLiteral("Breakdown"));
+        lblBreakdown->setText(tr("Breakdown"));
         return;
     }
     const QString teamName = FromGame(cat.TeamAt(team).Name);
-    lblBreakdown->setText(Finishes(*result.modelDays)
-                              ? teamName + QStringLiteral(": ") + FromGame(result.label)
-                              : teamName + QStringLiteral(": does not finish within %1 days").arg(kDayLimit));
+    if (Finishes(*result.modelDays)) {
+        //: %1 is a research team, %2 its result ("Finished on ...").
+        lblBreakdown->setText(tr("%1: %2").arg(teamName, FromGame(result.label)));
+    } else {
+        lblBreakdown->setText(tr("%1: does not finish within %n days", nullptr, kDayLimit).arg(teamName));
+    }
 
     const std::vector<BreakdownLine> lines = BreakdownLines(result.breakdown);
     tblBreakdown->setRowCount(static_cast<int>(lines.size()));

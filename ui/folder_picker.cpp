@@ -1,5 +1,6 @@
 #include "ui/folder_picker.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -16,8 +17,9 @@ QString BrowseForFolder(QWidget* owner, const QString& title) {
 bool AskChooseFolderAgain(QWidget* owner, const QString& message) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Valdmark II Research Assistant"), message,
                     QMessageBox::NoButton, owner);
-    QPushButton* choose = box.addButton(QStringLiteral("Choose Folder..."), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Quit"), QMessageBox::RejectRole);
+    QPushButton* choose =
+        box.addButton(QCoreApplication::translate("FolderPicker", "Choose Folder..."), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("FolderPicker", "Quit"), QMessageBox::RejectRole);
     box.setDefaultButton(choose);
     box.exec();
     return box.clickedButton() == choose;

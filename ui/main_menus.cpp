@@ -1,12 +1,16 @@
 #include "ui/main_menus.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeySequence>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <algorithm>
 
+#include "platform/languages.h"
 #include "platform/schedule_store.h"
 #include "platform/settings_store.h"
 #include "ui/compare_window.h"
@@ -39,10 +43,10 @@ void ShowTechMenu(ResearchSession& session, platform::SettingsStore& store, int 
     if (techId == 0) return;
     ScheduleWindow* existing = FindScheduleWindow(*session.window());
     QMenu menu(view);
-    QAction* goal = menu.addAction(QStringLiteral("Add &Goal"));
+    QAction* goal = menu.addAction(QCoreApplication::translate("MainMenus", "Add &Goal"));
     goal->setEnabled(!existing || !existing->IsGoal(techId));
-    if (existing && !goal->isEnabled()) goal->setText(QStringLiteral("Goal Added"));
-    QAction* researched = menu.addAction(QStringLiteral("Mark as &Researched"));
+    if (existing && !goal->isEnabled()) goal->setText(QCoreApplication::translate("MainMenus", "Goal Added"));
+    QAction* researched = menu.addAction(QCoreApplication::translate("MainMenus", "Mark as &Researched"));
     researched->setCheckable(true);
     researched->setChecked(
         existing ? existing->IsResearched(techId)
@@ -55,25 +59,64 @@ void ShowTechMenu(ResearchSession& session, platform::SettingsStore& store, int 
     }
 }
 
+// View > Language: "System" (the locale's language), English and the
+// languages the program has a catalogue of, each named in its own language.
+// The choice is saved with the other choices and applies at the next start.
+void AddLanguageMenu(frmMain& main, QMenu* view) {
+    QMenu* menu = view->addMenu(QCoreApplication::translate("MainMenus", "&Language"));
+    menu->setObjectName(QStringLiteral("mnuLanguage"));
+    auto* group = new QActionGroup(menu);
+    auto add = [&](const QString& text, const QString& value) {
+        QAction* action = menu->addAction(text);
+        action->setCheckable(true);
+        action->setData(value);
+        group->addAction(action);
+        QObject::connect(action, &QAction::triggered, &main, [&main, value] {
+            if (main.LanguageChoice() == value) return;
+            main.SetLanguageChoice(value);
+            main.ShowStatus(
+                QCoreApplication::translate("MainMenus", "The language you chose applies from the next start."));
+        });
+    };
+    //: The language of the locale (the desktop's settings).
+    add(QCoreApplication::translate("MainMenus", "System"), platform::kSystemLanguage);
+    menu->addSeparator();
+    QStringList codes = platform::AvailableLanguages();
+    codes.prepend(QStringLiteral("en"));
+    for (const QString& code : codes) {
+        // English by its own name, not as "American English".
+        const QLocale locale(code);
+        QString name = locale.language() == QLocale::English ? QLocale::languageToString(QLocale::English)
+                                                             : locale.nativeLanguageName();
+
+        if (!name.isEmpty()) name[0] = name[0].toUpper();
+        add(name.isEmpty() ? code : name, code);
+    }
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [&main, group] {
+        for (QAction* action : group->actions()) action->setChecked(action->data().toString() == main.LanguageChoice());
+    });
+}
+
 }  // namespace
 
 MainMenus BuildMainMenus(frmMain& main, MenuCommands& commands, platform::SettingsStore& store) {
     ResearchSession& session = main.session();
     MainMenus menus;
     QMenuBar* bar = main.menuBar();
-    menus.file = bar->addMenu(QStringLiteral("&File"));
-    menus.view = bar->addMenu(QStringLiteral("&View"));
-    menus.plan = bar->addMenu(QStringLiteral("&Plan"));
-    menus.help = bar->addMenu(QStringLiteral("&Help"));
+    menus.file = bar->addMenu(QCoreApplication::translate("MainMenus", "&File"));
+    menus.view = bar->addMenu(QCoreApplication::translate("MainMenus", "&View"));
+    menus.plan = bar->addMenu(QCoreApplication::translate("MainMenus", "&Plan"));
+    menus.help = bar->addMenu(QCoreApplication::translate("MainMenus", "&Help"));
 
     // --- File ---
-    commands.actOpenGameFolder = new QAction(QStringLiteral("&Open Game Folder..."), &commands);
+    commands.actOpenGameFolder =
+        new QAction(QCoreApplication::translate("MainMenus", "&Open Game Folder..."), &commands);
     commands.actOpenGameFolder->setShortcut(QKeySequence::Open);
     menus.file->addAction(commands.actOpenGameFolder);
-    commands.mnuRecentFolders = new QMenu(QStringLiteral("&Recent Folders"), menus.file);
+    commands.mnuRecentFolders = new QMenu(QCoreApplication::translate("MainMenus", "&Recent Folders"), menus.file);
     menus.file->addMenu(commands.mnuRecentFolders);
     menus.file->addSeparator();
-    QAction* quit = AddAction(menus.file, QStringLiteral("&Quit"), QKeySequence::Quit);
+    QAction* quit = AddAction(menus.file, QCoreApplication::translate("MainMenus", "&Quit"), QKeySequence::Quit);
     QObject::connect(commands.actOpenGameFolder, &QAction::triggered, &commands,
                      [&commands] { commands.BrowseAndOpen(); });
     QObject::connect(commands.mnuRecentFolders, &QMenu::aboutToShow, &commands,
@@ -82,19 +125,22 @@ MainMenus BuildMainMenus(frmMain& main, MenuCommands& commands, platform::Settin
     commands.FillRecentFolders();
 
     // --- View ---
-    QAction* compare =
-        AddAction(menus.view, QStringLiteral("&Compare Teams"), QKeySequence(Qt::CTRL | Qt::Key_T), "actCompareTeams");
+    QAction* compare = AddAction(menus.view, QCoreApplication::translate("MainMenus", "&Compare Teams"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_T), "actCompareTeams");
     QObject::connect(compare, &QAction::triggered, &session, [&session] { ShowAndRaise(CompareWindowOf(session)); });
+    menus.view->addSeparator();
+    AddLanguageMenu(main, menus.view);
 
     // --- Plan ---
-    commands.actAddToPlan = AddAction(menus.plan, QStringLiteral("&Add to Plan"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    commands.actAddToPlan = AddAction(menus.plan, QCoreApplication::translate("MainMenus", "&Add to Plan"),
+                                      QKeySequence(Qt::CTRL | Qt::Key_P));
     commands.actAddToPlan->setEnabled(false);  // offered while a result is shown
-    commands.actShowPlan =
-        AddAction(menus.plan, QStringLiteral("&Research Plan..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    commands.actShowPlan = AddAction(menus.plan, QCoreApplication::translate("MainMenus", "&Research Plan..."),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     menus.plan->addSeparator();
-    QAction* addGoal =
-        AddAction(menus.plan, QStringLiteral("Add &Goal"), QKeySequence(Qt::CTRL | Qt::Key_G), "actAddGoal");
-    QAction* schedule = AddAction(menus.plan, QStringLiteral("Research &Schedule..."),
+    QAction* addGoal = AddAction(menus.plan, QCoreApplication::translate("MainMenus", "Add &Goal"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_G), "actAddGoal");
+    QAction* schedule = AddAction(menus.plan, QCoreApplication::translate("MainMenus", "Research &Schedule..."),
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "actResearchSchedule");
     QObject::connect(commands.actAddToPlan, &QAction::triggered, &main, &frmMain::AddToPlan);
     QObject::connect(commands.actShowPlan, &QAction::triggered, &commands, [&commands] { commands.ShowPlan(); });
@@ -112,12 +158,13 @@ MainMenus BuildMainMenus(frmMain& main, MenuCommands& commands, platform::Settin
     addGoal->setEnabled(false);
 
     // --- Help ---
-    QAction* about = menus.help->addAction(QStringLiteral("&About"));
+    QAction* about = menus.help->addAction(QCoreApplication::translate("MainMenus", "&About"));
     QObject::connect(about, &QAction::triggered, &main, [&main] {
         QMessageBox::about(&main, QStringLiteral("Valdmark II Research Assistant"),
-                           QStringLiteral("<b>Valdmark II Research Assistant</b><p>When does a research team "
-                                          "finish a technology? Reads the game's own files; writes only its "
-                                          "settings.</p>"));
+                           QCoreApplication::translate("MainMenus",
+                                                       "<b>Valdmark II Research Assistant</b><p>When does a research "
+                                                       "team finish a technology? Reads the game's own files; writes "
+                                                       "only its settings.</p>"));
     });
 
     // The technology menu of the list and tree.

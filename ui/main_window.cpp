@@ -23,6 +23,7 @@
 #include "gamedata/numbers.h"
 #include "gamedata/readers.h"
 #include "platform/game_folder_locator.h"
+#include "platform/languages.h"
 #include "platform/settings_store.h"
 #include "research/date_match.h"
 #include "research/finish_date.h"
@@ -152,8 +153,8 @@ frmMain::frmMain(platform::SettingsStore& store, QWidget* parent) : QMainWindow(
     modifiers_ = new ModifiersPanel(catalogue_, controls_, client_);
     browser_ = new TechBrowser(catalogue_, controls_, client_);
     cmdFastestTechTeam = SearchButton(QString(), client_);
-    cmdSecondFastestTechTeam = SearchButton(QStringLiteral("Find Second Fastest Tech Team"), client_);
-    cmdThirdFastestTechTeam = SearchButton(QStringLiteral("Find Third Fastest Tech Team"), client_);
+    cmdSecondFastestTechTeam = SearchButton(tr("Find Second Fastest Tech Team"), client_);
+    cmdThirdFastestTechTeam = SearchButton(tr("Find Third Fastest Tech Team"), client_);
     startDate_->SetMatchEnabled(false);
     RegisterControl(QStringLiteral("cmdFastestTechTeam"), cmdFastestTechTeam);
     RegisterControl(QStringLiteral("cmdSecondFastestTechTeam"), cmdSecondFastestTechTeam);
@@ -355,8 +356,14 @@ void frmMain::ApplySavedChoicesEarly(const platform::SavedChoices& saved) {
     browser_->ApplySaved(saved);
 }
 
+QString frmMain::LanguageChoice() const {
+    const QString saved = savedAtStartup_.Get(Saved::Language);
+    return languageChoice_.value_or(saved.isEmpty() ? platform::kSystemLanguage : saved);
+}
+
 platform::SavedChoices frmMain::CurrentChoices() const {
     platform::SavedChoices c;
+    c.Set(Saved::Language, LanguageChoice());
     team_->SaveTo(c);
     browser_->SaveTo(c);
     modifiers_->SaveTo(c);
@@ -378,7 +385,8 @@ bool frmMain::Form_Unload() {
     unloaded_ = true;
     QString problem;
     if (platform::WriteSavedChoices(store_, CurrentChoices(), &problem)) return true;
-    if (reportSaveProblem) reportSaveProblem(QStringLiteral("Your choices could not be saved: ") + problem);
+    //: %1 says why, with the settings file's path ("the disk is full (/home/...)").
+    if (reportSaveProblem) reportSaveProblem(tr("Your choices could not be saved: %1").arg(problem));
     return false;
 }
 
@@ -393,8 +401,11 @@ void frmMain::TellFileProblems() {
         lines << line;
     }
     if (lines.isEmpty()) return;
-    ShowStatus(lines.size() == 1 ? lines.first()
-                                 : lines.first() + QStringLiteral(" (and %1 more game files)").arg(lines.size() - 1));
+    //: %1 is the first problem with a game file; %n the number of further files.
+    ShowStatus(lines.size() == 1
+                   ? lines.first()
+                   : tr("%1 (and %n more game files)", nullptr, static_cast<int>(lines.size() - 1)).arg(lines.first()));
+
     statusBar()->setToolTip(lines.join(QLatin1Char('\n')));
 }
 
@@ -617,14 +628,18 @@ void frmMain::FindFastestTeam(int rank) {
         // The status bar says what was found, also when it is the team
         // already selected (nothing changes on screen then).
         const QString teamName = team_->TeamNameAtRow(row);
-        const QString which = rank == 1   ? QStringLiteral("fastest")
-                              : rank == 2 ? QStringLiteral("second fastest")
-                                          : QStringLiteral("third fastest");
-        const QString what = QStringLiteral("the %1 tech team (%2 days)")
-                                 .arg(which)
-                                 .arg(search.outcome.rankDays.value_or(lastResultDays_));
-        ShowStatus(alreadySelected ? QStringLiteral("%1 is already selected: %2.").arg(teamName, what)
-                                   : QStringLiteral("Selected %1: %2.").arg(teamName, what));
+        const int days = search.outcome.rankDays.value_or(lastResultDays_);
+        QString text;
+        if (alreadySelected) {
+            text = rank == 1   ? tr("%1 is already selected: the fastest tech team (%n days).", nullptr, days)
+                   : rank == 2 ? tr("%1 is already selected: the second fastest tech team (%n days).", nullptr, days)
+                               : tr("%1 is already selected: the third fastest tech team (%n days).", nullptr, days);
+        } else {
+            text = rank == 1   ? tr("Selected %1: the fastest tech team (%n days).", nullptr, days)
+                   : rank == 2 ? tr("Selected %1: the second fastest tech team (%n days).", nullptr, days)
+                               : tr("Selected %1: the third fastest tech team (%n days).", nullptr, days);
+        }
+        ShowStatus(text.arg(teamName));
     }
     QApplication::restoreOverrideCursor();
     if (search.performed && !search.outcome.message.empty() && showInformation) {
@@ -645,10 +660,11 @@ void frmMain::AddToPlan() {
         added = commands_->planWindow()->AddCurrentStep();
     }
     if (!added) {
-        ShowStatus(QStringLiteral("Nothing was added to the plan."));
+        ShowStatus(tr("Nothing was added to the plan."));
         return;
     }
-    ShowStatus(QStringLiteral("Added %1 by %2 to the plan. The start date moved to %3, where the plan ends.")
+    //: %1 is a technology, %2 a research team, %3 a date of the game calendar.
+    ShowStatus(tr("Added %1 by %2 to the plan. The start date moved to %3, where the plan ends.")
                    .arg(techName, teamName, StartDateText()));
 }
 

@@ -58,7 +58,7 @@ public:
     // Reads the game in another folder, keeping the current choices wherever
     // they still exist.
     void SwitchGameFolder(const QString& folder);
-    // Writes the sixteen choices to the store (the close handler does this
+    // Writes the saved choices to the store (the close handler does this
     // unless writing was switched off, as for screenshots and state dumps).
     // When the store cannot be written, reportSaveProblem tells the user why.
     // False when the choices could not be saved.
@@ -72,8 +72,12 @@ public:
     using CatalogueReadAhead = std::function<std::optional<Catalogue>(const QString& folder)>;
     void SetCatalogueReadAhead(CatalogueReadAhead readAhead) { readAhead_ = std::move(readAhead); }
 
-    // The sixteen values as they would be written now.
+    // The saved values as they would be written now.
     platform::SavedChoices CurrentChoices() const;
+    // The language chosen in View > Language ("System": the locale's, "en",
+    // "de", ...), saved with the other choices; it applies at the next start.
+    QString LanguageChoice() const;
+    void SetLanguageChoice(const QString& language) { languageChoice_ = language; }
 
     // --- window state (the window's handlers change it) ---
     // True while the start-up or the finish-date match fills the controls:
@@ -269,6 +273,7 @@ private:
     bool recalculationDue_ = false;
     std::optional<bool> buttonsAfterRecalculation_;
     platform::SavedChoices savedAtStartup_;  // what the start-up restored
+    std::optional<QString> languageChoice_;  // chosen in this run
     bool writeOnClose_ = true;
     bool unloaded_ = false;
     std::set<std::string> toldProblems_;  // paths of the game files already named

@@ -1,5 +1,10 @@
 #include "ui/main_window_controls.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "ui/main_window.h"
+
 namespace vra::ui {
 
 namespace {
@@ -33,13 +38,15 @@ std::vector<ControlEntry> MakeTable() {
         C("lblTechTeam", P::TeamPanel, client, {124, 12, 169, 33}, kStays),
         C("lblTechTeamSkill", P::TeamPanel, client, {124, 48, 129, 17}, kStays),
         // Search buttons
-        C("cmdFastestTechTeam", P::Window, client, {32, 332, 177, 25}, kStays, 9, QString(), "Find Fa&stest Tech Team"),
+        C("cmdFastestTechTeam", P::Window, client, {32, 332, 177, 25}, kStays, 9, QString(),
+          QT_TRANSLATE_NOOP("MainWindow", "Find Fa&stest Tech Team")),
         C("cmdSecondFastestTechTeam", P::Window, client, {224, 332, 177, 25}, kStays, 10),
         C("cmdThirdFastestTechTeam", P::Window, client, {128, 366, 177, 25}, kStays, 11),
         // Country and teams; the team list takes the extra height.
         C("lblCountry", P::TeamPanel, client, {8, 400, 129, 17}, kStays, 0, "cmbCountry"),
         C("cmbCountry", P::TeamPanel, client, {8, 416, 193, 21}, kStays, 12),
-        C("lblTechTeams", P::TeamPanel, client, {8, 444, 129, 17}, kStays, 0, "lstTechTeams", "Tech Te&ams:"),
+        C("lblTechTeams", P::TeamPanel, client, {8, 444, 129, 17}, kStays, 0, "lstTechTeams",
+          QT_TRANSLATE_NOOP("MainWindow", "Tech Te&ams:")),
         C("lstTechTeams", P::TeamPanel, client, {8, 460, 193, 212}, kGrowsTaller, 14),
         // Technology browser: the list and the tree take the extra width and height.
         C("lblCategory", P::TechBrowser, client, {208, 400, 129, 17}, kStays, 0, "cmbCategory"),
@@ -57,42 +64,47 @@ std::vector<ControlEntry> MakeTable() {
         C("timgTechDetail", P::DetailPanel, client, {612, 66, 210, 162}, kMovesRight),
         C("timgTechDetailBackground", P::DetailPanel, client, {688, 14, 134, 283}, kMovesRight),
         // Start date frame
-        C("lblHour", P::StartDatePanel, date, {16, 24, 41, 17}, kStays, 0, "cmbHour", "H&our:"),
+        C("lblHour", P::StartDatePanel, date, {16, 24, 41, 17}, kStays, 0, "cmbHour",
+          QT_TRANSLATE_NOOP("MainWindow", "H&our:")),
         C("cmbHour", P::StartDatePanel, date, {16, 40, 41, 21}, kStays, 1),
-        C("lblDay", P::StartDatePanel, date, {64, 24, 41, 17}, kStays, 0, "cmbDay", "&Day:"),
+        C("lblDay", P::StartDatePanel, date, {64, 24, 41, 17}, kStays, 0, "cmbDay",
+          QT_TRANSLATE_NOOP("MainWindow", "&Day:")),
         C("cmbDay", P::StartDatePanel, date, {64, 40, 41, 21}, kStays, 2),
-        C("lblMonth", P::StartDatePanel, date, {112, 24, 41, 17}, kStays, 0, "cmbMonth", "&Month:"),
+        C("lblMonth", P::StartDatePanel, date, {112, 24, 41, 17}, kStays, 0, "cmbMonth",
+          QT_TRANSLATE_NOOP("MainWindow", "&Month:")),
         C("cmbMonth", P::StartDatePanel, date, {112, 40, 97, 21}, kStays, 3),
-        C("lblYear", P::StartDatePanel, date, {216, 24, 41, 17}, kStays, 0, "cmbYear", "&Year:"),
+        C("lblYear", P::StartDatePanel, date, {216, 24, 41, 17}, kStays, 0, "cmbYear",
+          QT_TRANSLATE_NOOP("MainWindow", "&Year:")),
         C("cmbYear", P::StartDatePanel, date, {216, 40, 65, 21}, kStays, 4),
         C("chkTechTeamDate", P::TeamPanel, date, {16, 66, 235, 17}, kStays, 5, QString(),
-          "Only &list tech teams available at this time"),
+          QT_TRANSLATE_NOOP("MainWindow", "Only &list tech teams available at this time")),
         C("lblScenarioStart", P::StartDatePanel, date, {16, 88, 241, 17}, kStays, 0, "cmbScenarioStart",
-          "Set Date to Scenario/Save &Game Start Date:"),
+          QT_TRANSLATE_NOOP("MainWindow", "Set Date to Scenario/Save &Game Start Date:")),
         C("cmbScenarioStart", P::StartDatePanel, date, {16, 104, 265, 21}, kStays, 6),
         C("chkLoadRecent", P::StartDatePanel, date, {16, 128, 267, 13}, kStays, 7),
         C("cmdMatchFinish", P::StartDatePanel, date, {56, 150, 177, 25}, kStays, 8, QString(),
-          "Match Research Fi&nished Date"),
+          QT_TRANSLATE_NOOP("MainWindow", "Match Research Fi&nished Date")),
         // Modifiers frame: its list takes the frame's extra height.
-        C("chkBlueprint", P::ModifiersPanel, mods, {16, 24, 113, 17}, kStays, 18, QString(), "Have &Blueprint"),
+        C("chkBlueprint", P::ModifiersPanel, mods, {16, 24, 113, 17}, kStays, 18, QString(),
+          QT_TRANSLATE_NOOP("MainWindow", "Have &Blueprint")),
         C("lblBlueprintBonus", P::ModifiersPanel, mods, {156, 24, 81, 17}, kStays, 0, "txtBlueprintBonus",
-          "Blueprint Bon&us:"),
+          QT_TRANSLATE_NOOP("MainWindow", "Blueprint Bon&us:")),
         C("txtBlueprintBonus", P::ModifiersPanel, mods, {256, 20, 55, 19}, kStays, 19),
         C("lblDifficultyAdjustment", P::ModifiersPanel, mods, {16, 48, 105, 17}, kStays, 0, "txtDifficultyAdjustment",
-          "Difficulty Ad&justment:"),
+          QT_TRANSLATE_NOOP("MainWindow", "Difficulty Ad&justment:")),
         C("txtDifficultyAdjustment", P::ModifiersPanel, mods, {156, 44, 53, 19}, kStays, 20),
         C("cmbDifficulty", P::ModifiersPanel, mods, {216, 44, 97, 21}, kStays, 21),
         C("lblEarlyResearchPenalty", P::ModifiersPanel, mods, {16, 72, 113, 17}, kStays, 0, "txtEarlyResearchPenalty",
-          "&Early Research Penalty:"),
+          QT_TRANSLATE_NOOP("MainWindow", "&Early Research Penalty:")),
         C("txtEarlyResearchPenalty", P::ModifiersPanel, mods, {156, 68, 53, 19}, kStays, 22),
         C("lblRocketSite", P::ModifiersPanel, mods, {16, 96, 113, 17}, kStays, 0, "txtRocketSite",
-          "Roc&ket Test Site Size:"),
+          QT_TRANSLATE_NOOP("MainWindow", "Roc&ket Test Site Size:")),
         C("txtRocketSite", P::ModifiersPanel, mods, {156, 92, 53, 19}, kStays, 23),
         C("lblNuclearReactor", P::ModifiersPanel, mods, {16, 120, 113, 17}, kStays, 0, "txtNuclearReactor",
-          "Nuclear Reactor Si&ze:"),
+          QT_TRANSLATE_NOOP("MainWindow", "Nuclear Reactor Si&ze:")),
         C("txtNuclearReactor", P::ModifiersPanel, mods, {156, 116, 53, 19}, kStays, 24),
         C("lblResearchModifier", P::ModifiersPanel, mods, {16, 144, 113, 17}, kStays, 0, "txtResearchModifier",
-          "Research Mod&ifier:"),
+          QT_TRANSLATE_NOOP("MainWindow", "Research Mod&ifier:")),
         C("txtResearchModifier", P::ModifiersPanel, mods, {156, 140, 53, 19}, kStays, 25),
         C("lstTechResearchMod", P::ModifiersPanel, mods, {16, 166, 369, 154}, kGrowsTaller, 26),
     };
@@ -131,6 +143,22 @@ const ControlEntry* FindControlEntry(const QString& name) {
         if (entry.name == name) return &entry;
     }
     return nullptr;
+}
+
+int RoomRightward(const ControlEntry& entry) {
+    const QRect& r = entry.rect;
+    const ControlEntry* frame = entry.frame.isEmpty() ? nullptr : FindControlEntry(entry.frame);
+    int limit = (frame ? frame->rect.width() : frmMain::kClientWidth) - 8;
+    for (const ControlEntry& other : MainWindowControls()) {
+        const QRect& o = other.rect;
+        if (other.frame != entry.frame || &other == &entry || o.left() <= r.left()) continue;
+        if (o.top() <= r.bottom() && o.bottom() >= r.top()) limit = std::min(limit, o.left() - 4);
+    }
+    return std::max(r.width(), limit - r.left());
+}
+
+QString TranslatedCaption(const ControlEntry& entry) {
+    return QCoreApplication::translate("MainWindow", entry.caption.toUtf8().constData());
 }
 
 QRect RectWhenEnlarged(const ControlEntry& entry, const QSize& extra) {

@@ -35,7 +35,7 @@ struct ControlEntry {
     Anchor anchor;
     int tabPosition = 0;  // its place in the tab order from 1; 0: no tab stop
     QString buddyOf;      // for a label: the control its access key moves to
-    QString caption;      // a fixed caption with its access key marked "&"; empty: none here
+    QString caption;      // a fixed caption with its access key marked "&", in English; empty: none here
 };
 
 // The table, in the order the controls are created and dumped.
@@ -43,6 +43,17 @@ const std::vector<ControlEntry>& MainWindowControls();
 
 // The entry of a control, or nullptr for a name not in the table.
 const ControlEntry* FindControlEntry(const QString& name);
+
+// The entry's caption in the window's language (its translation in the
+// context "MainWindow").
+QString TranslatedCaption(const ControlEntry& entry);
+
+// The widest the control may grow rightward at the default size: up to 4
+// pixels before the next control of its row (a control whose rectangle
+// overlaps its rows and starts right of it) in the same frame, else to 8
+// pixels before the frame's right edge (the client area's for a control
+// outside a frame).
+int RoomRightward(const ControlEntry& entry);
 
 // The control's rectangle when the window is `extra` larger than its default size.
 QRect RectWhenEnlarged(const ControlEntry& entry, const QSize& extra);

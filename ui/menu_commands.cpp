@@ -36,9 +36,7 @@ MenuCommands::MenuCommands(const Catalogue& catalogue, platform::SettingsStore& 
       store_(store),
       window_(window),
       createPlanWindow_(std::move(createPlanWindow)) {
-    browseForFolder = [this] {
-        return platform::BrowseForFolder(window_, QStringLiteral("Select the Valdmark II folder:"));
-    };
+    browseForFolder = [this] { return platform::BrowseForFolder(window_, tr("Select the Valdmark II folder:")); };
     showWarning = [this](const QString& text) {
         QMessageBox::warning(window_, QStringLiteral("Valdmark II Research Assistant"), text);
     };
@@ -71,7 +69,7 @@ void MenuCommands::FillRecentFolders() {
         a->setChecked(QDir::cleanPath(folder) == current);
         connect(a, &QAction::triggered, this, [this, folder] { OpenGameFolder(folder); });
     }
-    if (folders.isEmpty()) mnuRecentFolders->addAction(QStringLiteral("(none)"))->setEnabled(false);
+    if (folders.isEmpty()) mnuRecentFolders->addAction(tr("(none)"))->setEnabled(false);
 }
 
 bool MenuCommands::OpenGameFolder(const QString& chosen) {

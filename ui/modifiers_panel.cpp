@@ -48,7 +48,7 @@ QLineEdit* NumberBox(QWidget* parent, const std::string& text, KeyFilterKind kin
 ModifiersPanel::ModifiersPanel(const Catalogue& catalogue, NamedControls& controls, QWidget* client)
     : QObject(client), catalogue_(catalogue) {
     const vra::ModifierTexts fresh;  // the texts shown until a game is read
-    fraModifiers = new QGroupBox(QStringLiteral("Modifiers:"), client);
+    fraModifiers = new QGroupBox(tr("Modifiers:"), client);
     QWidget* f = fraModifiers;
     chkBlueprint = new QCheckBox(f);
     lblBlueprintBonus = new QLabel(f);

@@ -12,8 +12,8 @@ void NamedControls::Register(const QString& name, QWidget* widget) {
     if (!entry) qFatal("the control \"%s\" is missing from the main window's table", qPrintable(name));
     widget->setObjectName(name);
     if (!entry->caption.isEmpty()) {
-        if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(entry->caption);
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(entry->caption);
+        if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(TranslatedCaption(*entry));
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(TranslatedCaption(*entry));
     }
     controls_.insert(name, widget);
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -25,7 +26,7 @@ namespace vra::ui {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Research Plan");
+QString Title() { return QCoreApplication::translate("PlanWindow", "Research Plan"); }
 
 QTableWidgetItem* Cell(const QString& text, bool missing = false) {
     auto* item = new QTableWidgetItem(text);
@@ -41,26 +42,29 @@ QTableWidgetItem* Cell(const QString& text, bool missing = false) {
 
 // The modifiers of a step, for its row's tool tip.
 QString ModifiersText(const vra::ModifierTexts& m) {
-    return QStringLiteral(
-               "Modifiers of this step: blueprint %1 (bonus %2), research modifier %3, "
-               "difficulty adjustment %4, early research penalty %5, rocket test site %6, "
-               "nuclear reactor %7")
-        .arg(m.blueprint ? QStringLiteral("yes") : QStringLiteral("no"), FromGame(m.blueprintBonus),
-             FromGame(m.researchModifier), FromGame(m.difficultyAdjustment), FromGame(m.earlyResearchPenalty),
-             FromGame(m.rocketSite), FromGame(m.nuclearReactor));
+    const QString text =
+        m.blueprint ? QCoreApplication::translate("PlanWindow",
+                                                  "Modifiers of this step: blueprint yes (bonus %1), research modifier "
+                                                  "%2, difficulty adjustment %3, early research penalty %4, rocket "
+                                                  "test site %5, nuclear reactor %6")
+                    : QCoreApplication::translate("PlanWindow",
+                                                  "Modifiers of this step: blueprint no (bonus %1), research modifier "
+                                                  "%2, difficulty adjustment %3, early research penalty %4, rocket "
+                                                  "test site %5, nuclear reactor %6");
+    return text.arg(FromGame(m.blueprintBonus), FromGame(m.researchModifier), FromGame(m.difficultyAdjustment),
+                    FromGame(m.earlyResearchPenalty), FromGame(m.rocketSite), FromGame(m.nuclearReactor));
 }
 
 }  // namespace
 
 PlanWindow::PlanWindow(ResearchSession& session, platform::SettingsStore& store)
     : QWidget(session.window(), Qt::Window), session_(session), store_(store) {
-    setWindowTitle(kTitle);
+    setWindowTitle(Title());
     setObjectName(QStringLiteral("frmPlan"));
 
     tblPlan = new QTableWidget(0, 5, this);
     tblPlan->setObjectName(QStringLiteral("tblPlan"));
-    tblPlan->setHorizontalHeaderLabels({QStringLiteral("Team"), QStringLiteral("Technology"), QStringLiteral("Start"),
-                                        QStringLiteral("Days"), QStringLiteral("Finish")});
+    tblPlan->setHorizontalHeaderLabels({tr("Team"), tr("Technology"), tr("Start"), tr("Days"), tr("Finish")});
     tblPlan->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblPlan->setSelectionMode(QAbstractItemView::SingleSelection);
     tblPlan->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -74,16 +78,15 @@ PlanWindow::PlanWindow(ResearchSession& session, platform::SettingsStore& store)
     lblNotice->setWordWrap(true);
     lblNotice->setVisible(false);
 
-    cmdMoveUp = new QPushButton(QStringLiteral("Move &Up"), this);
-    cmdMoveDown = new QPushButton(QStringLiteral("Move &Down"), this);
-    cmdRemove = new QPushButton(QStringLiteral("&Remove"), this);
-    cmdRecompute = new QPushButton(QStringLiteral("Recompute with current &modifiers"), this);
+    cmdMoveUp = new QPushButton(tr("Move &Up"), this);
+    cmdMoveDown = new QPushButton(tr("Move &Down"), this);
+    cmdRemove = new QPushButton(tr("&Remove"), this);
+    cmdRecompute = new QPushButton(tr("Recompute with current &modifiers"), this);
     cmdRecompute->setToolTip(
-        QStringLiteral("Every step takes the modifiers the main window shows now; "
-                       "each keeps its own blueprint."));
-    cmdExport = new QPushButton(QStringLiteral("&Export CSV..."), this);
-    cmdCopy = new QPushButton(QStringLiteral("&Copy as Text"), this);
-    auto* cmdClose = new QPushButton(QStringLiteral("Close"), this);
+        tr("Every step takes the modifiers the main window shows now; each keeps its own blueprint."));
+    cmdExport = new QPushButton(tr("&Export CSV..."), this);
+    cmdCopy = new QPushButton(tr("&Copy as Text"), this);
+    auto* cmdClose = new QPushButton(tr("Close"), this);
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {cmdMoveUp, cmdMoveDown, cmdRemove, cmdRecompute, cmdExport, cmdCopy}) buttons->addWidget(b);
@@ -108,9 +111,10 @@ PlanWindow::PlanWindow(ResearchSession& session, platform::SettingsStore& store)
     connect(cmdCopy, &QPushButton::clicked, this, [this] {
         CopyToClipboard();
         const size_t n = plan_.steps.size();
-        session_.ShowStatus(QStringLiteral("Copied the research plan as text (%1 %2).")
-                                .arg(n)
-                                .arg(n == 1 ? QStringLiteral("step") : QStringLiteral("steps")));
+        // English has no catalogue, so its singular is a text of its own.
+        const int count = static_cast<int>(n);
+        session_.ShowStatus(count == 1 ? tr("Copied the research plan as text (%n step).", nullptr, count)
+                                       : tr("Copied the research plan as text (%n steps).", nullptr, count));
     });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(tblPlan, &QTableWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
@@ -118,16 +122,16 @@ PlanWindow::PlanWindow(ResearchSession& session, platform::SettingsStore& store)
     // The steps keep their own modifiers; the names and dates follow the game folder.
     connect(&session_, &ResearchSession::gameLoaded, this, [this] { Refresh(); });
 
-    showWarning = [this](const QString& text) { QMessageBox::warning(this, kTitle, text); };
+    showWarning = [this](const QString& text) { QMessageBox::warning(this, Title(), text); };
     askCsvPath = [this] {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Export Research Plan"),
+        return QFileDialog::getSaveFileName(this, tr("Export Research Plan"),
                                             QDir::homePath() + QStringLiteral("/research-plan.csv"),
-                                            QStringLiteral("CSV files (*.csv);;All files (*)"));
+                                            tr("CSV files (*.csv);;All files (*)"));
     };
 
     askQuestion = [this](const QString& text) {
         QWidget* parent = isVisible() ? static_cast<QWidget*>(this) : session_.window();
-        return QMessageBox::question(parent, kTitle, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+        return QMessageBox::question(parent, Title(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
                QMessageBox::Yes;
     };
 
@@ -139,8 +143,8 @@ PlanWindow::PlanWindow(ResearchSession& session, platform::SettingsStore& store)
     if (saved.oldForm) Save();
     if (damaged_) {
         lblNotice->setText(
-            QStringLiteral("The saved research plan could not be read. It is kept as it is until "
-                           "you change this plan, and then set aside as \"PlanDamaged\"."));
+            tr("The saved research plan could not be read. It is kept as it is until you change this plan, and then "
+               "set aside as \"PlanDamaged\"."));
         lblNotice->setVisible(true);
     }
     Refresh();
@@ -185,7 +189,7 @@ void PlanWindow::UpdateButtons() {
 void PlanWindow::Save() {
     QString problem;
     if (!platform::WriteSavedPlan(store_, plan_, &problem) && showWarning) {
-        showWarning(QStringLiteral("The research plan could not be saved: %1. It stays in this window.").arg(problem));
+        showWarning(tr("The research plan could not be saved: %1. It stays in this window.").arg(problem));
     }
 }
 
@@ -208,7 +212,7 @@ bool PlanWindow::AddCurrentStep() {
     const auto& cat = session_.catalogue();
     const vra::PlanStep step{cat.TeamAt(*in.teamPosition).Id, cat.TechAt(in.techPosition).Id, in.modifiers};
     if (const auto existing = vra::StepOfTech(plan_, step.techId)) {
-        const QString question = QStringLiteral("%1 is already step %2 of the research plan. Add it again?")
+        const QString question = tr("%1 is already step %2 of the research plan. Add it again?")
                                      .arg(FromGame(cat.TechAt(in.techPosition).Name))
                                      .arg(*existing + 1);
         if (!askQuestion || !askQuestion(question)) return false;
@@ -253,9 +257,8 @@ bool PlanWindow::ExportCsv(const QString& path, QString* error) const {
     const QString problem = platform::WriteFileAtomically(path, CsvText().toUtf8());
     if (problem.isEmpty()) return true;
     if (error) {
-        *error = QStringLiteral(
-                     "The research plan could not be exported: %1. "
-                     "The plan itself is unchanged; choose another place.")
+        *error = tr("The research plan could not be exported: %1. The plan itself is unchanged; choose another "
+                    "place.")
                      .arg(problem);
     }
     return false;

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -113,7 +114,7 @@ bool WritePng(const QImage& source, const QString& path, QString* error) {
         if (error) *error = why;
         return false;
     };
-    if (source.isNull()) return fail(QStringLiteral("the picture is empty"));
+    if (source.isNull()) return fail(QCoreApplication::translate("PngWriter", "the picture is empty"));
     const QImage image = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32 ||
                                  source.format() == QImage::Format_ARGB32_Premultiplied
                              ? source
@@ -124,7 +125,8 @@ bool WritePng(const QImage& source, const QString& path, QString* error) {
         std::async(std::launch::async, [&image, middle, height] { return DeflateRows(image, middle, height, true); });
     const Part upper = DeflateRows(image, 0, middle, false);
     const Part lower = lowerHalf.get();
-    if (!upper.ok || !lower.ok) return fail(QStringLiteral("the picture could not be compressed"));
+    if (!upper.ok || !lower.ok)
+        return fail(QCoreApplication::translate("PngWriter", "the picture could not be compressed"));
 
     QByteArray png;
     png.reserve(static_cast<qsizetype>(upper.size + lower.size + 128));

@@ -1,5 +1,6 @@
 #include "ui/schedule_chart.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -39,7 +40,7 @@ QColor TextColourOn(const QColor& fill) {
     return luminance > 150 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
-QString SlotText(int slot) { return QStringLiteral("Slot %1").arg(slot); }
+QString SlotText(int slot) { return QCoreApplication::translate("ScheduleChart", "Slot %1").arg(slot); }
 
 // The longest of the texts that fits the width, or the empty text.
 QString Fitting(const QFontMetricsF& fm, double width, std::initializer_list<QString> texts) {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
@@ -45,7 +46,7 @@ namespace vra::ui {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Research Schedule");
+QString Title() { return QCoreApplication::translate("ScheduleWindow", "Research Schedule"); }
 constexpr int kIdRole = Qt::UserRole;
 
 QTableWidgetItem* Cell(const QString& text, bool number = false) {
@@ -106,12 +107,12 @@ ScheduleAnswer ComputeScheduleAnswer(const Catalogue& catalogue, const ScheduleP
 
 ScheduleWindow::ScheduleWindow(ResearchSession& session, platform::SettingsStore& store)
     : QWidget(session.window(), Qt::Window), session_(session), store_(store) {
-    setWindowTitle(kTitle);
+    setWindowTitle(Title());
     setObjectName(QStringLiteral("frmSchedule"));
     compute = [](const Catalogue& c, const ScheduleProblem& p, const std::atomic<bool>* cancel) {
         return ComputeScheduleAnswer(c, p, cancel);
     };
-    showWarning = [this](const QString& text) { QMessageBox::warning(this, kTitle, text); };
+    showWarning = [this](const QString& text) { QMessageBox::warning(this, Title(), text); };
     askSavePath = [this](const QString& caption, const QString& suggested, const QString& filter) {
         return QFileDialog::getSaveFileName(this, caption, QDir::homePath() + QLatin1Char('/') + suggested, filter);
     };
@@ -153,24 +154,24 @@ void ScheduleWindow::BuildControls() {
     spnSlots->setObjectName(QStringLiteral("spnSlots"));
     spnSlots->setRange(platform::kMinScheduleSlots, platform::kMaxScheduleSlots);
     spnSlots->setValue(choices_.slotCount);
-    auto* lblSlots = new QLabel(QStringLiteral("Research &slots:"), this);
+    auto* lblSlots = new QLabel(tr("Research &slots:"), this);
     lblSlots->setBuddy(spnSlots);
 
     lstGoals = new QListWidget(this);
     lstGoals->setObjectName(QStringLiteral("lstGoals"));
-    cmdAddGoal = new QPushButton(QStringLiteral("A&dd Current"), this);
-    cmdAddGoal->setToolTip(QStringLiteral("Adds the technology shown in the main window (Plan > Add Goal, Ctrl+G)"));
-    cmdRemoveGoal = new QPushButton(QStringLiteral("&Remove"), this);
+    cmdAddGoal = new QPushButton(tr("A&dd Current"), this);
+    cmdAddGoal->setToolTip(tr("Adds the technology shown in the main window (Plan > Add Goal, Ctrl+G)"));
+    cmdRemoveGoal = new QPushButton(tr("&Remove"), this);
 
     lstResearched = new QListWidget(this);
     lstResearched->setObjectName(QStringLiteral("lstResearched"));
-    cmdMarkResearched = new QPushButton(QStringLiteral("&Mark Current"), this);
-    cmdMarkResearched->setToolTip(QStringLiteral("Marks the technology shown in the main window as researched"));
-    cmdUnmarkResearched = new QPushButton(QStringLiteral("U&nmark"), this);
+    cmdMarkResearched = new QPushButton(tr("&Mark Current"), this);
+    cmdMarkResearched->setToolTip(tr("Marks the technology shown in the main window as researched"));
+    cmdUnmarkResearched = new QPushButton(tr("U&nmark"), this);
 
     lstBlueprints = new QListWidget(this);
     lstBlueprints->setObjectName(QStringLiteral("lstBlueprints"));
-    chkOnlyAvailable = new QCheckBox(QStringLiteral("Only teams a&vailable at the step's start"), this);
+    chkOnlyAvailable = new QCheckBox(tr("Only teams a&vailable at the step's start"), this);
     chkOnlyAvailable->setObjectName(QStringLiteral("chkOnlyAvailable"));
     chkOnlyAvailable->setChecked(choices_.onlyAvailable);
 
@@ -185,7 +186,7 @@ void ScheduleWindow::BuildControls() {
     lblNotes->setObjectName(QStringLiteral("lblNotes"));
     lblNotes->setWordWrap(true);
     lblNotes->setVisible(false);
-    lblBusy = new QLabel(QStringLiteral("Computing..."), this);
+    lblBusy = new QLabel(tr("Computing..."), this);
     prgBusy = new QProgressBar(this);
     prgBusy->setRange(0, 0);
     prgBusy->setMaximumWidth(120);
@@ -195,12 +196,11 @@ void ScheduleWindow::BuildControls() {
 
     chart = new ScheduleChart(this);
     chart->setObjectName(QStringLiteral("chtSchedule"));
-    chart->setAccessibleName(QStringLiteral("Schedule chart"));
+    chart->setAccessibleName(tr("Schedule chart"));
     tblSchedule = new QTableWidget(0, kColumnCount, this);
     tblSchedule->setObjectName(QStringLiteral("tblSchedule"));
-    tblSchedule->setHorizontalHeaderLabels({QStringLiteral("Slot"), QStringLiteral("Technology"),
-                                            QStringLiteral("Team"), QStringLiteral("Start"), QStringLiteral("Finish"),
-                                            QStringLiteral("Days")});
+    tblSchedule->setHorizontalHeaderLabels(
+        {tr("Slot"), tr("Technology"), tr("Team"), tr("Start"), tr("Finish"), tr("Days")});
     tblSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblSchedule->setSelectionMode(QAbstractItemView::SingleSelection);
     tblSchedule->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -210,10 +210,10 @@ void ScheduleWindow::BuildControls() {
     header->setSectionResizeMode(kTechColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(kTeamColumn, QHeaderView::Stretch);
 
-    cmdCopy = new QPushButton(QStringLiteral("&Copy as Text"), this);
-    cmdExportCsv = new QPushButton(QStringLiteral("&Export CSV..."), this);
-    cmdSavePng = new QPushButton(QStringLiteral("Save Chart as &PNG..."), this);
-    auto* cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdCopy = new QPushButton(tr("&Copy as Text"), this);
+    cmdExportCsv = new QPushButton(tr("&Export CSV..."), this);
+    cmdSavePng = new QPushButton(tr("Save Chart as &PNG..."), this);
+    auto* cmdClose = new QPushButton(tr("Close"), this);
 
     // Inputs on the left, the answer on the right.
     auto* inputs = new QVBoxLayout;
@@ -234,10 +234,9 @@ void ScheduleWindow::BuildControls() {
         }
         return box;
     };
-    inputs->addWidget(group(QStringLiteral("&Goals"), lstGoals, cmdAddGoal, cmdRemoveGoal), 3);
-    inputs->addWidget(
-        group(QStringLiteral("Alread&y researched"), lstResearched, cmdMarkResearched, cmdUnmarkResearched), 2);
-    inputs->addWidget(group(QStringLiteral("With a &blueprint"), lstBlueprints, nullptr, nullptr), 2);
+    inputs->addWidget(group(tr("&Goals"), lstGoals, cmdAddGoal, cmdRemoveGoal), 3);
+    inputs->addWidget(group(tr("Alread&y researched"), lstResearched, cmdMarkResearched, cmdUnmarkResearched), 2);
+    inputs->addWidget(group(tr("With a &blueprint"), lstBlueprints, nullptr, nullptr), 2);
     inputs->addWidget(chkOnlyAvailable);
     auto* inputPane = new QWidget(this);
     inputPane->setLayout(inputs);
@@ -407,42 +406,43 @@ void ScheduleWindow::SetOnlyAvailable(bool on) {
 
 void ScheduleWindow::StoreChoices() {
     if (!platform::WriteScheduleChoices(store_, choices_) && showWarning) {
-        showWarning(QStringLiteral("The schedule's goals could not be saved to \"%1\". They stay in this window.")
+        showWarning(tr("The schedule's goals could not be saved to \"%1\". They stay in this window.")
                         .arg(QDir::toNativeSeparators(store_.FilePath())));
     }
 }
 
 void ScheduleWindow::StoreResearched() {
     if (!platform::WriteResearched(store_, researchedTag_, researched_) && showWarning) {
-        showWarning(
-            QStringLiteral("The researched technologies could not be saved to \"%1\". They stay in this window.")
-                .arg(QDir::toNativeSeparators(store_.FilePath())));
+        showWarning(tr("The researched technologies could not be saved to \"%1\". They stay in this window.")
+                        .arg(QDir::toNativeSeparators(store_.FilePath())));
     }
 }
 
 QString ScheduleWindow::TechText(int techId) const {
     const int position = TechPositionOfId(session_.catalogue(), techId);
-    if (!position) return QStringLiteral("technology %1 (not in this game)").arg(techId);
+    if (!position) return tr("technology %1 (not in this game)").arg(techId);
     return FromGame(session_.catalogue().TechAt(position).Name);
 }
 
 QString ScheduleWindow::PrerequisitesText(int techId) const {
     const int position = TechPositionOfId(session_.catalogue(), techId);
-    if (!position) return QStringLiteral("This game has no technology %1.").arg(techId);
+    if (!position) return tr("This game has no technology %1.").arg(techId);
     // The whole `required` list, in the game file's order.
     QStringList names;
     for (int id : session_.catalogue().TechAt(position).RequiredIds) {
         const int required = TechPositionOfId(session_.catalogue(), id);
-        names << (required ? QStringLiteral("%1 (%2)").arg(FromGame(session_.catalogue().TechAt(required).Name)).arg(id)
-                           : QStringLiteral("%1 (not a technology of this game)").arg(id));
+        names << (required ? tr("%1 (%2)", "a technology's name and id")
+                                 .arg(FromGame(session_.catalogue().TechAt(required).Name))
+                                 .arg(id)
+                           : tr("%1 (not a technology of this game)").arg(id));
     }
-    if (names.isEmpty()) return QStringLiteral("Requires no other technology.");
-    return QStringLiteral("Requires: %1").arg(names.join(QStringLiteral(", ")));
+    if (names.isEmpty()) return tr("Requires no other technology.");
+    return tr("Requires: %1").arg(names.join(QStringLiteral(", ")));
 }
 
 QString ScheduleWindow::TeamText(int teamId) const {
     const int position = TeamPositionOfId(session_.catalogue(), teamId);
-    if (!position) return QStringLiteral("team %1").arg(teamId);
+    if (!position) return tr("team %1").arg(teamId);
     return FromGame(session_.catalogue().TeamAt(position).Name);
 }
 
@@ -626,40 +626,40 @@ void ScheduleWindow::UpdateBusy() {
 QStringList ScheduleWindow::GoalsNotInGame() const {
     QStringList missing;
     for (int id : choices_.goals)
-        if (!TechPositionOfId(session_.catalogue(), id)) missing << QStringLiteral("technology %1").arg(id);
+        if (!TechPositionOfId(session_.catalogue(), id)) missing << tr("technology %1").arg(id);
     return missing;
 }
 
 QString ScheduleWindow::SummaryText() const {
     if (choices_.goals.empty()) {
-        return QStringLiteral(
-            "No goals. Add technologies with Plan > Add Goal (Ctrl+G) in the main window, or with "
-            "\"Add Goal\" in the context menu of its technology list.");
+        return tr(
+            "No goals. Add technologies with Plan > Add Goal (Ctrl+G) in the main window, or with \"Add Goal\" in "
+            "the context menu of its technology list.");
     }
     if (lastProblem_.goalIds.empty()) {
         // Every goal listed is one the open game does not have.
         const QStringList missing = GoalsNotInGame();
-        if (missing.size() == 1)
-            return QStringLiteral("No schedule: the goal, %1, is not in this game.").arg(missing.first());
-        return QStringLiteral("No schedule: none of the %1 goals is in this game (%2).")
-            .arg(missing.size())
+        if (missing.size() == 1) return tr("No schedule: the goal, %1, is not in this game.").arg(missing.first());
+        return tr("No schedule: none of the %n goals is in this game (%1).", nullptr, static_cast<int>(missing.size()))
             .arg(missing.join(QStringLiteral(", ")));
     }
     if (!answer_.reason.empty() || !answer_.finish) {
-        return QStringLiteral("No schedule: ") + FromGame(answer_.reason);
+        //: %1 says why ("a step would start after the year 999999").
+        return tr("No schedule: %1").arg(FromGame(answer_.reason));
     }
     // The same words as the command line's last line.
-    QString text = QStringLiteral("All goals researched on %1 (%2 days), %3.")
+    //: %1 is the finish date, %n the days, %2 what is proven ("optimal", "earliest possible finish", ...).
+    QString text = tr("All goals researched on %1 (%n days), %2.", nullptr, answer_.totalDays)
                        .arg(DateText(*answer_.finish))
-                       .arg(answer_.totalDays)
                        .arg(FromGame(ScheduleProofWords(answer_.optimal, answer_.finishOptimal, answer_.totalDays,
                                                         answer_.lowerBoundDays)));
     if (const QStringList missing = GoalsNotInGame(); !missing.isEmpty()) {
-        text += QStringLiteral(" %1 of the %2 goals %3 not in this game: %4.")
-                    .arg(missing.size())
-                    .arg(choices_.goals.size())
-                    .arg(missing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
-                    .arg(missing.join(QStringLiteral(", ")));
+        // English has no catalogue, so its singular is a text of its own.
+        const int count = static_cast<int>(missing.size());
+        const QString sentence = count == 1 ? tr("%n of the %1 goals is not in this game: %2.", nullptr, count)
+                                            : tr("%n of the %1 goals are not in this game: %2.", nullptr, count);
+        text += QLatin1Char(' ') +
+                sentence.arg(static_cast<int>(choices_.goals.size())).arg(missing.join(QStringLiteral(", ")));
     }
     return text;
 }
@@ -698,7 +698,7 @@ void ScheduleWindow::ShowAnswer() {
         b.tech = TechText(s.techId);
         b.team = TeamText(s.teamId);
         b.category = s.techPosition > 0 ? CategoryPosition(session_, cat.TechAt(s.techPosition)) : -1;
-        b.toolTip = QStringLiteral("<b>%1</b><br>Team: %2<br>Start: %3<br>Finish: %4<br>Days: %5")
+        b.toolTip = tr("<b>%1</b><br>Team: %2<br>Start: %3<br>Finish: %4<br>Days: %5")
                         .arg(b.tech.toHtmlEscaped(), b.team.toHtmlEscaped(), DateText(s.start), DateText(s.finish))
                         .arg(s.days);
         bars.push_back(std::move(b));
@@ -731,8 +731,8 @@ void ScheduleWindow::SelectStepInMain(int stepIndex) {
     if (session_.ShowTeamAndTechnology(s.teamId, TechPositionOfId(cat, s.techId))) {
         session_.ShowStatus(QString());
     } else {
-        session_.ShowStatus(QStringLiteral("%1 is not in the team list: it shows only the teams available in the "
-                                           "start year. Clear \"%2\" to see every team.")
+        session_.ShowStatus(tr("%1 is not in the team list: it shows only the teams available in the start year. "
+                               "Clear \"%2\" to see every team.")
                                 .arg(TeamText(s.teamId), session_.DateFilterCaption()));
     }
 }
@@ -759,10 +759,8 @@ bool ScheduleWindow::ExportCsv(const QString& path, QString* error) const {
     const QString problem = platform::WriteFileAtomically(path, CsvText().toUtf8());
     if (problem.isEmpty()) return true;
     if (error) {
-        *error = QStringLiteral(
-                     "The schedule could not be exported: %1. Nothing was changed there; "
-                     "choose another place.")
-                     .arg(problem);
+        *error =
+            tr("The schedule could not be exported: %1. Nothing was changed there; choose another place.").arg(problem);
     }
     return false;
 }
@@ -774,16 +772,13 @@ bool ScheduleWindow::SaveChartPng(const QString& path, QString* error) const {
     const QSize size = chart->size().expandedTo(chart->sizeHint());
     QString problem;
     if (!chart->Render(size).save(&buffer, "PNG")) {
-        problem = QStringLiteral("the picture could not be made (%1)").arg(QDir::toNativeSeparators(path));
+        problem = tr("the picture could not be made (%1)").arg(QDir::toNativeSeparators(path));
     } else {
         problem = platform::WriteFileAtomically(path, bytes);  // a failed save leaves any old file as it was
         if (problem.isEmpty()) return true;
     }
     if (error) {
-        *error = QStringLiteral(
-                     "The chart could not be saved: %1. Nothing was changed there; "
-                     "choose another place.")
-                     .arg(problem);
+        *error = tr("The chart could not be saved: %1. Nothing was changed there; choose another place.").arg(problem);
     }
     return false;
 }
@@ -791,20 +786,19 @@ bool ScheduleWindow::SaveChartPng(const QString& path, QString* error) const {
 void ScheduleWindow::CopyToClipboard() const { QGuiApplication::clipboard()->setText(PlainText()); }
 
 void ScheduleWindow::AskAndExportCsv() {
-    const QString path =
-        askSavePath ? askSavePath(QStringLiteral("Export Research Schedule"), QStringLiteral("research-schedule.csv"),
-                                  QStringLiteral("CSV files (*.csv);;All files (*)"))
-                    : QString();
+    const QString path = askSavePath
+                             ? askSavePath(tr("Export Research Schedule"), QStringLiteral("research-schedule.csv"),
+                                           tr("CSV files (*.csv);;All files (*)"))
+                             : QString();
     if (path.isEmpty()) return;
     QString error;
     if (!ExportCsv(path, &error) && showWarning) showWarning(error);
 }
 
 void ScheduleWindow::AskAndSavePng() {
-    const QString path = askSavePath
-                             ? askSavePath(QStringLiteral("Save Chart as PNG"), QStringLiteral("research-schedule.png"),
-                                           QStringLiteral("PNG pictures (*.png);;All files (*)"))
-                             : QString();
+    const QString path = askSavePath ? askSavePath(tr("Save Chart as PNG"), QStringLiteral("research-schedule.png"),
+                                                   tr("PNG pictures (*.png);;All files (*)"))
+                                     : QString();
     if (path.isEmpty()) return;
     QString error;
     if (!SaveChartPng(path, &error) && showWarning) showWarning(error);

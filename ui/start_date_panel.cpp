@@ -25,7 +25,7 @@ void ScenarioComboBox::showPopup() {
 
 StartDatePanel::StartDatePanel(const Catalogue& catalogue, NamedControls& controls, QWidget* client)
     : QObject(client), catalogue_(catalogue) {
-    fraStartDate = new QGroupBox(QStringLiteral("Start Date:"), client);
+    fraStartDate = new QGroupBox(tr("Start Date:"), client);
     QWidget* f = fraStartDate;
     lblHour = new QLabel(f);
     cmbHour = new QComboBox(f);
@@ -42,7 +42,7 @@ StartDatePanel::StartDatePanel(const Catalogue& catalogue, NamedControls& contro
     InstallKeyFilter(cmbYear, KeyFilterKind::Digits);
     lblScenarioStart = new QLabel(f);
     cmbScenarioStart = new ScenarioComboBox(f);
-    chkLoadRecent = new QCheckBox(QStringLiteral("Load date from most recent saved game at startup"), f);
+    chkLoadRecent = new QCheckBox(tr("Load date from most recent saved game at startup"), f);
     cmdMatchFinish = new QPushButton(f);
 
     controls.Register(QStringLiteral("fraStartDate"), fraStartDate);

@@ -56,7 +56,7 @@ TeamPanel::TeamPanel(const Catalogue& catalogue, NamedControls& controls, QWidge
         imgSpecialties[k] = new QLabel(client);
         lblSpecialties[k] = new QLabel(client);  // transparent, over the icon, carries the tool tip
     }
-    lblCountry = new QLabel(QStringLiteral("Country:"), client);
+    lblCountry = new QLabel(tr("Country:"), client);
     cmbCountry = new QComboBox(client);
     lblTechTeams = new QLabel(client);
     lstTechTeams = new QListWidget(client);

@@ -42,9 +42,9 @@ constexpr int kPositionRole = Qt::UserRole;
 
 TechBrowser::TechBrowser(const Catalogue& catalogue, NamedControls& controls, QWidget* client)
     : QObject(client), catalogue_(catalogue) {
-    lblCategory = new QLabel(QStringLiteral("Category:"), client);
+    lblCategory = new QLabel(tr("Category:"), client);
     cmbCategory = new QComboBox(client);
-    lblTechs = new QLabel(QStringLiteral("Techs:"), client);
+    lblTechs = new QLabel(tr("Techs:"), client);
     lstTechs = new QListWidget(client);
     lstTechs->setSelectionMode(QAbstractItemView::SingleSelection);
     tvwTechs = new QTreeWidget(client);
@@ -52,7 +52,7 @@ TechBrowser::TechBrowser(const Catalogue& catalogue, NamedControls& controls, QW
     tvwTechs->setColumnCount(1);
     tvwTechs->setRootIsDecorated(true);
     tvwTechs->hide();
-    chkTreeList = new QCheckBox(QStringLiteral("Display techs as tree list"), client);
+    chkTreeList = new QCheckBox(tr("Display techs as tree list"), client);
 
     controls.Register(QStringLiteral("lblCategory"), lblCategory);
     controls.Register(QStringLiteral("cmbCategory"), cmbCategory);
@@ -118,7 +118,7 @@ void TechBrowser::PrepareTechBrowser() {
     // The design caption stays in the first language; it comes back when
     // another folder in the first language is read after one in another.
     lblTechs->setText(cat.LanguageIndex() != 0 ? FromGame(cat.Localise("EYR_CHAPTER_TECH", true)) + QLatin1Char(':')
-                                               : QStringLiteral("Techs:"));
+                                               : tr("Techs:"));
     for (size_t i = 0; i < kCategories.size(); ++i) {
         // A missing or unreadable background leaves the category without one.
         imlImages[i] = QPixmap();

@@ -1,15 +1,39 @@
 #include "ui/window_layout.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QWidget>
+#include <algorithm>
 
+#include "ui/keyboard_use.h"
 #include "ui/main_window.h"
 #include "ui/main_window_controls.h"
 
 namespace vra::ui {
 
+namespace {
+
+// A label or check box whose caption is wider than its rectangle (a longer
+// word in another language) grows rightward as far as it needs and its row
+// has room. The English captions fit, so their layout stays as it is.
+QRect FittedToCaption(const ControlEntry& entry, const QWidget* w) {
+    int needed = 0;
+    if (auto* label = qobject_cast<const QLabel*>(w); label && !label->wordWrap() && label->pixmap().isNull()) {
+        const QString text = entry.buddyOf.isEmpty() ? label->text() : DisplayedCaption(label->text());
+        needed = label->fontMetrics().horizontalAdvance(text) + label->width() - label->contentsRect().width();
+    } else if (auto* check = qobject_cast<const QCheckBox*>(w)) {
+        needed = check->sizeHint().width();
+    }
+    QRect r = entry.rect;
+    if (needed > r.width()) r.setWidth(std::min(needed, RoomRightward(entry)));
+    return r;
+}
+
+}  // namespace
+
 void ApplyWindowLayout(frmMain& window) {
     for (const ControlEntry& entry : MainWindowControls()) {
-        if (QWidget* w = window.control(entry.name)) w->setGeometry(entry.rect);
+        if (QWidget* w = window.control(entry.name)) w->setGeometry(FittedToCaption(entry, w));
     }
 }
 

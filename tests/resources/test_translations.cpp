@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/translations.h"
+#include "platform/languages.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class TestTranslations : public QObject {
     Q_OBJECT
 
 private slots:
-    void catalogues() { QCOMPARE(vra::app::AvailableLanguages(), (QStringList{"de", "fr"})); }
+    void catalogues() { QCOMPARE(vra::platform::AvailableLanguages(), (QStringList{"de", "fr"})); }
 
     void chooseLanguage_data() {
         QTest::addColumn<QStringList>("wanted");
