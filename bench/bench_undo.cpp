@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -30,7 +31,11 @@ constexpr double kLimitMb = 10.0;
 size_t HeapInUse() { return mallinfo2().uordblks; }
 
 void BM_HistoryOf10000Edits(benchmark::State& state) {
-    QTemporaryDir dir;
+    // The plan and the schedule are saved (and flushed) at every edit: in
+    // memory where the machine has a RAM disk, so that the disk does not set the pace.
+    QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                          ? QStringLiteral("/dev/shm/bench-undo-XXXXXX")
+                          : QDir::tempPath() + QStringLiteral("/bench-undo-XXXXXX"));
     const QString game = dir.path() + QStringLiteral("/game");
     vra::bench::WriteGameFolder(game.toStdString());
     vra::platform::SettingsStore store(dir.path() + QStringLiteral("/settings.ini"));

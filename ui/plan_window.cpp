@@ -220,11 +220,13 @@ void PlanWindow::ShowPlanStart() {
             cmbPlanMonth->addItem(name);
         }
     }
+    // An empty plan has no start yet: its first step brings one.
     const GameDate& start = plan_.start;
-    cmbPlanHour->setCurrentIndex(Clamp(start.Hour, 0, 23));
-    cmbPlanDay->setCurrentIndex(Clamp(start.Day, 1, 30) - 1);
-    cmbPlanMonth->setCurrentIndex(Clamp(start.Month, 1, 12) - 1);
-    cmbPlanYear->setEditText(QString::number(start.Year));
+    const bool shown = !plan_.steps.empty();
+    cmbPlanHour->setCurrentIndex(shown ? Clamp(start.Hour, 0, 23) : -1);
+    cmbPlanDay->setCurrentIndex(shown ? Clamp(start.Day, 1, 30) - 1 : -1);
+    cmbPlanMonth->setCurrentIndex(shown ? Clamp(start.Month, 1, 12) - 1 : -1);
+    cmbPlanYear->setEditText(shown ? QString::number(start.Year) : QString());
     for (QComboBox* box : {cmbPlanHour, cmbPlanDay, cmbPlanMonth, cmbPlanYear}) box->blockSignals(false);
 }
 

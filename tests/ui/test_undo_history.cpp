@@ -81,8 +81,12 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-const char* kStoredValues[] = {"Plan",          "ScheduleSlots",           "ScheduleGoals",
-                               "ScheduleBlueprints", "ScheduleOnlyAvailable", "ScheduleResearched/GER",
+const char* kStoredValues[] = {"Plan",
+                               "ScheduleSlots",
+                               "ScheduleGoals",
+                               "ScheduleBlueprints",
+                               "ScheduleOnlyAvailable",
+                               "ScheduleResearched/GER",
                                "ScheduleResearched/ENG"};
 
 struct Session {
@@ -168,7 +172,8 @@ private slots:
         const std::vector<EditCase> cases{
             {"add to plan", nullptr, [](Session& s) { s.w().menuCommands()->actAddToPlan->trigger(); },
              "Undo Add Step 1"},
-            {"remove a step", [](Session& s) {
+            {"remove a step",
+             [](Session& s) {
                  AddStep(s.w(), 5030);
                  AddStep(s.w(), 5020);
              },
@@ -178,7 +183,8 @@ private slots:
                  Click(s.plan().cmdRemove);
              },
              "Undo Remove Step 1"},
-            {"move a step down", [](Session& s) {
+            {"move a step down",
+             [](Session& s) {
                  AddStep(s.w(), 5030);
                  AddStep(s.w(), 5020);
              },
@@ -188,7 +194,8 @@ private slots:
                  Click(s.plan().cmdMoveDown);
              },
              "Undo Move Step 1 Down"},
-            {"move a step up", [](Session& s) {
+            {"move a step up",
+             [](Session& s) {
                  AddStep(s.w(), 5030);
                  AddStep(s.w(), 5020);
              },
@@ -329,7 +336,8 @@ private slots:
             QVERIFY2(*s->computations <= 1, what + "the schedule was computed more than once");
             QVERIFY2(undone.stored == before.stored, what + "stored values differ after Undo");
             QVERIFY2(undone.choices == before.choices, what + "saved choices differ after Undo");
-            QVERIFY2(undone.dump == before.dump, what + "the window differs after Undo: " + Differences(undone.dump, before.dump));
+            QVERIFY2(undone.dump == before.dump,
+                     what + "the window differs after Undo: " + Differences(undone.dump, before.dump));
 
             runs = s->w().ModelRuns();
             *s->computations = 0;
@@ -339,7 +347,8 @@ private slots:
             QVERIFY2(*s->computations <= 1, what + "the schedule was computed more than once on Redo");
             QVERIFY2(redone.stored == after.stored, what + "stored values differ after Redo");
             QVERIFY2(redone.choices == after.choices, what + "saved choices differ after Redo");
-            QVERIFY2(redone.dump == after.dump, what + "the window differs after Redo: " + Differences(redone.dump, after.dump));
+            QVERIFY2(redone.dump == after.dump,
+                     what + "the window differs after Redo: " + Differences(redone.dump, after.dump));
         }
     }
 
@@ -388,6 +397,42 @@ private slots:
         QCOMPARE(box->text(), was);
         QCOMPARE(w.history().index(), index);
         QVERIFY(w.history().canRedo());
+    }
+
+    // The plan's start set in the Plan window moves every step; a year out
+    // of 1850 to 999999 is refused and the box shows the plan's again.
+    void planStartMovesEveryStep() {
+        const std::unique_ptr<Session> s = StartSession();
+        QVERIFY(s);
+        ui::PlanWindow& plan = s->plan();
+        QVERIFY(!plan.cmbPlanYear->isEnabled());
+        AddStep(s->w(), 5030);
+        AddStep(s->w(), 5020);
+        QVERIFY(Activate(&plan));
+        auto typeYear = [&](const char* year) {
+            Click(plan.cmbPlanYear);
+            QTest::keyClick(Focus(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(Focus(), year);
+            QTest::keyClick(Focus(), Qt::Key_Return);
+        };
+        ChooseInChooser(plan.cmbPlanMonth, 1);  // February
+        typeYear("1940");
+        QCOMPARE(plan.plan().start, (GameDate{1940, 2, 1, 0}));
+        QCOMPARE(plan.schedule()[0].start, (GameDate{1940, 2, 1, 0}));
+        QCOMPARE(plan.schedule()[1].start, plan.schedule()[0].finish);
+        QVERIFY(PlanFromText(s->home.StoredValue(QStringLiteral("Plan")).toStdString())->start ==
+                (GameDate{1940, 2, 1, 0}));
+        typeYear("1849");
+        QCOMPARE(plan.plan().start.Year, 1940);
+        QCOMPARE(plan.cmbPlanYear->currentText(), QStringLiteral("1940"));
+        QCOMPARE(s->w().StatusText(), QStringLiteral("The plan's start year must be 1850 to 999999."));
+        typeYear("12345678");  // six digits at most
+        QCOMPARE(plan.plan().start.Year, 123456);
+        HistoryAction(s->w(), "actUndo")->trigger();
+        HistoryAction(s->w(), "actUndo")->trigger();
+        QCOMPARE(plan.plan().start.Month, 2);
+        HistoryAction(s->w(), "actUndo")->trigger();
+        QCOMPARE(plan.plan().start, (GameDate{1938, 1, 1, 0}));
     }
 
     // A researched mark undone while another country is shown goes back

@@ -48,9 +48,9 @@ int Session(const QString& app, const QString& game) {
     {
         // The worked example: GER, team 101, Field Gun (5030), 1 January 1938.
         QSettings store(settings, QSettings::IniFormat);
-        for (const auto& [name, value] : {std::pair{"Country", "GER"}, std::pair{"TechTeam", "101"},
-                                          std::pair{"Category", "4"}, std::pair{"Tech", "5030"},
-                                          std::pair{"Year", "1938"}})
+        for (const auto& [name, value] :
+             {std::pair{"Country", "GER"}, std::pair{"TechTeam", "101"}, std::pair{"Category", "4"},
+              std::pair{"Tech", "5030"}, std::pair{"Year", "1938"}})
             store.setValue(kKey + QLatin1String(name), QLatin1String(value));
     }
 
