@@ -27,6 +27,7 @@
 #include "platform/schedule_store.h"
 #include "research/plan.h"
 #include "support/window_fixture.h"
+#include "ui/compare_window.h"
 #include "ui/main_window.h"
 #include "ui/menu_commands.h"
 #include "ui/plan_window.h"
@@ -372,6 +373,35 @@ private slots:
         QVERIFY(s->plan().plan().steps.empty());
         QCOMPARE(s->home.StoredValue(QStringLiteral("Plan")), QString());
         QVERIFY(w.startDatePanel()->StartDate() == players);
+    }
+
+    // Ctrl+Z and the platform's Redo key work from every window, with the
+    // focus on a list there.
+    void undoFromEveryWindow() {
+        const std::unique_ptr<Session> s = StartSession();
+        QVERIFY(s);
+        ui::frmMain& w = s->w();
+        AddStep(w, 5030);
+        struct Place {
+            QWidget* window;
+            QAbstractItemView* list;
+        };
+        ui::CompareWindow* compare = ui::CompareWindowOf(w.session());
+        for (const Place& p : {Place{&s->plan(), s->plan().tblPlan}, Place{s->schedule, s->schedule->lstGoals},
+                               Place{compare, compare->tblTeams}, Place{&w, Control<QListWidget>(w, "lstTechs")}}) {
+            const QByteArray name = p.window->windowTitle().toUtf8();
+            s->schedule->AddGoal(5030);
+            QVERIFY2(Activate(p.window), name);
+            Click(p.list, p.list->visualRect(p.list->model()->index(0, 0)).center() +
+                              p.list->viewport()->mapTo(p.list, QPoint(0, 0)));
+            QVERIFY2(Focus() == p.list, name);
+            QTest::keyClick(Focus(), Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY2(!s->schedule->IsGoal(5030), name + ": Ctrl+Z did not take the goal back");
+            const QKeySequence redo = QKeySequence(QKeySequence::Redo);
+            QTest::keySequence(Focus(), redo);
+            QVERIFY2(s->schedule->IsGoal(5030), name + ": Redo did not give the goal back");
+            s->schedule->RemoveGoal(5030);
+        }
     }
 
     // A text box with the focus keeps Ctrl+Z for its own typing; the
