@@ -92,6 +92,12 @@ bool RemoveStep(ResearchPlan& plan, std::size_t index) {
     return true;
 }
 
+bool InsertStep(ResearchPlan& plan, std::size_t index, const PlanStep& step) {
+    if (index > plan.steps.size()) return false;
+    plan.steps.insert(plan.steps.begin() + static_cast<std::ptrdiff_t>(index), step);
+    return true;
+}
+
 bool MoveStepUp(ResearchPlan& plan, std::size_t index) {
     if (index == 0 || index >= plan.steps.size()) return false;
     std::swap(plan.steps[index - 1], plan.steps[index]);

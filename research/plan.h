@@ -67,6 +67,9 @@ GameDate PlanEnd(const std::vector<ScheduledStep>& schedule, const GameDate& pla
 void AppendStep(ResearchPlan& plan, const PlanStep& step, const GameDate& currentStart);
 // Removes step `index`; false when there is no such step.
 bool RemoveStep(ResearchPlan& plan, std::size_t index);
+// Puts a step at `index` (0 to the number of steps), the later ones after it;
+// false when the index lies beyond the end.
+bool InsertStep(ResearchPlan& plan, std::size_t index, const PlanStep& step);
 // Swaps step `index` with the one before (up) or after it; false when it cannot move.
 bool MoveStepUp(ResearchPlan& plan, std::size_t index);
 bool MoveStepDown(ResearchPlan& plan, std::size_t index);

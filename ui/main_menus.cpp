@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QUndoStack>
 #include <algorithm>
 
 #include "platform/languages.h"
@@ -27,6 +28,40 @@ QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& shortcu
     QAction* action = menu->addAction(text);
     if (objectName) action->setObjectName(QLatin1String(objectName));
     action->setShortcut(shortcut);
+    return action;
+}
+
+// Undo or Redo of the session's history: its caption names the edit ("Undo
+// Remove Step 3"); its shortcut (the platform's) works in every window of the
+// program, except where a text box with the focus takes it for its own typing.
+QAction* HistoryAction(frmMain& main, QMenu* menu, bool undo) {
+    QUndoStack& history = main.history();
+    auto* action = new QAction(menu);
+    action->setObjectName(QLatin1String(undo ? "actUndo" : "actRedo"));
+    action->setShortcut(undo ? QKeySequence::Undo : QKeySequence::Redo);
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    menu->addAction(action);
+    auto caption = [action, undo](QString edit) {
+        edit.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        if (undo) {
+            action->setText(edit.isEmpty() ? QCoreApplication::translate("MainMenus", "&Undo")
+                                           : QCoreApplication::translate("MainMenus", "&Undo %1").arg(edit));
+        } else {
+            action->setText(edit.isEmpty() ? QCoreApplication::translate("MainMenus", "&Redo")
+                                           : QCoreApplication::translate("MainMenus", "&Redo %1").arg(edit));
+        }
+    };
+    caption(QString());
+    action->setEnabled(false);
+    if (undo) {
+        QObject::connect(&history, &QUndoStack::undoTextChanged, action, caption);
+        QObject::connect(&history, &QUndoStack::canUndoChanged, action, &QAction::setEnabled);
+        QObject::connect(action, &QAction::triggered, &main, [&main] { main.Undo(); });
+    } else {
+        QObject::connect(&history, &QUndoStack::redoTextChanged, action, caption);
+        QObject::connect(&history, &QUndoStack::canRedoChanged, action, &QAction::setEnabled);
+        QObject::connect(action, &QAction::triggered, &main, [&main] { main.Redo(); });
+    }
     return action;
 }
 
@@ -104,6 +139,7 @@ MainMenus BuildMainMenus(frmMain& main, MenuCommands& commands, platform::Settin
     MainMenus menus;
     QMenuBar* bar = main.menuBar();
     menus.file = bar->addMenu(QCoreApplication::translate("MainMenus", "&File"));
+    menus.edit = bar->addMenu(QCoreApplication::translate("MainMenus", "&Edit"));
     menus.view = bar->addMenu(QCoreApplication::translate("MainMenus", "&View"));
     menus.plan = bar->addMenu(QCoreApplication::translate("MainMenus", "&Plan"));
     menus.help = bar->addMenu(QCoreApplication::translate("MainMenus", "&Help"));
@@ -123,6 +159,12 @@ MainMenus BuildMainMenus(frmMain& main, MenuCommands& commands, platform::Settin
                      [&commands] { commands.FillRecentFolders(); });
     QObject::connect(quit, &QAction::triggered, &main, &QWidget::close);
     commands.FillRecentFolders();
+
+    // --- Edit ---
+    HistoryAction(main, menus.edit, true);
+    HistoryAction(main, menus.edit, false);
+    // Typing not yet finished is an edit by the time the menu shows.
+    QObject::connect(menus.edit, &QMenu::aboutToShow, &main, [&main] { main.FinishPendingEdits(); });
 
     // --- View ---
     QAction* compare = AddAction(menus.view, QCoreApplication::translate("MainMenus", "&Compare Teams"),

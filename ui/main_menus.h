@@ -16,15 +16,16 @@ class MenuCommands;
 
 struct MainMenus {
     QMenu* file = nullptr;
+    QMenu* edit = nullptr;
     QMenu* view = nullptr;
     QMenu* plan = nullptr;
     QMenu* help = nullptr;
 };
 
 // Fills the window's menu bar: File (Open Game Folder..., Recent Folders,
-// Quit), View (Compare Teams), Plan (Add to Plan, Research Plan..., Add Goal,
-// Research Schedule...), Help (About). The commands of the game folder and the
-// plan are `commands`'; the others are the window's and its session's.
+// Quit), Edit (Undo, Redo: of the session's history, from every window), View (Compare Teams), Plan (Add to Plan,
+// Research Plan..., Add Goal, Research Schedule...), Help (About). The commands of the game folder and the plan are
+// `commands`'; the others are the window's and its session's.
 MainMenus BuildMainMenus(frmMain& main, MenuCommands& commands, platform::SettingsStore& store);
 
 }  // namespace vra::ui

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QUndoStack>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -30,6 +31,7 @@
 #include "research/ranking.h"
 #include "ui/compare_window.h"
 #include "ui/detail_panel.h"
+#include "ui/edit_history.h"
 #include "ui/game_text.h"
 #include "ui/keyboard_use.h"
 #include "ui/main_menus.h"
@@ -84,6 +86,7 @@ public:
     QStringList CategoryNames() const override { return main_.CategoryNames(); }
     QString DateFilterCaption() const override { return main_.DateFilterCaption(); }
     std::array<std::string, 12> MonthNamesShown() const override { return main_.MonthNamesShown(); }
+    QUndoStack& history() const override { return main_.history(); }
 
     void Recalculate() override { main_.Recalculate(); }
     void SelectTeamRow(int row) override { main_.SelectTeamRow(row); }
@@ -140,6 +143,7 @@ frmMain::frmMain(platform::SettingsStore& store, QWidget* parent) : QMainWindow(
     // The layout is in pixels at 96 dots per inch.
     setFont(DialogFont(font()));
     session_ = new MainWindowSession(*this);
+    history_ = new QUndoStack(this);
 
     client_ = new QWidget(this);
     client_->setFixedSize(kClientWidth, kClientHeight);
@@ -169,6 +173,7 @@ frmMain::frmMain(platform::SettingsStore& store, QWidget* parent) : QMainWindow(
     commands_ = new MenuCommands(catalogue_, store_, this, [this] { return new PlanWindow(*session_, store_); });
     const MainMenus menus = BuildMainMenus(*this, *commands_, store_);
     fileMenu_ = menus.file;
+    editMenu_ = menus.edit;
     viewMenu_ = menus.view;
     planMenu_ = menus.plan;
     helpMenu_ = menus.help;
@@ -202,6 +207,7 @@ void frmMain::ConnectPanels() {
     connect(startDate_, &StartDatePanel::startEntryChosen, this, &frmMain::OnStartEntryChosen);
     connect(startDate_, &StartDatePanel::matchFinishClicked, this, &frmMain::MatchFinishDate);
     connect(modifiers_, &ModifiersPanel::modifierChanged, this, &frmMain::OnModifierChanged);
+    connect(modifiers_, &ModifiersPanel::edited, this, &frmMain::RecordModifierEdit);
     connect(browser_, &TechBrowser::categoryChosen, this, &frmMain::OnCategoryChosen);
     connect(browser_, &TechBrowser::categoryBackgroundChosen, detail_, &TechDetailPanel::SetCategoryBackground);
     connect(browser_, &TechBrowser::techChosen, this, &frmMain::OnTechChosen);
@@ -262,6 +268,10 @@ void frmMain::RunStartup(const QString& folder, const platform::SavedChoices& sa
         RestoreTeam(saved);
         RestoreTech(saved);
     }
+    // The history is the session's with one game: the edits of another
+    // folder's lists do not apply to this one.
+    history_->clear();
+    modifiers_->StartEditsFromHere();
     TellFileProblems();
     emit gameLoaded();
 }
@@ -495,9 +505,13 @@ void frmMain::OnYearChanged(const QString&) {
     if (team_->HasCountries() && team_->FilteredByDate()) RefillTeamList();
 }
 
+// A scenario or saved game chosen by the user moves the start date: an edit.
 void frmMain::OnStartEntryChosen(int position) {
     const UserChange change(*this);
+    const bool edit = !busy_ && position >= 0;
+    const DateState before = edit ? CurrentDateState(startDate_->PreviousStartEntry()) : DateState{};
     startDate_->ChooseStartEntry(position);
+    if (edit) RecordDateEdit(tr("Choose %1").arg(startDate_->StartEntryText(position)), before, false);
 }
 
 void frmMain::OnModifierChanged(const vra::ModifierTexts&) {
@@ -670,6 +684,7 @@ void frmMain::AddToPlan() {
 
 void frmMain::MatchFinishDate() {
     const UserChange change(*this);
+    const DateState before = CurrentDateState(startDate_->ShownStartEntry());
     {
         const BusyScope busy(*this);
         const StartDateSelection date = startDate_->StartDate();
@@ -678,6 +693,54 @@ void frmMain::MatchFinishDate() {
         startDate_->SetStartDate(m.dayPosition, m.monthPosition, FromGame(m.yearText));
     }
     Recalculate();
+    RecordDateEdit(tr("Match Research Finished Date"), before, true);
+}
+
+// --- the undo history ---
+
+void frmMain::FinishPendingEdits() { modifiers_->FinishEdit(); }
+
+void frmMain::Undo() {
+    FinishPendingEdits();
+    history_->undo();
+}
+
+void frmMain::Redo() {
+    FinishPendingEdits();
+    history_->redo();
+}
+
+frmMain::DateState frmMain::CurrentDateState(int startEntry) const {
+    const int team = team_->SelectedTeamPosition();
+    return {startDate_->StartDate(), startEntry, team > 0 ? catalogue_.TeamAt(team).Id : 0};
+}
+
+void frmMain::RecordDateEdit(const QString& name, const DateState& before, bool quiet) {
+    const DateState after = CurrentDateState(startDate_->ShownStartEntry());
+    if (after == before) return;
+    RecordEdit(*history_, name,
+               [this, before, after, quiet](bool forward) { RestoreDateState(forward ? after : before, quiet); });
+}
+
+void frmMain::RestoreDateState(const DateState& state, bool quiet) {
+    const UserChange change(*this);
+    if (quiet) {
+        const BusyScope busy(*this);
+        startDate_->SetStartDate(state.date);
+    } else {
+        startDate_->SetStartDate(state.date);
+    }
+    startDate_->ShowStartEntry(state.startEntry);
+    if (state.teamId > 0 && CurrentDateState(state.startEntry).teamId != state.teamId) SelectTeamById(state.teamId);
+    Recalculate();
+}
+
+void frmMain::RecordModifierEdit(const QString& name, const ModifierEdit& edit) {
+    if (busy_) return;
+    RecordEdit(*history_, name, [this, edit](bool forward) {
+        const UserChange change(*this);
+        modifiers_->ApplyEdit(edit, forward);
+    });
 }
 
 }  // namespace vra::ui

@@ -19,9 +19,11 @@
 #include "platform/saved_choices.h"
 #include "research/finish_date.h"
 #include "ui/named_controls.h"
+#include "ui/start_date_panel.h"
 
 class QLabel;
 class QMenu;
+class QUndoStack;
 class QPushButton;
 class QGroupBox;
 
@@ -39,6 +41,7 @@ class TechDetailPanel;
 class ModifiersPanel;
 class StartDatePanel;
 class ResearchSession;
+struct ModifierEdit;
 struct StartDateSelection;
 
 class frmMain : public QMainWindow {
@@ -143,12 +146,20 @@ public:
     // Says what a command did, in the status bar below the client area.
     void ShowStatus(const QString& text);
     QString StatusText() const;
+    // The session's undo history (every window's edits).
+    QUndoStack& history() const { return *history_; }
+    // Edit > Undo and Redo: typing in a modifier box not yet finished
+    // becomes an edit first.
+    void Undo();
+    void Redo();
+    void FinishPendingEdits();
 
     // --- panels and controls ---
     QWidget* clientArea() const { return client_; }
-    // The menus of the menu bar, above the client area: "File", "View",
+    // The menus of the menu bar, above the client area: "File", "Edit", "View",
     // "Plan", "Help". Extra windows add their commands to them.
     QMenu* fileMenu() const { return fileMenu_; }
+    QMenu* editMenu() const { return editMenu_; }
     QMenu* viewMenu() const { return viewMenu_; }
     QMenu* planMenu() const { return planMenu_; }
     QMenu* helpMenu() const { return helpMenu_; }
@@ -197,6 +208,21 @@ protected:
 private:
     class BusyScope;
     class UserChange;
+    // The start date with what a command that moves it changes along: the
+    // chooser's entry shown and the selected team (the team list follows a
+    // year when it lists the teams of the start year).
+    struct DateState {
+        StartDateSelection date;
+        int startEntry = -1;
+        int teamId = 0;
+        bool operator==(const DateState&) const = default;
+    };
+    DateState CurrentDateState(int startEntry) const;
+    // Records the start date's move from `before` to where it is now as an
+    // edit; `quiet` dates are set back under Busy, as the match sets them.
+    void RecordDateEdit(const QString& name, const DateState& before, bool quiet);
+    void RestoreDateState(const DateState& state, bool quiet);
+    void RecordModifierEdit(const QString& name, const ModifierEdit& edit);
 
     // The start-up sequence for a located folder (every step but the location).
     void RunStartup(const QString& folder, const platform::SavedChoices& saved);
@@ -257,7 +283,9 @@ private:
     QPushButton* cmdSecondFastestTechTeam = nullptr;
     QPushButton* cmdThirdFastestTechTeam = nullptr;
     NamedControls controls_;
+    QUndoStack* history_ = nullptr;
     QMenu* fileMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QMenu* planMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;

@@ -94,8 +94,10 @@ std::vector<ControlEntry> MakeTable() {
           QT_TRANSLATE_NOOP("MainWindow", "Difficulty Ad&justment:")),
         C("txtDifficultyAdjustment", P::ModifiersPanel, mods, {156, 44, 53, 19}, kStays, 20),
         C("cmbDifficulty", P::ModifiersPanel, mods, {216, 44, 97, 21}, kStays, 21),
+        // Every letter of this caption is another caption's or a menu's access
+        // key (E is the Edit menu's): it is reached with Tab.
         C("lblEarlyResearchPenalty", P::ModifiersPanel, mods, {16, 72, 113, 17}, kStays, 0, "txtEarlyResearchPenalty",
-          QT_TRANSLATE_NOOP("MainWindow", "&Early Research Penalty:")),
+          QT_TRANSLATE_NOOP("MainWindow", "Early Research Penalty:")),
         C("txtEarlyResearchPenalty", P::ModifiersPanel, mods, {156, 68, 53, 19}, kStays, 22),
         C("lblRocketSite", P::ModifiersPanel, mods, {16, 96, 113, 17}, kStays, 0, "txtRocketSite",
           QT_TRANSLATE_NOOP("MainWindow", "Roc&ket Test Site Size:")),

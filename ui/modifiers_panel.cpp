@@ -94,12 +94,104 @@ ModifiersPanel::ModifiersPanel(const Catalogue& catalogue, NamedControls& contro
     controls.Register(QStringLiteral("lstTechResearchMod"), lstTechResearchMod);
 
     connect(cmbDifficulty, &QComboBox::currentIndexChanged, this, [this](int) { OnDifficultyChosen(); });
-    connect(lstTechResearchMod, &QListWidget::itemSelectionChanged, this, [this] { OnResearchListChanged(); });
+    connect(lstTechResearchMod, &QListWidget::itemSelectionChanged, this, [this] {
+        OnResearchListChanged();
+        if (!filling_) FinishEdit();
+    });
     connect(chkBlueprint, &QCheckBox::stateChanged, this, [this](int) { emit modifierChanged(Texts()); });
     for (QLineEdit* box : {txtBlueprintBonus, txtDifficultyAdjustment, txtEarlyResearchPenalty, txtRocketSite,
                            txtNuclearReactor, txtResearchModifier}) {
         connect(box, &QLineEdit::textChanged, this, [this](const QString&) { emit modifierChanged(Texts()); });
+        // One edit per finished typing, not one per key.
+        connect(box, &QLineEdit::editingFinished, this, &ModifiersPanel::FinishEdit);
     }
+    connect(cmbDifficulty, &QComboBox::activated, this, &ModifiersPanel::FinishEdit);
+    connect(chkBlueprint, &QCheckBox::clicked, this, &ModifiersPanel::FinishEdit);
+    committed_ = CurrentValues();
+}
+
+// --- edits ---
+
+ModifiersPanel::Values ModifiersPanel::CurrentValues() const {
+    Values v;
+    v[ModifierEdit::kBlueprintBonus] = txtBlueprintBonus->text();
+    v[ModifierEdit::kDifficultyAdjustment] = txtDifficultyAdjustment->text();
+    v[ModifierEdit::kEarlyResearchPenalty] = txtEarlyResearchPenalty->text();
+    v[ModifierEdit::kRocketSite] = txtRocketSite->text();
+    v[ModifierEdit::kNuclearReactor] = txtNuclearReactor->text();
+    v[ModifierEdit::kResearchModifier] = txtResearchModifier->text();
+    v[ModifierEdit::kBlueprint] = chkBlueprint->isChecked();
+    v[ModifierEdit::kDifficulty] = cmbDifficulty->currentIndex();
+    v[ModifierEdit::kResearchEntries] = QVariant::fromValue(SelectedResearchEntries());
+    v[ModifierEdit::kResearchCurrent] = lstTechResearchMod->currentRow();
+    return v;
+}
+
+void ModifiersPanel::StartEditsFromHere() { committed_ = CurrentValues(); }
+
+void ModifiersPanel::FinishEdit() {
+    const Values now = CurrentValues();
+    ModifierEdit edit;
+    for (int f = 0; f < ModifierEdit::kFieldCount; ++f) {
+        const auto field = static_cast<ModifierEdit::Field>(f);
+        if (now[field] != committed_[field]) edit.changes.push_back({field, committed_[field], now[field]});
+    }
+    committed_ = now;
+    if (!edit.changes.empty()) emit edited(EditName(edit), edit);
+}
+
+QString ModifiersPanel::EditName(const ModifierEdit& edit) const {
+    // The control the user used: a difficulty or a research entry also
+    // writes a box, the box does not write them.
+    bool changed[ModifierEdit::kFieldCount] = {};
+    for (const ModifierEdit::Change& c : edit.changes) changed[c.field] = true;
+    if (changed[ModifierEdit::kDifficulty]) return tr("Choose a Difficulty");
+    if (changed[ModifierEdit::kResearchEntries]) return tr("Change the Research Bonuses");
+    if (changed[ModifierEdit::kBlueprint])
+        return chkBlueprint->isChecked() ? tr("Check Blueprint") : tr("Uncheck Blueprint");
+    switch (edit.changes.front().field) {
+        case ModifierEdit::kBlueprintBonus:
+            return tr("Change the Blueprint Bonus");
+        case ModifierEdit::kDifficultyAdjustment:
+            return tr("Change the Difficulty Adjustment");
+        case ModifierEdit::kEarlyResearchPenalty:
+            return tr("Change the Early Research Penalty");
+        case ModifierEdit::kRocketSite:
+            return tr("Change the Rocket Test Site");
+        case ModifierEdit::kNuclearReactor:
+            return tr("Change the Nuclear Reactor");
+        default:
+            return tr("Change the Research Modifier");
+    }
+}
+
+void ModifiersPanel::SetValue(ModifierEdit::Field field, const QVariant& value) {
+    QLineEdit* boxes[] = {txtBlueprintBonus, txtDifficultyAdjustment, txtEarlyResearchPenalty,
+                          txtRocketSite,     txtNuclearReactor,       txtResearchModifier};
+    if (field < ModifierEdit::kBlueprint) {
+        const QSignalBlocker block(boxes[field]);
+        boxes[field]->setText(value.toString());
+    } else if (field == ModifierEdit::kBlueprint) {
+        const QSignalBlocker block(chkBlueprint);
+        chkBlueprint->setChecked(value.toBool());
+    } else if (field == ModifierEdit::kDifficulty) {
+        const QSignalBlocker block(cmbDifficulty);
+        cmbDifficulty->setCurrentIndex(value.toInt());
+    } else if (field == ModifierEdit::kResearchCurrent) {
+        const QSignalBlocker block(lstTechResearchMod);
+        lstTechResearchMod->setCurrentRow(value.toInt(), QItemSelectionModel::NoUpdate);
+    } else {
+        const QSignalBlocker block(lstTechResearchMod);
+        lstTechResearchMod->clearSelection();
+        SelectResearchEntries(value.value<QList<int>>());
+        lastSelectionCount_ = static_cast<int>(SelectedResearchEntries().size());
+    }
+}
+
+void ModifiersPanel::ApplyEdit(const ModifierEdit& edit, bool forward) {
+    for (const ModifierEdit::Change& c : edit.changes) SetValue(c.field, forward ? c.after : c.before);
+    committed_ = CurrentValues();
+    emit modifierChanged(Texts());
 }
 
 vra::ModifierTexts ModifiersPanel::Texts() const {
@@ -198,9 +290,12 @@ void ModifiersPanel::AddMinisterEntries(const std::string& researchWord) {
 }
 
 void ModifiersPanel::SelectResearchEntries(const QList<int>& positions) {
+    const bool wasFilling = filling_;
+    filling_ = true;
     for (int i : positions) {
         if (i >= 0 && i < lstTechResearchMod->count()) lstTechResearchMod->item(i)->setSelected(true);
     }
+    filling_ = wasFilling;
 }
 
 QList<int> ModifiersPanel::SelectedResearchEntries() const {

@@ -5,7 +5,10 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariant>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "gamedata/catalogue.h"
 #include "platform/saved_choices.h"
@@ -22,6 +25,31 @@ class QWidget;
 namespace vra::ui {
 
 class NamedControls;
+
+// One finished edit of the modifiers: each control it changed, with its value
+// before and after (a box's text, the check box, the difficulty's position,
+// the selected research entries' positions).
+struct ModifierEdit {
+    enum Field {
+        kBlueprintBonus,
+        kDifficultyAdjustment,
+        kEarlyResearchPenalty,
+        kRocketSite,
+        kNuclearReactor,
+        kResearchModifier,
+        kBlueprint,
+        kDifficulty,
+        kResearchEntries,
+        kResearchCurrent,  // the research list's current entry, which the dump shows
+        kFieldCount
+    };
+    struct Change {
+        Field field;
+        QVariant before;
+        QVariant after;
+    };
+    std::vector<Change> changes;
+};
 
 class ModifiersPanel : public QObject {
     Q_OBJECT
@@ -57,17 +85,39 @@ public:
     void SelectResearchEntries(const QList<int>& positions);
     QList<int> SelectedResearchEntries() const;
 
+    // --- edits ---
+    // What the controls hold now is where the next edit starts (after the
+    // start-up filled them).
+    void StartEditsFromHere();
+    // An edit is finished when a box loses the focus or Enter is pressed, a
+    // difficulty is chosen, the check box clicked or the list's selection
+    // changed by the user: what changed since the last one is reported
+    // (edited). Also called before Undo and Redo, for typing not yet finished.
+    void FinishEdit();
+    // Sets the values before (forward false) or after the edit, as one change.
+    void ApplyEdit(const ModifierEdit& edit, bool forward);
+
 signals:
     // A value of the research formula changed: a box's text (also written
     // from code) or the blueprint check box. The texts as they are now.
     void modifierChanged(const vra::ModifierTexts& texts);
+    // The user finished an edit of the modifiers; `name` says what it was
+    // ("Choose a Difficulty").
+    void edited(const QString& name, const vra::ui::ModifierEdit& edit);
 
 private:
+    using Values = std::array<QVariant, ModifierEdit::kFieldCount>;
+
     void OnDifficultyChosen();
     void OnResearchListChanged();
+    Values CurrentValues() const;
+    void SetValue(ModifierEdit::Field field, const QVariant& value);
+    QString EditName(const ModifierEdit& edit) const;
 
     const Catalogue& catalogue_;
     int lastSelectionCount_ = 0;
+    Values committed_;      // the values after the last finished edit
+    bool filling_ = false;  // the research list's selection set from code
     QGroupBox* fraModifiers;
     QCheckBox* chkBlueprint;
     QLabel* lblBlueprintBonus;

@@ -2,24 +2,30 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "gamedata/numbers.h"
 #include "platform/plan_store.h"
 #include "platform/safe_file.h"
 #include "platform/settings_store.h"
 #include "research/finish_date.h"
 #include "ui/artwork.h"
+#include "ui/edit_history.h"
 #include "ui/game_text.h"
+#include "ui/key_filters.h"
 #include "ui/research_session.h"
 
 namespace vra::ui {
@@ -92,11 +98,43 @@ PlanWindow::PlanWindow(ResearchSession& session, platform::SettingsStore& store)
     for (QPushButton* b : {cmdMoveUp, cmdMoveDown, cmdRemove, cmdRecompute, cmdExport, cmdCopy}) buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(cmdClose);
+    // The plan's start: hour, day (the game's 30-day months), month, year.
+    cmbPlanHour = new QComboBox(this);
+    cmbPlanDay = new QComboBox(this);
+    cmbPlanMonth = new QComboBox(this);
+    cmbPlanYear = new QComboBox(this);
+    cmbPlanHour->setObjectName(QStringLiteral("cmbPlanHour"));
+    cmbPlanDay->setObjectName(QStringLiteral("cmbPlanDay"));
+    cmbPlanMonth->setObjectName(QStringLiteral("cmbPlanMonth"));
+    cmbPlanYear->setObjectName(QStringLiteral("cmbPlanYear"));
+    for (int h = 0; h <= 23; ++h) cmbPlanHour->addItem(QString::number(h));
+    for (int d = 1; d <= 30; ++d) cmbPlanDay->addItem(QString::number(d));
+    cmbPlanYear->setEditable(true);
+    cmbPlanYear->setInsertPolicy(QComboBox::NoInsert);
+    cmbPlanYear->setCompleter(nullptr);
+    for (int y = 1936; y <= 1947; ++y) cmbPlanYear->addItem(QString::number(y));
+    cmbPlanYear->lineEdit()->setMaxLength(6);  // years up to 999999
+    InstallKeyFilter(cmbPlanYear, KeyFilterKind::Digits);
+    auto* lblPlanStart = new QLabel(tr("Plan &starts on:"), this);
+    lblPlanStart->setBuddy(cmbPlanHour);
+    auto* startRow = new QHBoxLayout;
+    startRow->addWidget(lblPlanStart);
+    startRow->addWidget(new QLabel(tr("Hour"), this));
+    startRow->addWidget(cmbPlanHour);
+    startRow->addWidget(new QLabel(tr("Day"), this));
+    startRow->addWidget(cmbPlanDay);
+    startRow->addWidget(new QLabel(tr("Month"), this));
+    startRow->addWidget(cmbPlanMonth);
+    startRow->addWidget(new QLabel(tr("Year"), this));
+    startRow->addWidget(cmbPlanYear);
+    startRow->addStretch();
+
     auto* row = new QHBoxLayout;
     row->addWidget(tblPlan, 1);
     row->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblNotice);
+    layout->addLayout(startRow);
     layout->addLayout(row);
     resize(720, 320);
 
@@ -118,6 +156,10 @@ PlanWindow::PlanWindow(ResearchSession& session, platform::SettingsStore& store)
     });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(tblPlan, &QTableWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
+    // A date chosen, or a year typed and finished (Enter, the focus leaving).
+    for (QComboBox* box : {cmbPlanHour, cmbPlanDay, cmbPlanMonth, cmbPlanYear})
+        connect(box, &QComboBox::activated, this, [this] { OnPlanStartChosen(); });
+    connect(cmbPlanYear->lineEdit(), &QLineEdit::editingFinished, this, [this] { OnPlanStartChosen(); });
 
     // The steps keep their own modifiers; the names and dates follow the game folder.
     connect(&session_, &ResearchSession::gameLoaded, this, [this] { Refresh(); });
@@ -167,7 +209,45 @@ void PlanWindow::Refresh() {
         for (int c = 0; c < tblPlan->columnCount(); ++c) tblPlan->item(r, c)->setToolTip(modifiers);
     }
     if (selected >= 0 && selected < tblPlan->rowCount()) tblPlan->selectRow(selected);
+    ShowPlanStart();
     UpdateButtons();
+}
+
+void PlanWindow::ShowPlanStart() {
+    const auto months = session_.MonthNamesShown();
+    for (QComboBox* box : {cmbPlanHour, cmbPlanDay, cmbPlanMonth, cmbPlanYear}) box->blockSignals(true);
+    for (int m = 0; m < 12; ++m) {
+        const QString name = FromGame(months[static_cast<size_t>(m)]);
+        if (m < cmbPlanMonth->count()) {
+            cmbPlanMonth->setItemText(m, name);
+        } else {
+            cmbPlanMonth->addItem(name);
+        }
+    }
+    // An empty plan has no start yet: its first step brings one.
+    const GameDate& start = plan_.start;
+    const bool shown = !plan_.steps.empty();
+    cmbPlanHour->setCurrentIndex(shown ? Clamp(start.Hour, 0, 23) : -1);
+    cmbPlanDay->setCurrentIndex(shown ? Clamp(start.Day, 1, 30) - 1 : -1);
+    cmbPlanMonth->setCurrentIndex(shown ? Clamp(start.Month, 1, 12) - 1 : -1);
+    cmbPlanYear->setEditText(shown ? QString::number(start.Year) : QString());
+    for (QComboBox* box : {cmbPlanHour, cmbPlanDay, cmbPlanMonth, cmbPlanYear}) box->blockSignals(false);
+}
+
+void PlanWindow::OnPlanStartChosen() {
+    GameDate start;
+    start.Hour = cmbPlanHour->currentIndex();
+    start.Day = cmbPlanDay->currentIndex() + 1;
+    start.Month = cmbPlanMonth->currentIndex() + 1;
+    const QString year = cmbPlanYear->currentText();
+    bool whole = false;
+    start.Year = year.toInt(&whole);
+    if (!whole) start.Year = 0;
+    if (start == plan_.start) return;
+    if (!SetPlanStart(start)) {
+        session_.ShowStatus(tr("The plan's start year must be 1850 to 999999."));
+        ShowPlanStart();
+    }
 }
 
 int PlanWindow::SelectedRow() const {
@@ -182,6 +262,8 @@ void PlanWindow::UpdateButtons() {
     cmdMoveDown->setEnabled(row >= 0 && row + 1 < count);
     cmdRemove->setEnabled(row >= 0);
     cmdRecompute->setEnabled(count > 0);
+    // An empty plan takes its start from its first step.
+    for (QComboBox* box : {cmbPlanHour, cmbPlanDay, cmbPlanMonth, cmbPlanYear}) box->setEnabled(count > 0);
     cmdExport->setEnabled(count > 0);
     cmdCopy->setEnabled(count > 0);
 }
@@ -204,6 +286,12 @@ void PlanWindow::Changed(int selectRow) {
     if (selectRow >= 0 && selectRow < tblPlan->rowCount()) tblPlan->selectRow(selectRow);
 }
 
+void PlanWindow::MakeEdit(const QString& name, std::function<int(vra::ResearchPlan&, bool)> change) {
+    Changed(change(plan_, true));
+    RecordEdit(session_.history(), name,
+               [this, change = std::move(change)](bool forward) { Changed(change(plan_, forward)); });
+}
+
 bool PlanWindow::AddCurrentStep() {
     // The result the main window shows, freshly computed.
     session_.Recalculate();
@@ -217,31 +305,90 @@ bool PlanWindow::AddCurrentStep() {
                                      .arg(*existing + 1);
         if (!askQuestion || !askQuestion(question)) return false;
     }
-    vra::AppendStep(plan_, step, vra::StartDate(in));
-    Changed(static_cast<int>(plan_.steps.size()) - 1);
+    // The step and the start date's move are one edit.
+    QUndoStack& history = session_.history();
+    history.beginMacro(tr("Add Step %1").arg(plan_.steps.size() + 1));
+    const GameDate startBefore = plan_.steps.empty() ? plan_.start : GameDate{};
+    const GameDate startAfter = plan_.steps.empty() ? vra::StartDate(in) : GameDate{};
+    MakeEdit(QString(), [step, startBefore, startAfter](vra::ResearchPlan& plan, bool forward) {
+        if (forward) {
+            vra::AppendStep(plan, step, startAfter);
+        } else {
+            plan.steps.pop_back();
+            if (plan.steps.empty()) plan.start = startBefore;
+        }
+        return static_cast<int>(plan.steps.size()) - 1;
+    });
     session_.MatchFinishDate();
+    history.endMacro();
     return true;
 }
 
 void PlanWindow::RecomputeWithCurrentModifiers() {
     if (plan_.steps.empty()) return;
-    vra::TakeModifiers(plan_, session_.CurrentInputs().modifiers);
-    Changed(SelectedRow());
+    const vra::ModifierTexts now = session_.CurrentInputs().modifiers;
+    vra::ResearchPlan taken = plan_;
+    vra::TakeModifiers(taken, now);
+    if (taken == plan_) return;
+    std::vector<vra::ModifierTexts> before;
+    before.reserve(plan_.steps.size());
+    for (const vra::PlanStep& step : plan_.steps) before.push_back(step.modifiers);
+    const int row = SelectedRow();
+    MakeEdit(tr("Recompute with Current Modifiers"),
+             [before = std::move(before), now, row](vra::ResearchPlan& plan, bool forward) {
+                 if (forward) {
+                     vra::TakeModifiers(plan, now);
+                 } else {
+                     for (size_t i = 0; i < plan.steps.size() && i < before.size(); ++i)
+                         plan.steps[i].modifiers = before[i];
+                 }
+                 return row;
+             });
 }
 
 void PlanWindow::RemoveStep(int row) {
-    if (row < 0 || !vra::RemoveStep(plan_, static_cast<size_t>(row))) return;
-    Changed(std::min(row, static_cast<int>(plan_.steps.size()) - 1));
+    if (row < 0 || row >= static_cast<int>(plan_.steps.size())) return;
+    const auto index = static_cast<size_t>(row);
+    MakeEdit(tr("Remove Step %1").arg(row + 1),
+             [index, step = plan_.steps[index]](vra::ResearchPlan& plan, bool forward) {
+                 if (!forward) {
+                     vra::InsertStep(plan, index, step);
+                     return static_cast<int>(index);
+                 }
+                 vra::RemoveStep(plan, index);
+                 return std::min(static_cast<int>(index), static_cast<int>(plan.steps.size()) - 1);
+             });
 }
 
 void PlanWindow::MoveStepUp(int row) {
-    if (row < 0 || !vra::MoveStepUp(plan_, static_cast<size_t>(row))) return;
-    Changed(row - 1);
+    if (row < 1 || row >= static_cast<int>(plan_.steps.size())) return;
+    const auto index = static_cast<size_t>(row);
+    MakeEdit(tr("Move Step %1 Up").arg(row + 1), [index](vra::ResearchPlan& plan, bool forward) {
+        if (forward) vra::MoveStepUp(plan, index);
+        if (!forward) vra::MoveStepDown(plan, index - 1);
+        return static_cast<int>(forward ? index - 1 : index);
+    });
 }
 
 void PlanWindow::MoveStepDown(int row) {
-    if (row < 0 || !vra::MoveStepDown(plan_, static_cast<size_t>(row))) return;
-    Changed(row + 1);
+    if (row < 0 || row + 1 >= static_cast<int>(plan_.steps.size())) return;
+    const auto index = static_cast<size_t>(row);
+    MakeEdit(tr("Move Step %1 Down").arg(row + 1), [index](vra::ResearchPlan& plan, bool forward) {
+        if (forward) vra::MoveStepDown(plan, index);
+        if (!forward) vra::MoveStepUp(plan, index + 1);
+        return static_cast<int>(forward ? index + 1 : index);
+    });
+}
+
+bool PlanWindow::SetPlanStart(const GameDate& start) {
+    if (start.Year < kLowestYear || start.Year > kHighestYear) return false;
+    if (plan_.steps.empty() || start == plan_.start) return true;
+    MakeEdit(tr("Change the Plan's Start Date"),
+             [before = plan_.start, start, row = SelectedRow()](vra::ResearchPlan& plan, bool forward) {
+                 plan.start = forward ? start : before;
+                 return row;
+             });
+    return true;
 }
 
 QString PlanWindow::CsvText() const {

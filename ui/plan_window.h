@@ -14,6 +14,7 @@
 
 #include "research/plan.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -35,6 +36,11 @@ public:
 
     QTableWidget* tblPlan;
     QLabel* lblNotice;
+    // The plan's start date, with the main window's four selectors.
+    QComboBox* cmbPlanHour;
+    QComboBox* cmbPlanDay;
+    QComboBox* cmbPlanMonth;
+    QComboBox* cmbPlanYear;
     QPushButton* cmdMoveUp;
     QPushButton* cmdMoveDown;
     QPushButton* cmdRemove;
@@ -55,6 +61,10 @@ public:
     void RemoveStep(int row);
     void MoveStepUp(int row);
     void MoveStepDown(int row);
+    // Moves the plan's start (its first step's start); every date follows.
+    // A year below 1850 or above 999999 is refused (false).
+    bool SetPlanStart(const GameDate& start);
+    // Each of these changes is one edit of the session's undo history.
 
     // Writes the plan as CSV (UTF-8) to the file; false with *error set when
     // it cannot be written (an existing file is then left untouched).
@@ -80,6 +90,12 @@ public:
 private:
     void Save();
     void Changed(int selectRow);
+    // Makes an edit of the plan and records it in the session's history:
+    // `change(plan, forward)` makes it (forward) or takes it back, and gives
+    // the row to select then. It keeps only what the edit changes.
+    void MakeEdit(const QString& name, std::function<int(vra::ResearchPlan&, bool forward)> change);
+    void ShowPlanStart();
+    void OnPlanStartChosen();
     void AskAndExport();
     int SelectedRow() const;
     void UpdateButtons();

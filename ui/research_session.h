@@ -16,6 +16,7 @@
 #include "research/finish_date.h"
 
 class QPoint;
+class QUndoStack;
 class QWidget;
 
 namespace vra::ui {
@@ -55,6 +56,9 @@ public:
     virtual QString DateFilterCaption() const = 0;
     // The month names dates are shown with.
     virtual std::array<std::string, 12> MonthNamesShown() const = 0;
+    // The session's one undo history: every window records its edits here
+    // (ui/edit_history.h), and Undo and Redo work from every window.
+    virtual QUndoStack& history() const = 0;
 
     // --- commands (each runs as the user's matching click would) ---
     // Computes the result of the current choices (once per user change).

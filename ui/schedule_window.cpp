@@ -25,6 +25,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,7 @@
 #include "research/calendar.h"
 #include "research/finish_date.h"
 #include "research/plan.h"
+#include "ui/edit_history.h"
 #include "ui/game_text.h"
 #include "ui/research_session.h"
 #include "ui/schedule_chart.h"
@@ -68,6 +70,18 @@ QString CsvField(const QString& text) {
 
 void Remove(std::vector<int>& ids, int id) { ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end()); }
 bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+// The position of the id in the list, -1 when it is not there.
+int IndexOf(const std::vector<int>& ids, int id) {
+    const auto it = std::find(ids.begin(), ids.end(), id);
+    return it == ids.end() ? -1 : static_cast<int>(it - ids.begin());
+}
+// Puts the id at `index` (-1: takes it out); false when the list stays as it was.
+bool Place(std::vector<int>& ids, int id, int index) {
+    if (IndexOf(ids, id) == index) return false;
+    Remove(ids, id);
+    if (index >= 0) ids.insert(ids.begin() + std::min(index, static_cast<int>(ids.size())), id);
+    return true;
+}
 
 // The tech browser's category position of a technology (its colour in the chart), -1 when none.
 int CategoryPosition(const ResearchSession& main, const TechEntry& tech) {
@@ -154,6 +168,7 @@ void ScheduleWindow::BuildControls() {
     spnSlots->setObjectName(QStringLiteral("spnSlots"));
     spnSlots->setRange(platform::kMinScheduleSlots, platform::kMaxScheduleSlots);
     spnSlots->setValue(choices_.slotCount);
+    spnSlots->setKeyboardTracking(false);  // a typed number counts once finished
     auto* lblSlots = new QLabel(tr("Research &slots:"), this);
     lblSlots->setBuddy(spnSlots);
 
@@ -162,6 +177,10 @@ void ScheduleWindow::BuildControls() {
     cmdAddGoal = new QPushButton(tr("A&dd Current"), this);
     cmdAddGoal->setToolTip(tr("Adds the technology shown in the main window (Plan > Add Goal, Ctrl+G)"));
     cmdRemoveGoal = new QPushButton(tr("&Remove"), this);
+    cmdGoalUp = new QPushButton(tr("Move &Up"), this);
+    cmdGoalUp->setObjectName(QStringLiteral("cmdGoalUp"));
+    cmdGoalDown = new QPushButton(tr("Move Do&wn"), this);
+    cmdGoalDown->setObjectName(QStringLiteral("cmdGoalDown"));
 
     lstResearched = new QListWidget(this);
     lstResearched->setObjectName(QStringLiteral("lstResearched"));
@@ -234,7 +253,12 @@ void ScheduleWindow::BuildControls() {
         }
         return box;
     };
-    inputs->addWidget(group(tr("&Goals"), lstGoals, cmdAddGoal, cmdRemoveGoal), 3);
+    auto* goals = group(tr("&Goals"), lstGoals, cmdAddGoal, cmdRemoveGoal);
+    auto* order = new QHBoxLayout;
+    order->addWidget(cmdGoalUp);
+    order->addWidget(cmdGoalDown);
+    static_cast<QVBoxLayout*>(goals->layout())->addLayout(order);
+    inputs->addWidget(goals, 3);
     inputs->addWidget(group(tr("Alread&y researched"), lstResearched, cmdMarkResearched, cmdUnmarkResearched), 2);
     inputs->addWidget(group(tr("With a &blueprint"), lstBlueprints, nullptr, nullptr), 2);
     inputs->addWidget(chkOnlyAvailable);
@@ -288,6 +312,11 @@ void ScheduleWindow::BuildControls() {
     connect(cmdRemoveGoal, &QPushButton::clicked, this, [this] {
         if (QListWidgetItem* item = lstGoals->currentItem()) RemoveGoal(item->data(kIdRole).toInt());
     });
+    for (auto [button, places] : {std::pair{cmdGoalUp, -1}, std::pair{cmdGoalDown, 1}}) {
+        connect(button, &QPushButton::clicked, this, [this, places] {
+            if (QListWidgetItem* item = lstGoals->currentItem()) MoveGoal(item->data(kIdRole).toInt(), places);
+        });
+    }
     connect(cmdMarkResearched, &QPushButton::clicked, this, [this] {
         if (session_.CurrentTechPosition() > 0)
             SetResearched(session_.catalogue().TechIdAt(session_.CurrentTechPosition()), true);
@@ -322,24 +351,43 @@ void ScheduleWindow::BuildControls() {
 
 // --- inputs ---
 
+void ScheduleWindow::RecordEdit(const QString& name, std::function<void(bool)> apply) {
+    vra::ui::RecordEdit(session_.history(), name, std::move(apply));
+}
+
 bool ScheduleWindow::AddGoal(int techId) {
     if (techId == 0 || Contains(choices_.goals, techId) || !TechPositionOfId(session_.catalogue(), techId))
         return false;
-    choices_.goals.push_back(techId);
-    StoreChoices();
-    FillGoals();
-    lstGoals->setCurrentRow(lstGoals->count() - 1);
-    RequestCompute();
+    const int index = static_cast<int>(choices_.goals.size());
+    PlaceGoal(techId, index);
+    RecordEdit(tr("Add Goal %1").arg(TechText(techId)),
+               [this, techId, index](bool forward) { PlaceGoal(techId, forward ? index : -1); });
     return true;
 }
 
 void ScheduleWindow::RemoveGoal(int techId) {
-    if (!Contains(choices_.goals, techId)) return;
+    const int index = IndexOf(choices_.goals, techId);
+    if (index < 0) return;
+    PlaceGoal(techId, -1);
+    RecordEdit(tr("Remove Goal %1").arg(TechText(techId)),
+               [this, techId, index](bool forward) { PlaceGoal(techId, forward ? -1 : index); });
+}
+
+void ScheduleWindow::MoveGoal(int techId, int places) {
+    const int index = IndexOf(choices_.goals, techId);
+    const int to = index + places;
+    if (index < 0 || places == 0 || to < 0 || to >= static_cast<int>(choices_.goals.size())) return;
+    PlaceGoal(techId, to);
+    RecordEdit((places < 0 ? tr("Move Goal %1 Up") : tr("Move Goal %1 Down")).arg(TechText(techId)),
+               [this, techId, index, to](bool forward) { PlaceGoal(techId, forward ? to : index); });
+}
+
+void ScheduleWindow::PlaceGoal(int techId, int index) {
     const int row = lstGoals->currentRow();
-    Remove(choices_.goals, techId);
+    if (!Place(choices_.goals, techId, index)) return;
     StoreChoices();
     FillGoals();
-    lstGoals->setCurrentRow(std::min(row, lstGoals->count() - 1));
+    lstGoals->setCurrentRow(index >= 0 ? index : std::min(row, lstGoals->count() - 1));
     RequestCompute();
 }
 
@@ -360,11 +408,28 @@ bool ScheduleWindow::IsGoal(int techId) const { return Contains(choices_.goals, 
 void ScheduleWindow::SetResearched(int techId, bool on) {
     researched();  // the country's list, read when the country changed
     if (techId == 0 || researchedTag_.isEmpty() || Contains(researched_, techId) == on) return;
-    if (on) {
-        researched_.push_back(techId);
-    } else {
-        Remove(researched_, techId);
+    // Undo puts it back in that country's list, whichever country is shown then.
+    const QString tag = researchedTag_;
+    const int before = IndexOf(researched_, techId);
+    const int after = on ? static_cast<int>(researched_.size()) : -1;
+    PlaceResearched(tag, techId, after);
+    RecordEdit(
+        (on ? tr("Mark %1 as Researched") : tr("Unmark %1")).arg(TechText(techId)),
+        [this, tag, techId, before, after](bool forward) { PlaceResearched(tag, techId, forward ? after : before); });
+}
+
+void ScheduleWindow::PlaceResearched(const QString& countryTag, int techId, int index) {
+    researched();
+    if (countryTag != researchedTag_) {
+        // Another country's list than the one shown: changed in the store only.
+        std::vector<int> ids = platform::ReadResearched(store_, countryTag);
+        if (Place(ids, techId, index) && !platform::WriteResearched(store_, countryTag, ids) && showWarning) {
+            showWarning(tr("The researched technologies could not be saved to \"%1\". They stay in this window.")
+                            .arg(QDir::toNativeSeparators(store_.FilePath())));
+        }
+        return;
     }
+    if (!Place(researched_, techId, index)) return;
     StoreResearched();
     FillResearched();
     RequestCompute();
@@ -372,17 +437,36 @@ void ScheduleWindow::SetResearched(int techId, bool on) {
 
 void ScheduleWindow::SetBlueprint(int techId, bool on) {
     if (techId == 0 || Contains(choices_.blueprints, techId) == on) return;
-    if (on) {
-        choices_.blueprints.push_back(techId);
-    } else {
-        Remove(choices_.blueprints, techId);
-    }
+    const int before = IndexOf(choices_.blueprints, techId);
+    const int after = on ? static_cast<int>(choices_.blueprints.size()) : -1;
+    PlaceBlueprint(techId, after);
+    RecordEdit((on ? tr("Blueprint for %1") : tr("No Blueprint for %1")).arg(TechText(techId)),
+               [this, techId, before, after](bool forward) { PlaceBlueprint(techId, forward ? after : before); });
+}
+
+void ScheduleWindow::PlaceBlueprint(int techId, int index) {
+    if (!Place(choices_.blueprints, techId, index)) return;
     StoreChoices();
+    // The entry's check follows (the list is not refilled: a click on it may be what got here).
+    filling_ = true;
+    for (int row = 0; row < lstBlueprints->count(); ++row) {
+        QListWidgetItem* item = lstBlueprints->item(row);
+        if (item->data(kIdRole).toInt() == techId) item->setCheckState(index >= 0 ? Qt::Checked : Qt::Unchecked);
+    }
+    filling_ = false;
     RequestCompute();
 }
 
 void ScheduleWindow::SetSlots(int count) {
     count = std::clamp(count, platform::kMinScheduleSlots, platform::kMaxScheduleSlots);
+    const int before = choices_.slotCount;
+    ApplySlots(count);
+    if (before == count) return;
+    RecordEdit(tr("Set Research Slots to %1").arg(count),
+               [this, before, count](bool forward) { ApplySlots(forward ? count : before); });
+}
+
+void ScheduleWindow::ApplySlots(int count) {
     if (spnSlots->value() != count) {
         const QSignalBlocker block(spnSlots);
         spnSlots->setValue(count);
@@ -394,6 +478,14 @@ void ScheduleWindow::SetSlots(int count) {
 }
 
 void ScheduleWindow::SetOnlyAvailable(bool on) {
+    const bool before = choices_.onlyAvailable;
+    ApplyOnlyAvailable(on);
+    if (before == on) return;
+    RecordEdit(on ? tr("Only Teams Available at a Step's Start") : tr("Every Team at a Step's Start"),
+               [this, on](bool forward) { ApplyOnlyAvailable(forward ? on : !on); });
+}
+
+void ScheduleWindow::ApplyOnlyAvailable(bool on) {
     if (chkOnlyAvailable->isChecked() != on) {
         const QSignalBlocker block(chkOnlyAvailable);
         chkOnlyAvailable->setChecked(on);

@@ -77,6 +77,8 @@ public:
     QListWidget* lstGoals;
     QPushButton* cmdAddGoal;  // the main window's technology
     QPushButton* cmdRemoveGoal;
+    QPushButton* cmdGoalUp;  // the chosen goal one place earlier
+    QPushButton* cmdGoalDown;
     QListWidget* lstResearched;
     QPushButton* cmdMarkResearched;  // the main window's technology
     QPushButton* cmdUnmarkResearched;
@@ -92,10 +94,13 @@ public:
     QPushButton* cmdExportCsv;
     QPushButton* cmdSavePng;
 
-    // --- inputs (each change is stored and recomputes the schedule) ---
+    // --- inputs (each change is stored, recomputes the schedule and is one
+    // edit of the session's undo history) ---
     // False when the id is already a goal or names no technology.
     bool AddGoal(int techId);
     void RemoveGoal(int techId);
+    // Moves the goal `places` places later (earlier when negative) in the goal order.
+    void MoveGoal(int techId, int places);
     void SetResearched(int techId, bool researched);
     bool IsResearched(int techId);
     bool IsGoal(int techId) const;
@@ -161,6 +166,15 @@ private:
     void FillBlueprints();
     void StoreChoices();
     void StoreResearched();
+    // What an edit and its Undo set: the id at `index` of its list (-1: not
+    // in the list), the researched technologies of a country (the one shown
+    // or another), the number of slots, only-available.
+    void PlaceGoal(int techId, int index);
+    void PlaceResearched(const QString& countryTag, int techId, int index);
+    void PlaceBlueprint(int techId, int index);
+    void ApplySlots(int count);
+    void ApplyOnlyAvailable(bool on);
+    void RecordEdit(const QString& name, std::function<void(bool forward)> apply);
     QString TechText(int techId) const;
     QString TeamText(int teamId) const;
     QString DateText(const GameDate& date) const;

@@ -68,10 +68,15 @@ StartDatePanel::StartDatePanel(const Catalogue& catalogue, NamedControls& contro
     // a user choosing the entry already chosen counts as well.
     connect(cmbScenarioStart, &QComboBox::currentIndexChanged, this, [this](int position) {
         chooserChanged_ = true;
+        previousEntry_ = shownEntry_;
+        shownEntry_ = position;
         emit startEntryChosen(position);
     });
     connect(cmbScenarioStart, &QComboBox::activated, this, [this](int position) {
-        if (!chooserChanged_) emit startEntryChosen(position);
+        if (!chooserChanged_) {
+            previousEntry_ = position;
+            emit startEntryChosen(position);
+        }
         chooserChanged_ = false;
     });
     connect(cmbScenarioStart, &ScenarioComboBox::aboutToDropDown, this, [this] {
@@ -108,6 +113,7 @@ void StartDatePanel::ClearLists() {
     }
     savedGames_.clear();
     scenarioListStale_ = true;
+    shownEntry_ = previousEntry_ = -1;
 }
 
 StartDateSelection StartDatePanel::StartDate() const {
@@ -119,6 +125,21 @@ void StartDatePanel::SetStartDate(int dayPosition, int monthPosition, const QStr
     cmbMonth->setCurrentIndex(monthPosition);
     SetYearText(yearText);
 }
+
+void StartDatePanel::SetStartDate(const StartDateSelection& date) {
+    cmbHour->setCurrentIndex(date.hourPosition);
+    SetStartDate(date.dayPosition, date.monthPosition, date.yearText);
+}
+
+int StartDatePanel::ShownStartEntry() const { return cmbScenarioStart->currentIndex(); }
+
+void StartDatePanel::ShowStartEntry(int position) {
+    const QSignalBlocker block(cmbScenarioStart);
+    cmbScenarioStart->setCurrentIndex(position < cmbScenarioStart->count() ? position : -1);
+    shownEntry_ = cmbScenarioStart->currentIndex();
+}
+
+QString StartDatePanel::StartEntryText(int position) const { return cmbScenarioStart->itemText(position); }
 
 QString StartDatePanel::StartDateText() const {
     return QStringLiteral("%1 %2, %3").arg(cmbMonth->currentText(), cmbDay->currentText(), YearText());
@@ -189,6 +210,7 @@ void StartDatePanel::FillStartList() {
         if (savedGames_[g].FileName == chosenFile) shown = scenarioCount + static_cast<int>(g);
     }
     cmbScenarioStart->setCurrentIndex(shown);
+    shownEntry_ = shown;
 }
 
 void StartDatePanel::ChooseStartEntry(int position) {

@@ -39,6 +39,7 @@ struct StartDateSelection {
     int dayPosition = 0;
     int monthPosition = 0;
     QString yearText;
+    bool operator==(const StartDateSelection&) const = default;
 };
 
 class StartDatePanel : public QObject {
@@ -51,6 +52,16 @@ public:
     StartDateSelection StartDate() const;
     // Sets day, month and year (each runs its handler).
     void SetStartDate(int dayPosition, int monthPosition, const QString& yearText);
+    // Sets hour, day, month and year (each runs its handler).
+    void SetStartDate(const StartDateSelection& date);
+    // The entry of the scenario and saved-game chooser shown, -1 when none.
+    int ShownStartEntry() const;
+    // Shows that entry without copying its date.
+    void ShowStartEntry(int position);
+    // The entry shown before the one chosen last.
+    int PreviousStartEntry() const { return previousEntry_; }
+    // The entry's name as listed.
+    QString StartEntryText(int position) const;
     // The start date as shown: month name, day, year ("July 9, 1938").
     QString StartDateText() const;
     // The month names as listed.
@@ -102,6 +113,8 @@ private:
     const Catalogue& catalogue_;
     bool chooserChanged_ = false;
     bool scenarioListStale_ = true;
+    int shownEntry_ = -1;     // the chooser's entry as the user last saw it
+    int previousEntry_ = -1;  // the one before the last choice
     std::vector<SavedGameEntry> savedGames_;
     QGroupBox* fraStartDate;
     QLabel* lblHour;

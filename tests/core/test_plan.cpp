@@ -92,6 +92,14 @@ TEST(ResearchPlan, ThreeStepsChainAndFollowEdits) {
     EXPECT_FALSE(MoveStepDown(plan, 1));
     EXPECT_FALSE(RemoveStep(plan, 2));
     EXPECT_EQ(plan.steps.size(), 2u);
+
+    // A removed step put back where it was (what Undo does).
+    EXPECT_FALSE(InsertStep(plan, 3, Step(102, 1020)));
+    ASSERT_TRUE(InsertStep(plan, 0, Step(102, 1020)));  // 1020, 1030, 1010
+    EXPECT_EQ(plan.steps[0], Step(102, 1020));
+    EXPECT_EQ(plan.steps[1], Step(101, 1030));
+    ASSERT_TRUE(InsertStep(plan, 3, Step(101, 1040)));  // at the end
+    EXPECT_EQ(plan.steps.back(), Step(101, 1040));
 }
 
 // Each step keeps the modifiers it was added with; taking new ones is a

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
+#include <QUndoStack>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -46,6 +47,7 @@ public:
     QStringList CategoryNames() const override { return {}; }
     QString DateFilterCaption() const override { return QStringLiteral("Only teams of the start year"); }
     std::array<std::string, 12> MonthNamesShown() const override { return MonthNames(catalogue_.Localisation); }
+    QUndoStack& history() const override { return history_; }
 
     void Recalculate() override {
         result_ = ComputeFinish(catalogue_, inputs_, MonthNamesShown());
@@ -73,6 +75,7 @@ private:
     }
 
     mutable QWidget window_;
+    mutable QUndoStack history_;
     Catalogue catalogue_;
     std::vector<int> listed_;
     int row_ = 0;
