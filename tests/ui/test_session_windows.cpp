@@ -48,7 +48,7 @@ public:
     std::array<std::string, 12> MonthNamesShown() const override { return MonthNames(catalogue_.Localisation); }
 
     void Recalculate() override {
-        result_ = ComputeFinish(catalogue_, inputs_, MonthNamesShown());
+        result_ = ComputeFinish(catalogue_, inputs_);
         emit resultRecalculated();
     }
     void SelectTeamRow(int row) override {
