@@ -178,8 +178,7 @@ QString CoreWording::ScheduleNoteSentence(const ScheduleNote& n) {
         case ScheduleNoteKind::GoalRepeated:
             if (n.techName.empty())
                 return tr("goal %1 is given more than once; the repeat is ignored", "%1: a technology's id").arg(id);
-            return tr("goal %1 (%2) is given more than once; the repeat is ignored",
-                      "%1: the technology, %2: its id")
+            return tr("goal %1 (%2) is given more than once; the repeat is ignored", "%1: the technology, %2: its id")
                 .arg(name, id);
         case ScheduleNoteKind::GoalUnknown:
             return tr("goal %1 names no technology; it is ignored", "%1: the id given as a goal").arg(id);
@@ -301,9 +300,9 @@ std::vector<CoreWording::BreakdownLine> CoreWording::BreakdownLines(const Resear
             line.specialist = row.specialist ? tr("yes") : tr("no");
             line.siteBonus = FromGame(ShortestDecimal(row.siteBonus));
             line.rate = FromGame(RateText(row.rate));
-            line.days = row.finished ? Number(row.days)
-                                     : tr("%1 (unfinished)", "%1: the days of a component the run did not finish")
-                                           .arg(row.days);
+            line.days = row.finished
+                            ? Number(row.days)
+                            : tr("%1 (unfinished)", "%1: the days of a component the run did not finish").arg(row.days);
         }
         lines.push_back(std::move(line));
     }
@@ -320,9 +319,7 @@ QString CoreWording::StepTech(const Catalogue& catalogue, const ScheduledStep& s
     return tr("technology %1 no longer exists", "%1: the technology's id").arg(step.step.techId);
 }
 
-QString CoreWording::StepDays(const ScheduledStep& step) {
-    return step.days > 0 ? Number(step.days) : tr("no result");
-}
+QString CoreWording::StepDays(const ScheduledStep& step) { return step.days > 0 ? Number(step.days) : tr("no result"); }
 
 QString CoreWording::PlanCsv(const Catalogue& catalogue, const std::vector<ScheduledStep>& schedule,
                              const MonthNameList& monthNames) {

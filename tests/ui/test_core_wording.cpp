@@ -142,14 +142,15 @@ private slots:
             QCOMPARE(CoreWording::FileProblemSentence(p), Sentence(Tool(vra::DescribeFileProblem(p))));
         vra::FastestTeamOutcome o;
         o.rankFinish = vra::GameDate{1938, 4, 6, 0};
+        const std::vector<std::string> names = {"Team A", "Team B", "Team C", "Team D"};
         for (vra::FastestTeamMessage m : vra::kAllFastestTeamMessages) {
             for (std::vector<int> tied : {std::vector<int>{0, 1}, std::vector<int>{1, 2, 3}}) {
                 o.message = m;
                 o.tiedListPositions = tied;
-                const QString window = CoreWording::FastestTeamMessageText(
-                    o, {"Team A", "Team B", "Team C", "Team D"}, "Field Gun", vra::testing::EnglishMonths());
-                QCOMPARE(window, Tool(vra::FastestTeamMessageText(o, {"Team A", "Team B", "Team C", "Team D"},
-                                                                  "Field Gun", vra::testing::EnglishMonths())));
+                const QString window = CoreWording::FastestTeamMessageText(o, {"Team A", "Team B", "Team C", "Team D"},
+                                                                           "Field Gun", vra::testing::EnglishMonths());
+                QCOMPARE(window,
+                         Tool(vra::FastestTeamMessageText(o, names, "Field Gun", vra::testing::EnglishMonths())));
                 QCOMPARE(window.isEmpty(), m == vra::FastestTeamMessage::None);
             }
         }
@@ -159,7 +160,8 @@ private slots:
         const auto months = vra::testing::EnglishMonths();
         QCOMPARE(CoreWording::ResultLine({1938, 7, 9, 0}, 188, months),
                  QStringLiteral("Finished on July 9, 1938 (188 days)"));
-        QCOMPARE(CoreWording::ResultLine({1938, 1, 2, 0}, 1, months), QStringLiteral("Finished on January 2, 1938 (1 days)"));
+        QCOMPARE(CoreWording::ResultLine({1938, 1, 2, 0}, 1, months),
+                 QStringLiteral("Finished on January 2, 1938 (1 days)"));
         QCOMPARE(CoreWording::Date({1938, 2, 1, 0}, months), QStringLiteral("February 1, 1938"));
         QCOMPARE(CoreWording::WithdrawalSentence(vra::Withdrawal::YearBelowLowest),
                  QStringLiteral("The start year must be 1850 or later."));
