@@ -221,8 +221,7 @@ void CompareWindow::FillTeams() {
 
     const TechEntry* tech = TechnologyAt(cat, inputs.techPosition);
     if (tech && DatePositionsValid(inputs) && YearAccepted(inputs.yearText)) {
-        lblCompareTitle->setText(FromGame(tech->Name) + QStringLiteral(", research starting ") +
-                                 CoreWording::Date(StartDate(inputs), months));
+        lblCompareTitle->setText(CoreWording::ResearchStarting(FromGame(tech->Name), StartDate(inputs), months));
     } else {
         lblCompareTitle->setText(tech ? FromGame(tech->Name) : QStringLiteral("No technology"));
     }

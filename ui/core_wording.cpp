@@ -33,6 +33,13 @@ QString CoreWording::ResultLine(const GameDate& finish, int days, const MonthNam
         .arg(MonthName(finish, monthNames), Number(finish.Day), Number(finish.Year));
 }
 
+QString CoreWording::ResearchStarting(const QString& techName, const GameDate& start, const MonthNameList& monthNames) {
+    return tr("%1, research starting %2 %3, %4",
+              "The Compare Teams window's title. %1: the technology; the start date: %2 the game's name of the month, "
+              "%3 the day, %4 the year.")
+        .arg(techName, MonthName(start, monthNames), Number(start.Day), Number(start.Year));
+}
+
 QString CoreWording::WithdrawalSentence(Withdrawal why) {
     switch (why) {
         case Withdrawal::NoTechnology:

@@ -32,6 +32,9 @@ public:
     // The result line: "Finished on July 9, 1938 (188 days)".
     static QString ResultLine(const GameDate& finish, int days, const MonthNameList& monthNames);
 
+    // The Compare Teams window's title: "Field Gun, research starting January 1, 1938".
+    static QString ResearchStarting(const QString& techName, const GameDate& start, const MonthNameList& monthNames);
+
     // Why there is nothing to compare, as the Compare Teams window says it
     // ("The start year must be 1850 or later.").
     static QString CompareBlockText(const CompareBlock& block);

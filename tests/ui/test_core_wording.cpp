@@ -163,6 +163,8 @@ private slots:
         QCOMPARE(CoreWording::ResultLine({1938, 1, 2, 0}, 1, months),
                  QStringLiteral("Finished on January 2, 1938 (1 days)"));
         QCOMPARE(CoreWording::Date({1938, 2, 1, 0}, months), QStringLiteral("February 1, 1938"));
+        QCOMPARE(CoreWording::ResearchStarting(QStringLiteral("Field Gun"), {1938, 1, 1, 0}, months),
+                 QStringLiteral("Field Gun, research starting January 1, 1938"));
         QCOMPARE(CoreWording::WithdrawalSentence(vra::Withdrawal::YearBelowLowest),
                  QStringLiteral("The start year must be 1850 or later."));
         QCOMPARE(CoreWording::CompareBlockText({}), QStringLiteral("No result can be computed with these inputs."));
