@@ -113,10 +113,8 @@ void RunSearch(benchmark::State& state, const char* researchModifier) {
     in.modifiers.earlyResearchPenalty = "-0.001";
     in.modifiers.researchModifier = researchModifier;
     in.yearText = "1937";
-    const MonthNameList months = {"January", "February", "March",     "April",   "May",      "June",
-                                  "July",    "August",   "September", "October", "November", "December"};
     for (auto _ : state) {
-        FastestTeamSearch s = SearchFastestTeam(c, in, listed, 2, months);
+        FastestTeamSearch s = SearchFastestTeam(c, in, listed, 2);
         benchmark::DoNotOptimize(s);
     }
 }

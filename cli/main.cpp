@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "cli/commands.h"
+#include "formats/core_english.h"
 
 namespace {
 

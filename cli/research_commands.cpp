@@ -11,6 +11,7 @@
 
 #include "cli/command_options.h"
 #include "cli/commands.h"
+#include "formats/core_english.h"
 #include "gamedata/catalogue.h"
 #include "gamedata/encoding.h"
 #include "gamedata/game_folder.h"
@@ -181,14 +182,16 @@ int Days(const Options& command) {
 
     RecalcInputs in = CommonInputs(catalogue, common, options);
     in.teamPosition = team;
-    const RecalcResult r = ComputeFinish(catalogue, in, MonthNames(catalogue.Localisation));
-    const bool shown = !r.label.empty();
+    const RecalcResult r = ComputeFinish(catalogue, in);
+    const bool shown = r.finish.has_value();
+    const std::string label =
+        shown ? FinishedLabel(*r.finish, r.lastResultDays, MonthNames(catalogue.Localisation)) : "";
 
     if (options.Flag("--json")) {
         Json j;
         j["modelDays"] = r.modelDays ? Json(*r.modelDays) : Json(nullptr);
         j["days"] = r.lastResultDays;
-        j["label"] = Utf8(r.label);
+        j["label"] = Utf8(label);
         j["finish"] = r.finish ? Json{{"year", r.finish->Year}, {"month", r.finish->Month}, {"day", r.finish->Day}}
                                : Json(nullptr);
         if (options.Flag("--breakdown")) j["components"] = shown ? BreakdownJson(r.breakdown) : Json::array();
@@ -200,7 +203,7 @@ int Days(const Options& command) {
         std::cout << "No result: " << ReasonText(r.withdrawal) << "\n";
         return kExitOk;
     }
-    std::cout << Utf8(r.label) << "\n";
+    std::cout << Utf8(label) << "\n";
     if (options.Flag("--breakdown")) PrintBreakdown(std::cout, r.breakdown);
     return kExitOk;
 }
@@ -221,14 +224,21 @@ int Rank(const Options& command) {
     if (!listed.empty()) in.teamPosition = listed.front();
     std::optional<int> selected = in.teamPosition;
 
-    const FastestTeamSearch search = SearchFastestTeam(catalogue, in, listed, rank, MonthNames(catalogue.Localisation));
+    const FastestTeamSearch search = SearchFastestTeam(catalogue, in, listed, rank);
     std::optional<int> found;  // the team the search selects
     if (search.performed && search.outcome.selectListPosition)
         found = listed[static_cast<size_t>(*search.outcome.selectListPosition)];
     if (found) selected = found;
     const std::vector<int> ranks = search.performed ? TeamRanks(search.days) : std::vector<int>{};
     const auto components = TechComponents(catalogue.Techs, in.techPosition);
-    const bool message = search.performed && !search.outcome.message.empty();
+    std::string messageText;
+    if (search.performed) {
+        std::vector<std::string> names;
+        for (int position : listed) names.push_back(catalogue.TeamAt(position).Name);
+        messageText = FastestTeamMessageText(search.outcome, names, catalogue.TechAt(in.techPosition).Name,
+                                             MonthNames(catalogue.Localisation));
+    }
+    const bool message = !messageText.empty();
 
     if (options.Flag("--json")) {
         Json teams = Json::array();
@@ -244,7 +254,7 @@ int Rank(const Options& command) {
         j["performed"] = search.performed;
         j["teams"] = std::move(teams);
         j["selectedTeamId"] = selected ? Json(catalogue.TeamAt(*selected).Id) : Json(nullptr);
-        j["message"] = message ? Json(Utf8(search.outcome.message)) : Json(nullptr);
+        j["message"] = message ? Json(Utf8(messageText)) : Json(nullptr);
         j["reason"] = search.performed ? Json(nullptr) : Json(ReasonText(search.withdrawal));
         std::cout << j.dump() << "\n";
         return kExitOk;
@@ -253,7 +263,7 @@ int Rank(const Options& command) {
         std::cout << "No result: " << ReasonText(search.withdrawal) << "\n";
         return kExitOk;
     }
-    if (message) std::cout << Utf8(search.outcome.message) << "\n";
+    if (message) std::cout << Utf8(messageText) << "\n";
     if (found) {
         const TechTeam& t = catalogue.TeamAt(*found);
         std::cout << "Selected team: " << t.Id << " " << Utf8(t.Name) << "\n";

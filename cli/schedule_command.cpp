@@ -7,6 +7,7 @@
 
 #include "cli/command_options.h"
 #include "cli/commands.h"
+#include "formats/core_english.h"
 #include "formats/schedule_json.h"
 #include "formats/schedule_text.h"
 #include "gamedata/catalogue.h"
@@ -109,7 +110,7 @@ int Schedule(const Options& command) {
     problem.modifiers = ReadModifierOptions(catalogue, options);
 
     const ScheduleResult r = ComputeSchedule(catalogue, problem);
-    for (const std::string& note : r.notes) std::cerr << "Note: " << Cp1252ToUtf8(note) << "\n";
+    for (const ScheduleNote& note : r.notes) std::cerr << "Note: " << Cp1252ToUtf8(ScheduleNoteText(note)) << "\n";
 
     if (options.Flag("--json")) {
         std::cout << ScheduleJson(r).dump() << "\n";

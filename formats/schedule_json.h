@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "formats/core_english.h"
 #include "gamedata/encoding.h"
 #include "research/schedule.h"
 
@@ -42,7 +43,7 @@ inline nlohmann::ordered_json ScheduleJson(const ScheduleResult& r) {
     j["optimal"] = has && r.optimal;
     j["finishOptimal"] = has && r.finishOptimal;
     j["lowerBoundDays"] = has && r.lowerBoundDays ? Json(*r.lowerBoundDays) : Json(nullptr);
-    j["reason"] = has ? Json(nullptr) : Json(Cp1252ToUtf8(*r.reason));
+    j["reason"] = has ? Json(nullptr) : Json(Cp1252ToUtf8(ScheduleFailureText(*r.failure)));
     return j;
 }
 

@@ -1,5 +1,5 @@
-// The research schedule in words, as the command-line tool prints it and the
-// window shows it (cp1252, like the game's own texts).
+// The research schedule in words, as the command-line tool prints it (cp1252,
+// like the game's own texts).
 #pragma once
 
 #include <string>
@@ -8,6 +8,10 @@
 #include "research/schedule.h"
 
 namespace vra {
+
+// The text of one step:
+// "Slot 1: January 1, 1936 to January 17, 1936 (16 days): 10 Gun Drill, team 2 Team B".
+std::string ScheduleStepLine(const Catalogue& catalogue, const ScheduleStep& step, const MonthNameList& monthNames);
 
 // What is proven of a schedule: "optimal" (its whole order: finish, sum of
 // finish days, teams), "earliest possible finish" (only the finish), else

@@ -16,39 +16,22 @@ constexpr size_t kBlock = 255;
 
 thread_local FileProblemLog* activeLog = nullptr;
 
-void Note(const std::string& path, std::string reason) {
-    if (activeLog) activeLog->Note(FileProblem{path, std::move(reason)});
+void Note(const std::string& path, FileProblemKind kind, int error = 0, FileKind fileKind = FileKind::Other) {
+    if (activeLog) activeLog->Note(FileProblem{path, kind, error, fileKind});
 }
 
-std::string ErrorText(int error) {
-    switch (error) {
-        case EACCES:
-        case EPERM:
-            return "permission was denied";
-        case EIO:
-            return "the disk reported an input/output error";
-        case ELOOP:
-            return "it is a symbolic link that leads to itself";
-        default:
-            return std::strerror(error);
-    }
+void Unreadable(const std::string& path, int error) { Note(path, FileProblemKind::Unreadable, error); }
+
+void NotRegular(const std::string& path, const struct stat& st) {
+    const FileKind kind = S_ISDIR(st.st_mode)                          ? FileKind::Folder
+                          : S_ISFIFO(st.st_mode)                       ? FileKind::NamedPipe
+                          : S_ISSOCK(st.st_mode)                       ? FileKind::Socket
+                          : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? FileKind::Device
+                                                                       : FileKind::Other;
+    Note(path, FileProblemKind::NotRegular, 0, kind);
 }
 
-std::string Unreadable(int error) { return "it could not be read (" + ErrorText(error) + ")"; }
-
-std::string NotRegular(const struct stat& st) {
-    const char* kind = S_ISDIR(st.st_mode)                          ? "a folder"
-                       : S_ISFIFO(st.st_mode)                       ? "a named pipe"
-                       : S_ISSOCK(st.st_mode)                       ? "a socket"
-                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
-                                                                    : "something else";
-    return std::string("it is ") + kind + ", not a regular file";
-}
-
-std::string TooLarge() {
-    return "it is larger than " + std::to_string(kMaxGameFileBytes / (1024 * 1024)) +
-           " MB (the game's own files are a few MB)";
-}
+void TooLarge(const std::string& path) { Note(path, FileProblemKind::TooLarge); }
 
 // Opens a regular file for reading; -1 for anything else. A folder, a pipe or
 // a device is never opened (a pipe would block), a file over the size limit
@@ -57,25 +40,28 @@ int OpenRegularFile(const std::string& path) {
     if (path.empty()) return -1;
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        if (errno != ENOENT && errno != ENOTDIR) Note(path, Unreadable(errno));
+        if (errno != ENOENT && errno != ENOTDIR) Unreadable(path, errno);
         return -1;
     }
     if (!S_ISREG(st.st_mode)) {
-        Note(path, NotRegular(st));
+        NotRegular(path, st);
         return -1;
     }
     if (st.st_size > kMaxGameFileBytes) {
-        Note(path, TooLarge());
+        TooLarge(path);
         return -1;
     }
     // Non-blocking, so that a pipe put in its place meanwhile cannot block.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        Note(path, Unreadable(errno));
+        Unreadable(path, errno);
         return -1;
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxGameFileBytes) {
-        Note(path, !S_ISREG(st.st_mode) ? NotRegular(st) : TooLarge());
+        if (!S_ISREG(st.st_mode))
+            NotRegular(path, st);
+        else
+            TooLarge(path);
         ::close(fd);
         return -1;
     }
@@ -83,7 +69,7 @@ int OpenRegularFile(const std::string& path) {
     unsigned char head[2] = {0, 0};
     if (::pread(fd, head, 2, 0) == 2 &&
         ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF))) {
-        Note(path, "it is UTF-16 text; the game's files are Windows-1252 text");
+        Note(path, FileProblemKind::Utf16);
         ::close(fd);
         return -1;
     }
@@ -171,10 +157,6 @@ std::string OneLine(std::string_view text) {
     return path;
 }
 
-std::string DescribeFileProblem(const FileProblem& problem) {
-    return "the game file \"" + OneLine(problem.path) + "\" was not used: " + problem.reason;
-}
-
 FileProblemLog::FileProblemLog() : outer_(activeLog) { activeLog = this; }
 
 FileProblemLog::~FileProblemLog() { activeLog = outer_; }
@@ -199,7 +181,7 @@ bool ReadWholeFile(const std::string& path, FileContent& out) {
     bool ok = true;
     for (;;) {
         if (total > static_cast<size_t>(kMaxGameFileBytes)) {  // grew while being read
-            Note(path, TooLarge());
+            TooLarge(path);
             ok = false;
             break;
         }
@@ -211,7 +193,7 @@ bool ReadWholeFile(const std::string& path, FileContent& out) {
         }
         ssize_t got = ReadSome(fd, block.get() + total, capacity - total);
         if (got < 0) {
-            Note(path, Unreadable(errno));
+            Unreadable(path, errno);
             ok = false;
             break;
         }
@@ -272,13 +254,13 @@ bool LineReader::Refill() {
     ssize_t got = ReadSome(fd_, buffer_.get() + end_, capacity_ - end_);
     if (got > 0) bytesRead_ += static_cast<size_t>(got);
     if (bytesRead_ > static_cast<size_t>(kMaxGameFileBytes)) {  // grew while being read
-        Note(path_, TooLarge());
+        TooLarge(path_);
         got = -1;
         errno = 0;
     }
     if (got <= 0) {
         if (got < 0) {
-            if (errno != 0) Note(path_, Unreadable(errno));
+            if (errno != 0) Unreadable(path_, errno);
             ok_ = false;
         }
         atEnd_ = true;
@@ -355,9 +337,9 @@ std::vector<std::string> ReadTextLines(const std::string& path, int maxLines, bo
     while (!done) {
         ssize_t got = ReadFull(fd, chunk.data(), kChunk);
         if (got > 0) total += static_cast<size_t>(got);
-        if (got < 0) Note(path, Unreadable(errno));
+        if (got < 0) Unreadable(path, errno);
         if (total > static_cast<size_t>(kMaxGameFileBytes)) {  // grew while being read
-            Note(path, TooLarge());
+            TooLarge(path);
             got = -1;
         }
         if (got < 0) {

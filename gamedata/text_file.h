@@ -1,6 +1,7 @@
 // Reading the game's text files into lines.
 #pragma once
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -17,18 +18,33 @@ inline constexpr long long kMaxGameFileBytes = 64LL * 1024 * 1024;
 // a device, a folder), unreadable, over kMaxGameFileBytes, or UTF-16 text
 // (the game's files are Windows-1252). The readers then go on as for a
 // missing file; the problem is noted so that the player can be told.
+enum class FileProblemKind {
+    Unreadable = 1,  // opening or reading failed: `error` (an errno value)
+    NotRegular = 2,  // not a regular file: `fileKind` says what it is
+    TooLarge = 3,    // larger than kMaxGameFileBytes
+    Utf16 = 4,       // UTF-16 text (a byte order mark)
+};
+
+inline constexpr std::array<FileProblemKind, 4> kAllFileProblemKinds = {
+    FileProblemKind::Unreadable, FileProblemKind::NotRegular, FileProblemKind::TooLarge, FileProblemKind::Utf16};
+
+// What a file that is not a regular file is.
+enum class FileKind { Folder = 1, NamedPipe = 2, Socket = 3, Device = 4, Other = 5 };
+
+inline constexpr std::array<FileKind, 5> kAllFileKinds = {FileKind::Folder, FileKind::NamedPipe, FileKind::Socket,
+                                                          FileKind::Device, FileKind::Other};
+
 struct FileProblem {
-    std::string path;    // as opened (the file system's bytes)
-    std::string reason;  // "it is a named pipe, not a regular file"
+    std::string path;  // as opened (the file system's bytes)
+    FileProblemKind kind = FileProblemKind::Unreadable;
+    int error = 0;                        // Unreadable: the errno value
+    FileKind fileKind = FileKind::Other;  // NotRegular: what it is
+    bool operator==(const FileProblem&) const = default;
 };
 
 // A text (a path) as one line: line breaks and other control characters are
 // shown escaped ("\n", "\x01").
 std::string OneLine(std::string_view text);
-
-// The problem as one line of text: "the game file "PATH" was not used: REASON"
-// (control characters in the path shown escaped, so that it stays one line).
-std::string DescribeFileProblem(const FileProblem& problem);
 
 // While one exists, the file problems the readers meet on this thread are
 // collected in it (each file once). Logs nest: the innermost collects.

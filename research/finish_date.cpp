@@ -24,32 +24,6 @@ bool YearAccepted(std::string_view yearText) {
     return year >= kLowestYear && year <= kHighestYear;
 }
 
-const char* WithdrawalText(Withdrawal why) {
-    switch (why) {
-        case Withdrawal::NoTechnology:
-            return "no technology is chosen";
-        case Withdrawal::NoTeam:
-            return "no team is selected";
-        case Withdrawal::DateOutsideCalendar:
-            return "the start day or month is outside the calendar";
-        case Withdrawal::NoListedTeam:
-            return "the country has no listed team";
-        case Withdrawal::BlueprintBonusZero:
-            return "the blueprint bonus is 0";
-        case Withdrawal::ResearchModifierZero:
-            return "the research modifier is 0";
-        case Withdrawal::YearBelowLowest:
-            return "the year is below 1850";
-        case Withdrawal::YearAboveHighest:
-            return "the year is above 999999";
-        case Withdrawal::DifficultyStopsResearch:
-            return "the difficulty adjustment is -1";
-        case Withdrawal::NeverFinishes:
-            return "the research does not finish within 9998 days";
-    }
-    return "";
-}
-
 std::optional<Withdrawal> InputWithdrawal(const ResearchModifiers& modifiers, std::string_view yearText,
                                           bool blueprintBonusCounts, bool researchModifierCounts) {
     if (blueprintBonusCounts && modifiers.blueprintBonus == 0.0) return Withdrawal::BlueprintBonusZero;
@@ -93,7 +67,7 @@ bool DatePositionsValid(const RecalcInputs& inputs) {
     return inputs.dayPosition >= 0 && inputs.dayPosition < 30 && inputs.monthPosition >= 0 && inputs.monthPosition < 12;
 }
 
-RecalcResult ComputeFinish(const Catalogue& catalogue, const RecalcInputs& inputs, const MonthNameList& monthNames) {
+RecalcResult ComputeFinish(const Catalogue& catalogue, const RecalcInputs& inputs) {
     RecalcResult result;
     const ResearchModifiers modifiers = ReadModifiers(inputs.modifiers);
     result.withdrawal = SelectionWithdrawal(catalogue, inputs);
@@ -111,23 +85,10 @@ RecalcResult ComputeFinish(const Catalogue& catalogue, const RecalcInputs& input
         return result;
     }
 
-    GameDate finish;
     result.lastResultDays = days;
-    result.label = FinishedLabel(start, days, monthNames, &finish);
-    result.finish = finish;
+    result.finish = AddDays(start, days);
     result.buttonsEnabled = true;
     return result;
-}
-
-std::string FinishDateText(const GameDate& start, int days, const MonthNameList& monthNames, GameDate* finish) {
-    const GameDate end = AddDays(start, days);
-    if (finish) *finish = end;
-    const int month = Clamp(end.Month, 1, 12);
-    return monthNames[static_cast<size_t>(month - 1)] + " " + IntText(end.Day) + ", " + IntText(end.Year);
-}
-
-std::string FinishedLabel(const GameDate& start, int days, const MonthNameList& monthNames, GameDate* finish) {
-    return "Finished on " + FinishDateText(start, days, monthNames, finish) + " (" + IntText(days) + " days)";
 }
 
 }  // namespace vra

@@ -23,22 +23,32 @@ constexpr double kLowestYear = 1850.0;
 constexpr double kHighestYear = 999999.0;
 
 // Why the inputs give no result: the rules that withdraw it, in the order they
-// are told to the player (the first that applies is the one told).
+// are told to the player (the first that applies is the one told). Each face
+// of the program words them in its own language.
 enum class Withdrawal {
-    NoTechnology,             // "no technology is chosen"
-    NoTeam,                   // "no team is selected"
-    DateOutsideCalendar,      // "the start day or month is outside the calendar"
-    NoListedTeam,             // "the country has no listed team" (searches over the team list)
-    BlueprintBonusZero,       // "the blueprint bonus is 0"
-    ResearchModifierZero,     // "the research modifier is 0"
-    YearBelowLowest,          // "the year is below 1850"
-    YearAboveHighest,         // "the year is above 999999"
-    DifficultyStopsResearch,  // "the difficulty adjustment is -1"
-    NeverFinishes,            // "the research does not finish within 9998 days"
+    NoTechnology = 1,             // no technology row is chosen
+    NoTeam = 2,                   // no team is selected
+    DateOutsideCalendar = 3,      // the start day or month lies outside the calendar
+    NoListedTeam = 4,             // the country lists no team (searches over the team list)
+    BlueprintBonusZero = 5,       // the blueprint bonus is 0
+    ResearchModifierZero = 6,     // the research modifier is 0
+    YearBelowLowest = 7,          // the year is below kLowestYear
+    YearAboveHighest = 8,         // the year is above kHighestYear
+    DifficultyStopsResearch = 9,  // the difficulty adjustment is -1
+    NeverFinishes = 10,           // the research needs kDayLimit days or more
 };
 
-// The words of a withdrawal, as the command-line tool prints them.
-const char* WithdrawalText(Withdrawal why);
+// Every withdrawal, in their order.
+inline constexpr std::array<Withdrawal, 10> kAllWithdrawals = {Withdrawal::NoTechnology,
+                                                               Withdrawal::NoTeam,
+                                                               Withdrawal::DateOutsideCalendar,
+                                                               Withdrawal::NoListedTeam,
+                                                               Withdrawal::BlueprintBonusZero,
+                                                               Withdrawal::ResearchModifierZero,
+                                                               Withdrawal::YearBelowLowest,
+                                                               Withdrawal::YearAboveHighest,
+                                                               Withdrawal::DifficultyStopsResearch,
+                                                               Withdrawal::NeverFinishes};
 
 // The technology row at a 1-based position of Techs; null when the position
 // names no row or a component row.
@@ -66,9 +76,9 @@ struct RecalcInputs {
 struct RecalcResult {
     std::optional<int> modelDays;          // the model's answer; none when a precondition failed
     int lastResultDays = 0;                // LastResultDays: the days shown, 0 = no result
-    std::string label;                     // "Finished on ..." or empty
     bool buttonsEnabled = false;           // match / fastest-team buttons
-    std::optional<GameDate> finish;        // the finish date whenever the label shows a result
+    std::optional<GameDate> finish;        // the finish date whenever there is a result (the label
+                                           // shows it with the days); none without one
     ResearchBreakdown breakdown;           // the account of the same run, whenever the model ran
                                            // (count 0 when it did not)
     std::optional<Withdrawal> withdrawal;  // why there is no result (SelectionWithdrawal, then
@@ -104,19 +114,11 @@ bool HasTechAndTeam(const Catalogue& catalogue, const RecalcInputs& inputs);
 int TeamDays(const Catalogue& catalogue, const RecalcInputs& inputs, int teamPosition,
              ResearchBreakdown* breakdown = nullptr);
 
-// The recalculation: preconditions, the model, the label and the buttons.
+// The recalculation: preconditions, the model, the result and the buttons.
 // A result needs a technology and a team, day and month positions inside
 // their lists, a blueprint bonus and a research modifier other than 0, a year
 // of 1850 to 999999, a difficulty adjustment other than -1, and fewer than
 // 9999 days; without one, `withdrawal` says which of these failed first.
-RecalcResult ComputeFinish(const Catalogue& catalogue, const RecalcInputs& inputs, const MonthNameList& monthNames);
-
-// The text of the date `days` after `start` ("July 9, 1938"); when finish is
-// given it receives that date (day, month, year; the hour of start).
-std::string FinishDateText(const GameDate& start, int days, const MonthNameList& monthNames,
-                           GameDate* finish = nullptr);
-
-// "Finished on " + date text + " (" + days + " days)".
-std::string FinishedLabel(const GameDate& start, int days, const MonthNameList& monthNames, GameDate* finish = nullptr);
+RecalcResult ComputeFinish(const Catalogue& catalogue, const RecalcInputs& inputs);
 
 }  // namespace vra

@@ -46,7 +46,6 @@ int TechPositionOfComponentId(const Catalogue& catalogue, int componentId) {
 std::vector<ScheduledStep> SchedulePlan(const Catalogue& catalogue, const ResearchPlan& plan) {
     std::vector<ScheduledStep> schedule;
     schedule.reserve(plan.steps.size());
-    const MonthNameList noNames{};  // the label is not used here
     GameDate start = plan.start;
     for (const PlanStep& step : plan.steps) {
         ScheduledStep s;
@@ -65,7 +64,7 @@ std::vector<ScheduledStep> SchedulePlan(const Catalogue& catalogue, const Resear
             in.monthPosition = start.Month - 1;
             in.hourPosition = start.Hour;
             in.yearText = IntText(start.Year);
-            const RecalcResult r = ComputeFinish(catalogue, in, noNames);
+            const RecalcResult r = ComputeFinish(catalogue, in);
             if (r.lastResultDays > 0 && r.finish) {
                 s.days = r.lastResultDays;
                 s.finish = *r.finish;
@@ -123,68 +122,6 @@ std::optional<std::size_t> StepOfTech(const ResearchPlan& plan, int techId) {
         if (plan.steps[i].techId == techId) return i;
     }
     return std::nullopt;
-}
-
-std::string StepTeamText(const Catalogue& catalogue, const ScheduledStep& step) {
-    if (const TechTeam* team = catalogue.FindTeamAt(step.teamPosition)) return team->Name;
-    return "team " + IntText(step.step.teamId) + " no longer exists";
-}
-
-std::string StepTechText(const Catalogue& catalogue, const ScheduledStep& step) {
-    if (const TechEntry* tech = catalogue.FindTechAt(step.techPosition)) return tech->Name;
-    return "technology " + IntText(step.step.techId) + " no longer exists";
-}
-
-std::string PlanDateText(const GameDate& date, const MonthNameList& monthNames) {
-    return FinishDateText(date, 0, monthNames);
-}
-
-std::string StepDaysText(const ScheduledStep& step) {
-    return step.days > 0 ? IntText(step.days) : std::string("no result");
-}
-
-namespace {
-
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
-}  // namespace
-
-std::string PlanCsv(const Catalogue& catalogue, const std::vector<ScheduledStep>& schedule,
-                    const MonthNameList& monthNames) {
-    std::string csv = "Step,Team,Technology,Start,Days,Finish\r\n";
-    for (std::size_t i = 0; i < schedule.size(); ++i) {
-        const ScheduledStep& s = schedule[i];
-        csv += IntText(static_cast<long long>(i + 1)) + ',' + CsvField(StepTeamText(catalogue, s)) + ',' +
-               CsvField(StepTechText(catalogue, s)) + ',' + CsvField(PlanDateText(s.start, monthNames)) + ',' +
-               CsvField(StepDaysText(s)) + ',' + CsvField(PlanDateText(s.finish, monthNames)) + "\r\n";
-    }
-    return csv;
-}
-
-std::string PlanPlainText(const Catalogue& catalogue, const std::vector<ScheduledStep>& schedule,
-                          const MonthNameList& monthNames) {
-    std::string text;
-    for (std::size_t i = 0; i < schedule.size(); ++i) {
-        const ScheduledStep& s = schedule[i];
-        text += IntText(static_cast<long long>(i + 1)) + ". " + StepTeamText(catalogue, s) + ": " +
-                StepTechText(catalogue, s) + ", ";
-        if (s.days > 0) {
-            text += PlanDateText(s.start, monthNames) + " to " + PlanDateText(s.finish, monthNames) + " (" +
-                    IntText(s.days) + " days)";
-        } else {
-            text += "from " + PlanDateText(s.start, monthNames) + " (no result)";
-        }
-        text += '\n';
-    }
-    return text;
 }
 
 namespace {

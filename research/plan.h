@@ -79,25 +79,6 @@ void TakeModifiers(ResearchPlan& plan, const ModifierTexts& modifiers);
 // The index of the first step researching that technology; none when the plan has none.
 std::optional<std::size_t> StepOfTech(const ResearchPlan& plan, int techId);
 
-// --- texts (the game's Windows-1252 bytes) ---
-// The team's name, or "team 123 no longer exists".
-std::string StepTeamText(const Catalogue& catalogue, const ScheduledStep& step);
-// The technology's name, or "technology 5030 no longer exists".
-std::string StepTechText(const Catalogue& catalogue, const ScheduledStep& step);
-// A date as the window writes it: "July 9, 1938".
-std::string PlanDateText(const GameDate& date, const MonthNameList& monthNames);
-// The days, or "no result".
-std::string StepDaysText(const ScheduledStep& step);
-
-// "Step,Team,Technology,Start,Days,Finish" and a row per step, CR LF line
-// ends, fields quoted where they hold a comma, a quote or a line break.
-std::string PlanCsv(const Catalogue& catalogue, const std::vector<ScheduledStep>& schedule,
-                    const MonthNameList& monthNames);
-// One line per step: "1. Kessler Geschützbau: Field Gun, January 1, 1938 to
-// July 9, 1938 (188 days)".
-std::string PlanPlainText(const Catalogue& catalogue, const std::vector<ScheduledStep>& schedule,
-                          const MonthNameList& monthNames);
-
 // --- the text form kept between runs ---
 // "v2|1938-1-1-0|101:5030:1:2.0:1.00:0.00:-0.001:0:0;102:5020:0:...": a mark
 // of the form, the start (year-month-day-hour), then the steps, each the team

@@ -4,6 +4,7 @@
 
 #include "gamedata/catalogue.h"
 #include "gamedata/numbers.h"
+#include "research/calendar.h"
 
 namespace vra {
 
@@ -36,35 +37,21 @@ std::vector<int> TeamRanks(std::span<const int> days) {
     return result;
 }
 
-std::string TiedTeamsText(std::span<const std::string> names, std::span<const int> listPositions) {
-    const size_t n = listPositions.size();
-    auto name = [&](size_t k) -> const std::string& { return names[static_cast<size_t>(listPositions[k])]; };
-    if (n == 0) return {};
-    if (n == 1) return name(0);
-    if (n == 2) return name(0) + " and " + name(1) + " will both";
-    std::string text = name(0);
-    for (size_t k = 1; k + 1 < n; ++k) text += ", " + name(k);
-    return text + ", and " + name(n - 1) + " will all";
-}
-
-FastestTeamOutcome FindFastestTeam(std::span<const int> days, std::span<const std::string> names, int rank,
-                                   std::string_view techName, const GameDate& start, const MonthNameList& monthNames) {
+FastestTeamOutcome FindFastestTeam(std::span<const int> days, int rank, const GameDate& start) {
     rank = Clamp(rank, 1, 3);
     FastestTeamOutcome outcome;
     const auto groups = RankByDays(days, rank);
     if (groups.size() < static_cast<size_t>(rank)) {
-        if (rank == 2) outcome.message = "No second fastest tech team was found.";
-        if (rank == 3) outcome.message = "No third fastest tech team was found.";
+        if (rank == 2) outcome.message = FastestTeamMessage::NoSecondFastest;
+        if (rank == 3) outcome.message = FastestTeamMessage::NoThirdFastest;
         return outcome;
     }
     const RankGroup& group = groups[static_cast<size_t>(rank - 1)];
     outcome.selectListPosition = group.listPositions.front();
     outcome.rankDays = group.days;
+    outcome.rankFinish = AddDays(start, group.days);
     outcome.tiedListPositions = group.listPositions;
-    if (group.listPositions.size() > 1) {
-        outcome.message = TiedTeamsText(names, group.listPositions) + " finish researching " + std::string(techName) +
-                          " on " + FinishDateText(start, group.days, monthNames) + ".";
-    }
+    if (group.listPositions.size() > 1) outcome.message = FastestTeamMessage::TeamsTied;
     return outcome;
 }
 
@@ -87,22 +74,14 @@ std::vector<int> ListedTeamDays(const Catalogue& catalogue, const RecalcInputs& 
 }
 
 FastestTeamSearch SearchFastestTeam(const Catalogue& catalogue, const RecalcInputs& inputs,
-                                    std::span<const int> listedTeamPositions, int rank,
-                                    const MonthNameList& monthNames) {
+                                    std::span<const int> listedTeamPositions, int rank) {
     FastestTeamSearch search;
     const int listedCount = static_cast<int>(listedTeamPositions.size());
     search.withdrawal = SearchWithdrawal(inputs, listedCount);
     if (!FastestSearchPossible(catalogue, inputs, listedCount)) return search;
     search.performed = true;
     search.days = ListedTeamDays(catalogue, inputs, listedTeamPositions);
-    std::vector<std::string> names;
-    names.reserve(listedTeamPositions.size());
-    for (int team : listedTeamPositions) {
-        const TechTeam* known = catalogue.FindTeamAt(team);
-        names.push_back(known ? known->Name : std::string());
-    }
-    search.outcome = FindFastestTeam(search.days, names, rank, catalogue.TechAt(inputs.techPosition).Name,
-                                     StartDate(inputs), monthNames);
+    search.outcome = FindFastestTeam(search.days, rank, StartDate(inputs));
     return search;
 }
 

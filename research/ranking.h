@@ -6,10 +6,9 @@
 // finish (9999 or 10000 days) is ranked like any other number.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "research/finish_date.h"
@@ -32,22 +31,31 @@ std::vector<RankGroup> RankByDays(std::span<const int> days, int maxRank);
 // The rank (1-based) of every listed team, in list order.
 std::vector<int> TeamRanks(std::span<const int> days);
 
+// The information message a search leaves for the player; each face words it.
+enum class FastestTeamMessage {
+    None = 0,             // one team of rank R: it is selected without a word
+    NoSecondFastest = 1,  // rank 2 asked, fewer than two distinct day counts
+    NoThirdFastest = 2,   // rank 3 asked, fewer than three
+    TeamsTied = 3,        // two or more teams share rank R: tiedListPositions name them,
+                          // rankFinish is their finish date
+};
+
+inline constexpr std::array<FastestTeamMessage, 4> kAllFastestTeamMessages = {
+    FastestTeamMessage::None, FastestTeamMessage::NoSecondFastest, FastestTeamMessage::NoThirdFastest,
+    FastestTeamMessage::TeamsTied};
+
 struct FastestTeamOutcome {
     std::optional<int> selectListPosition;  // the entry to select; none when rank R is empty
     std::optional<int> rankDays;            // the days of rank R
+    std::optional<GameDate> rankFinish;     // the finish date of rank R from the start
     std::vector<int> tiedListPositions;     // the teams of rank R, first one first
-    std::string message;                    // the information message; empty = none
+    FastestTeamMessage message = FastestTeamMessage::None;
 };
 
 // The search for the team of rank R (1, 2 or 3; clamped) over the listed teams'
-// days and names, in list order. The message names tied teams and their finish
-// date from `start`, or says that no team of that rank was found.
-FastestTeamOutcome FindFastestTeam(std::span<const int> days, std::span<const std::string> names, int rank,
-                                   std::string_view techName, const GameDate& start, const MonthNameList& monthNames);
-
-// "A and B will both" / "A, B, and C will all" for two or more names; the
-// single name for one.
-std::string TiedTeamsText(std::span<const std::string> names, std::span<const int> listPositions);
+// days, in list order. The message names tied teams (their finish date from
+// `start`), or says that no team of that rank was found.
+FastestTeamOutcome FindFastestTeam(std::span<const int> days, int rank, const GameDate& start);
 
 // Why a search over the country's listed teams (listedCount of them) has no
 // result, the first that applies: the country has no listed team, then the
@@ -73,10 +81,8 @@ struct FastestTeamSearch {
 };
 
 // The click of a "Find ... Tech Team" button: preconditions, every listed
-// team's days, the ranking and the message (the technology's name as the
-// detail panel shows it).
+// team's days, the ranking and the message.
 FastestTeamSearch SearchFastestTeam(const Catalogue& catalogue, const RecalcInputs& inputs,
-                                    std::span<const int> listedTeamPositions, int rank,
-                                    const MonthNameList& monthNames);
+                                    std::span<const int> listedTeamPositions, int rank);
 
 }  // namespace vra

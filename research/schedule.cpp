@@ -26,14 +26,6 @@ std::unordered_map<int, int> TechPositions(const Catalogue& catalogue) {
     return positions;
 }
 
-std::string Id(int id) { return IntText(id); }
-
-// "Infantry Rifle (5010)".
-std::string TechName(const Catalogue& catalogue, int position) {
-    const TechEntry& tech = catalogue.TechAt(position);
-    return tech.Name + " (" + Id(tech.Id) + ")";
-}
-
 // The steps: every goal and the prerequisites reached from it, numbered in
 // the order the walk finishes them (each after all of its prerequisites).
 struct StepList {
@@ -43,13 +35,21 @@ struct StepList {
 };
 
 StepList CollectSteps(const Catalogue& catalogue, const ScheduleProblem& problem,
-                      const std::unordered_map<int, int>& positions, std::vector<std::string>& notes) {
+                      const std::unordered_map<int, int>& positions, std::vector<ScheduleNote>& notes) {
     const std::unordered_set<int> known(problem.knownIds.begin(), problem.knownIds.end());
     StepList steps;
     std::unordered_map<int, int> stepOf;  // tech position -> step
     std::unordered_set<int> goalsSeen;
-    auto note = [&](std::string text) {
-        if (std::find(notes.begin(), notes.end(), text) == notes.end()) notes.push_back(std::move(text));
+    auto note = [&](ScheduleNoteKind kind, int techId, int position, int otherPosition = 0) {
+        ScheduleNote n;
+        n.kind = kind;
+        n.techId = techId;
+        if (position) n.techName = catalogue.TechAt(position).Name;
+        if (otherPosition) {
+            n.otherTechId = catalogue.TechAt(otherPosition).Id;
+            n.otherTechName = catalogue.TechAt(otherPosition).Name;
+        }
+        if (std::find(notes.begin(), notes.end(), n) == notes.end()) notes.push_back(std::move(n));
     };
     // A technology on the walk's current path, with the next id of its list
     // to follow and the steps it needs.
@@ -63,17 +63,16 @@ StepList CollectSteps(const Catalogue& catalogue, const ScheduleProblem& problem
     for (int goal : problem.goalIds) {
         if (!goalsSeen.insert(goal).second) {
             const auto found = positions.find(goal);
-            note("goal " + (found == positions.end() ? Id(goal) : TechName(catalogue, found->second)) +
-                 " is given more than once; the repeat is ignored");
+            note(ScheduleNoteKind::GoalRepeated, goal, found == positions.end() ? 0 : found->second);
             continue;
         }
         const auto found = positions.find(goal);
         if (found == positions.end()) {
-            note("goal " + Id(goal) + " names no technology; it is ignored");
+            note(ScheduleNoteKind::GoalUnknown, goal, 0);
             continue;
         }
         if (known.count(goal)) {
-            note("goal " + TechName(catalogue, found->second) + " is already researched; it is dropped");
+            note(ScheduleNoteKind::GoalResearched, goal, found->second);
             continue;
         }
         if (auto s = stepOf.find(found->second); s != stepOf.end()) {  // a prerequisite of an earlier goal
@@ -98,9 +97,7 @@ StepList CollectSteps(const Catalogue& catalogue, const ScheduleProblem& problem
                     continue;
                 }
                 if (onPath.count(next->second)) {
-                    note("prerequisite loop: " + TechName(catalogue, position) + " requires " +
-                         TechName(catalogue, next->second) + ", which itself needs " + TechName(catalogue, position) +
-                         " first; that requirement is ignored");
+                    note(ScheduleNoteKind::LoopBroken, catalogue.TechAt(position).Id, position, next->second);
                     continue;
                 }
                 path.push_back({next->second, 0, {}});
@@ -175,13 +172,6 @@ void Describe(const Catalogue& catalogue, const Instance& in, const Schedule& be
 
 }  // namespace
 
-std::string ScheduleStepLine(const Catalogue& catalogue, const ScheduleStep& step, const MonthNameList& monthNames) {
-    return "Slot " + IntText(step.slot) + ": " + FinishDateText(step.start, 0, monthNames) + " to " +
-           FinishDateText(step.start, step.days, monthNames) + " (" + IntText(step.days) +
-           " days): " + IntText(step.techId) + " " + catalogue.TechAt(step.techPosition).Name + ", team " +
-           IntText(step.teamId) + " " + catalogue.TeamAt(step.teamPosition).Name;
-}
-
 int ScheduleGapPercent(int totalDays, int lowerBoundDays) {
     if (totalDays <= lowerBoundDays) return 0;
     if (lowerBoundDays <= 0) return -1;
@@ -205,14 +195,25 @@ ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem
                                const std::atomic<bool>* cancel) {
     ScheduleResult r;
     r.start = ScheduleStart(problem);
-    auto noSchedule = [&](std::string why) {
-        r.reason = std::move(why);
+    auto noSchedule = [&](ScheduleFailureKind kind, int techPosition = 0) {
+        ScheduleFailure f;
+        f.kind = kind;
+        if (kind == ScheduleFailureKind::NoTeams || kind == ScheduleFailureKind::NoTeamFinishes ||
+            kind == ScheduleFailureKind::NoTeamAfterPrerequisites || kind == ScheduleFailureKind::NoOrder) {
+            f.countryTag = problem.countryTag;
+            f.onlyAvailable = problem.onlyAvailable && kind != ScheduleFailureKind::NoTeams;
+        }
+        if (techPosition) {
+            f.techId = catalogue.TechAt(techPosition).Id;
+            f.techName = catalogue.TechAt(techPosition).Name;
+        }
+        r.failure = std::move(f);
         return r;
     };
     if (problem.month < 1 || problem.month > kMonthsPerYear || problem.day < 1 || problem.day > kDaysPerMonth)
-        return noSchedule("the start date is not a day of the game calendar");
+        return noSchedule(ScheduleFailureKind::DateOutsideCalendar);
     if (problem.slotCount < kMinScheduleSlots || problem.slotCount > kMaxScheduleSlots)
-        return noSchedule("the number of research slots is not 1 to 10");
+        return noSchedule(ScheduleFailureKind::SlotCountOutOfRange);
 
     const auto positions = TechPositions(catalogue);
     const StepList steps = CollectSteps(catalogue, problem, positions, r.notes);
@@ -227,8 +228,9 @@ ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem
     modifiers.hasBlueprint = false;
     const bool blueprintUsed = std::find(blueprint.begin(), blueprint.end(), true) != blueprint.end();
     if (auto why = InputWithdrawal(modifiers, problem.yearText, blueprintUsed)) {
-        r.withdrawal = why;
-        return noSchedule(WithdrawalText(*why));
+        noSchedule(ScheduleFailureKind::Withdrawn);
+        r.failure->withdrawal = why;
+        return r;
     }
 
     Instance in;
@@ -242,7 +244,7 @@ ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem
     const std::string tag = problem.countryTag;
     if (n > 0) {
         in.teamPosition = CountryTeamPositions(catalogue.TechTeams, tag, false, 0);
-        if (in.teamPosition.empty()) return noSchedule(tag + " has no research teams");
+        if (in.teamPosition.empty()) return noSchedule(ScheduleFailureKind::NoTeams);
     }
     for (size_t k = 0; k < in.teamPosition.size(); ++k) {
         int cls = static_cast<int>(k);
@@ -256,22 +258,17 @@ ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem
     }
     in.Prepare(problem.onlyAvailable);
 
-    const char* const within =
-        problem.onlyAvailable ? " within 9998 days from a year in which the team is available" : " within 9998 days";
-    const char* const yearLimit = "a step would start after the year 999999";
     for (int j = 0; j < n; ++j)
         if (in.minDaysUnlimited[static_cast<size_t>(j)] >= schedule_search::kNever)
-            return noSchedule("no team of " + tag + " can finish " +
-                              TechName(catalogue, in.techPosition[static_cast<size_t>(j)]) + within);
+            return noSchedule(ScheduleFailureKind::NoTeamFinishes, in.techPosition[static_cast<size_t>(j)]);
     for (int j = 0; j < n; ++j)
-        if (in.minDays[static_cast<size_t>(j)] >= schedule_search::kNever) return noSchedule(yearLimit);
+        if (in.minDays[static_cast<size_t>(j)] >= schedule_search::kNever)
+            return noSchedule(ScheduleFailureKind::PastYearLimit);
     int blocked = -1;
     int lowerBound = schedule_search::LowerBound(in, &blocked);
     if (lowerBound < 0) {
-        if (in.yearLimitNear) return noSchedule(yearLimit);
-        return noSchedule("no team of " + tag + " can start " +
-                          TechName(catalogue, in.techPosition[static_cast<size_t>(blocked)]) +
-                          " after its prerequisites and finish it" + within);
+        if (in.yearLimitNear) return noSchedule(ScheduleFailureKind::PastYearLimit);
+        return noSchedule(ScheduleFailureKind::NoTeamAfterPrerequisites, in.techPosition[static_cast<size_t>(blocked)]);
     }
 
     const long long budgetLimit = std::clamp<long long>(problem.budget, 1, kMaxScheduleBudget);
@@ -295,12 +292,10 @@ ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem
     r.searchSteps = budget.Used();
     r.cancelled = budget.Cancelled();
     if (!best.valid) {
-        if (r.cancelled) return noSchedule("the search was cancelled");
-        if (complete && in.yearLimitNear) return noSchedule(yearLimit);
-        if (complete)
-            return noSchedule("no order of the steps lets every technology start while a team of " + tag +
-                              " can finish it" + within);
-        return noSchedule("no schedule was found within the search budget");
+        if (r.cancelled) return noSchedule(ScheduleFailureKind::Cancelled);
+        if (complete && in.yearLimitNear) return noSchedule(ScheduleFailureKind::PastYearLimit);
+        if (complete) return noSchedule(ScheduleFailureKind::NoOrder);
+        return noSchedule(ScheduleFailureKind::BudgetSpent);
     }
     // Only schedules finishing by the best one's finish matter: no step of
     // theirs starts later, which can raise the bound.

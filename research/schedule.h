@@ -38,6 +38,7 @@
 // is one try of a team for a step at its earliest day), never time.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <optional>
 #include <string>
@@ -98,6 +99,66 @@ struct ScheduleStep {
     bool goal = false;  // one of the goals (else a prerequisite)
 };
 
+// Why there is no schedule; each face words it.
+enum class ScheduleFailureKind {
+    DateOutsideCalendar = 1,       // the start day or month lies outside the calendar
+    SlotCountOutOfRange = 2,       // slotCount is not kMinScheduleSlots..kMaxScheduleSlots
+    Withdrawn = 3,                 // one of the result label's rules: `withdrawal`
+    NoTeams = 4,                   // the country (`countryTag`) has no research teams
+    NoTeamFinishes = 5,            // no team of the country finishes `tech` within the day limit
+    PastYearLimit = 6,             // a step would start after the year kHighestYear
+    NoTeamAfterPrerequisites = 7,  // no team can start `tech` after its prerequisites and finish it
+    NoOrder = 8,                   // no order of the steps lets every technology start while a
+                                   // team of the country can finish it
+    Cancelled = 9,                 // the search was cancelled
+    BudgetSpent = 10,              // no schedule was found within the search budget
+};
+
+inline constexpr std::array<ScheduleFailureKind, 10> kAllScheduleFailureKinds = {
+    ScheduleFailureKind::DateOutsideCalendar,
+    ScheduleFailureKind::SlotCountOutOfRange,
+    ScheduleFailureKind::Withdrawn,
+    ScheduleFailureKind::NoTeams,
+    ScheduleFailureKind::NoTeamFinishes,
+    ScheduleFailureKind::PastYearLimit,
+    ScheduleFailureKind::NoTeamAfterPrerequisites,
+    ScheduleFailureKind::NoOrder,
+    ScheduleFailureKind::Cancelled,
+    ScheduleFailureKind::BudgetSpent};
+
+struct ScheduleFailure {
+    ScheduleFailureKind kind = ScheduleFailureKind::Cancelled;
+    std::optional<Withdrawal> withdrawal;  // Withdrawn: the rule
+    std::string countryTag;                // NoTeams, NoTeamFinishes, NoTeamAfterPrerequisites, NoOrder (cp1252)
+    int techId = 0;                        // NoTeamFinishes, NoTeamAfterPrerequisites: the technology
+    std::string techName;                  // its name (cp1252)
+    // The day limit counts from a year in which the team is available (the
+    // problem's onlyAvailable): NoTeamFinishes, NoTeamAfterPrerequisites, NoOrder.
+    bool onlyAvailable = false;
+    bool operator==(const ScheduleFailure&) const = default;
+};
+
+// What the walk over the goals and their prerequisites noticed and mended.
+enum class ScheduleNoteKind {
+    GoalRepeated = 1,    // a goal is given more than once; the repeat is ignored
+    GoalUnknown = 2,     // a goal id names no technology; it is ignored
+    GoalResearched = 3,  // a goal is already researched; it is dropped
+    LoopBroken = 4,      // `tech` requires `other`, which itself needs `tech` first; that requirement is ignored
+};
+
+inline constexpr std::array<ScheduleNoteKind, 4> kAllScheduleNoteKinds = {
+    ScheduleNoteKind::GoalRepeated, ScheduleNoteKind::GoalUnknown, ScheduleNoteKind::GoalResearched,
+    ScheduleNoteKind::LoopBroken};
+
+struct ScheduleNote {
+    ScheduleNoteKind kind = ScheduleNoteKind::GoalUnknown;
+    int techId = 0;
+    std::string techName;  // the technology's name (cp1252); empty when the id names none
+    int otherTechId = 0;   // LoopBroken: the requirement dropped
+    std::string otherTechName;
+    bool operator==(const ScheduleNote&) const = default;
+};
+
 struct ScheduleResult {
     std::vector<ScheduleStep> steps;  // in start order (same day: step order)
     GameDate start;                   // the plan's start
@@ -111,16 +172,13 @@ struct ScheduleResult {
     // proven).
     bool finishOptimal = false;
     std::optional<int> lowerBoundDays;  // no schedule can finish sooner than this
-    // Why there is no schedule (none when there is one). withdrawal is set when
-    // one of the result label's rules took it away; reason holds the words
-    // ("No schedule: " + reason is what the player reads).
-    std::optional<Withdrawal> withdrawal;
-    std::optional<std::string> reason;
-    std::vector<std::string> notes;  // repeated goals, researched goals, broken cycles
-    bool cancelled = false;          // stopped through the cancel flag
-    long long searchSteps = 0;       // search steps used
+    // Why there is no schedule (none when there is one).
+    std::optional<ScheduleFailure> failure;
+    std::vector<ScheduleNote> notes;  // repeated goals, researched goals, broken cycles
+    bool cancelled = false;           // stopped through the cancel flag
+    long long searchSteps = 0;        // search steps used
 
-    bool HasSchedule() const { return !reason.has_value(); }
+    bool HasSchedule() const { return !failure.has_value(); }
 };
 
 // The schedule of a problem. A pure function of the catalogue and the problem
@@ -130,10 +188,6 @@ struct ScheduleResult {
 // found so far, never proven optimal).
 ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem& problem,
                                const std::atomic<bool>* cancel = nullptr);
-
-// The text of one step, as the command-line tool prints it (cp1252):
-// "Slot 1: January 1, 1936 to January 17, 1936 (16 days): 10 Gun Drill, team 2 Team B".
-std::string ScheduleStepLine(const Catalogue& catalogue, const ScheduleStep& step, const MonthNameList& monthNames);
 
 // The first goal, known or blueprint id that names no technology of the
 // catalogue, for callers that refuse such input (the command-line tool).

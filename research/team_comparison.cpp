@@ -4,6 +4,7 @@
 
 #include "gamedata/catalogue.h"
 #include "gamedata/numbers.h"
+#include "research/calendar.h"
 #include "research/model.h"
 #include "research/ranking.h"
 
@@ -12,8 +13,7 @@ namespace vra {
 bool Finishes(int days) { return days < kDayLimit; }
 
 std::vector<TeamComparison> CompareListedTeams(const Catalogue& catalogue, const RecalcInputs& inputs,
-                                               std::span<const int> listedTeamPositions, int selectedListRow,
-                                               const MonthNameList& monthNames) {
+                                               std::span<const int> listedTeamPositions, int selectedListRow) {
     std::vector<TeamComparison> rows;
     const std::vector<int> days = ListedTeamDays(catalogue, inputs, listedTeamPositions);
     const std::vector<int> ranks = TeamRanks(days);
@@ -33,7 +33,7 @@ std::vector<TeamComparison> CompareListedTeams(const Catalogue& catalogue, const
         row.specialists = SpecialistComponentCount(components, *team);
         row.days = days[i];
         row.finishes = Finishes(row.days);
-        if (row.finishes) row.finishDate = FinishDateText(start, row.days, monthNames);
+        if (row.finishes) row.finish = AddDays(start, row.days);
         row.selected = row.listRow == selectedListRow;
         rows.push_back(std::move(row));
     }
@@ -69,69 +69,14 @@ std::vector<BreakdownRow> BreakdownRows(const ResearchBreakdown& breakdown) {
 
 std::string RateText(double rate) { return ShortestDecimal(std::round(rate * 10000.0) / 10000.0); }
 
-std::vector<BreakdownLine> BreakdownLines(const ResearchBreakdown& breakdown) {
-    std::vector<BreakdownLine> lines;
-    for (const BreakdownRow& row : BreakdownRows(breakdown)) {
-        BreakdownLine line;
-        if (row.total) {
-            line.name = "Total";
-            line.days = row.finished ? IntText(row.days) : "does not finish";
-        } else {
-            line.name = row.name;
-            line.type = row.type;
-            line.difficulty = IntText(row.difficulty);
-            line.points = IntText(row.points);
-            line.specialist = row.specialist ? "yes" : "no";
-            line.siteBonus = ShortestDecimal(row.siteBonus);
-            line.rate = RateText(row.rate);
-            line.days = IntText(row.days);
-            if (!row.finished) line.days += " (unfinished)";
-        }
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
-namespace {
-
-// The window's wording of a withdrawal.
-std::string CompareWithdrawalText(Withdrawal why) {
-    switch (why) {
-        case Withdrawal::NoTechnology:
-            return "Choose a technology to compare the teams that research it.";
-        case Withdrawal::NoTeam:
-            return "Select a tech team.";
-        case Withdrawal::DateOutsideCalendar:
-            return "Choose the start day and month.";
-        case Withdrawal::NoListedTeam:
-            return "The chosen country has no tech team listed.";
-        case Withdrawal::BlueprintBonusZero:
-            return "The blueprint bonus must not be 0.";
-        case Withdrawal::ResearchModifierZero:
-            return "The research modifier is 0: no team makes any progress.";
-        case Withdrawal::YearBelowLowest:
-            return "The start year must be 1850 or later.";
-        case Withdrawal::YearAboveHighest:
-            return "The start year must be 999999 or earlier.";
-        case Withdrawal::DifficultyStopsResearch:
-            return "A difficulty adjustment of -1 stops all research.";
-        case Withdrawal::NeverFinishes:
-            return "The research does not finish within 9998 days.";
-    }
-    return "No result can be computed with these inputs.";
-}
-
-}  // namespace
-
-std::string CompareUnavailableReason(const Catalogue& catalogue, const RecalcInputs& inputs, int listedCount,
-                                     const RecalcResult& result) {
-    if (!TechnologyAt(catalogue, inputs.techPosition)) return CompareWithdrawalText(Withdrawal::NoTechnology);
+std::optional<CompareBlock> CompareUnavailable(const Catalogue& catalogue, const RecalcInputs& inputs, int listedCount,
+                                               const RecalcResult& result) {
+    if (!TechnologyAt(catalogue, inputs.techPosition)) return CompareBlock{Withdrawal::NoTechnology};
     // The reasons of the fastest-team search first (no listed team, the year,
     // the difficulty), then why the selected team's result was withdrawn.
-    if (const auto why = SearchWithdrawal(inputs, listedCount)) return CompareWithdrawalText(*why);
-    if (result.modelDays) return {};
-    if (result.withdrawal) return CompareWithdrawalText(*result.withdrawal);
-    return "No result can be computed with these inputs.";
+    if (const auto why = SearchWithdrawal(inputs, listedCount)) return CompareBlock{why};
+    if (result.modelDays) return std::nullopt;
+    return CompareBlock{result.withdrawal};
 }
 
 }  // namespace vra

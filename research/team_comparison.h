@@ -4,6 +4,7 @@
 // game's bytes.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,11 +21,11 @@ struct TeamComparison {
     int rank = 0;          // distinct day counts, ties share a rank
     std::string name;
     int skill = 0;
-    int specialists = 0;     // components of the technology the team is a specialist for
-    int days = 0;            // the model's answer (9999 or 10000 when it does not finish)
-    bool finishes = false;   // fewer than 9999 days
-    std::string finishDate;  // "July 9, 1938"; empty when it does not finish
-    bool selected = false;   // the team selected in lstTechTeams
+    int specialists = 0;    // components of the technology the team is a specialist for
+    int days = 0;           // the model's answer (9999 or 10000 when it does not finish)
+    bool finishes = false;  // fewer than 9999 days
+    GameDate finish;        // the finish date when it finishes
+    bool selected = false;  // the team selected in lstTechTeams
 };
 
 // Every listed team (TechTeams positions in list order) under the inputs'
@@ -32,8 +33,7 @@ struct TeamComparison {
 // entries are in list order; a position that names no team is left out;
 // selectedListRow marks one (-1 = none).
 std::vector<TeamComparison> CompareListedTeams(const Catalogue& catalogue, const RecalcInputs& inputs,
-                                               std::span<const int> listedTeamPositions, int selectedListRow,
-                                               const MonthNameList& monthNames);
+                                               std::span<const int> listedTeamPositions, int selectedListRow);
 
 // True when the team needs fewer days than the day limit.
 bool Finishes(int days);
@@ -59,32 +59,19 @@ struct BreakdownRow {
 // without components.
 std::vector<BreakdownRow> BreakdownRows(const ResearchBreakdown& breakdown);
 
-// One line of the window's breakdown table, as texts.
-struct BreakdownLine {
-    std::string name;
-    std::string type;  // the component type key ("artillery")
-    std::string difficulty;
-    std::string points;
-    std::string specialist;  // "yes" / "no"
-    std::string siteBonus;
-    std::string rate;
-    std::string days;
-};
-
-// BreakdownRows as the window writes them: the total is named "Total" and
-// shows only its days. A component the run did not finish shows its days
-// followed by " (unfinished)"; the total of a run that does not finish reads
-// "does not finish". Empty without components.
-std::vector<BreakdownLine> BreakdownLines(const ResearchBreakdown& breakdown);
-
 // A daily rate as text: rounded to four decimals, trailing zeros dropped.
 std::string RateText(double rate);
 
-// Why there is nothing to compare, for the window's explanatory line; empty
-// when the comparison can be made. listedCount: the teams listed; result: the
-// latest recalculation of the same inputs (ComputeFinish), whose withdrawal
-// is told when it has no result.
-std::string CompareUnavailableReason(const Catalogue& catalogue, const RecalcInputs& inputs, int listedCount,
-                                     const RecalcResult& result);
+// Why there is nothing to compare, for the window's explanatory line.
+struct CompareBlock {
+    std::optional<Withdrawal> withdrawal;  // none: the recalculation has no result and names no rule
+    bool operator==(const CompareBlock&) const = default;
+};
+
+// Why there is nothing to compare; none when the comparison can be made.
+// listedCount: the teams listed; result: the latest recalculation of the same
+// inputs (ComputeFinish), whose withdrawal is told when it has no result.
+std::optional<CompareBlock> CompareUnavailable(const Catalogue& catalogue, const RecalcInputs& inputs, int listedCount,
+                                               const RecalcResult& result);
 
 }  // namespace vra

@@ -18,6 +18,7 @@
 #include "research/model.h"
 #include "research/team_comparison.h"
 #include "ui/artwork.h"
+#include "ui/core_wording.h"
 #include "ui/game_text.h"
 #include "ui/research_session.h"
 
@@ -216,26 +217,23 @@ void CompareWindow::FillTeams() {
 
     const TechEntry* tech = TechnologyAt(cat, inputs.techPosition);
     if (tech && DatePositionsValid(inputs) && YearAccepted(inputs.yearText)) {
-        //: %1 is a technology, %2 the start date.
-        lblCompareTitle->setText(
-            tr("%1, research starting %2")
-                .arg(FromGame(tech->Name), FromGame(FinishDateText(StartDate(inputs), 0, months))));
+        lblCompareTitle->setText(CoreWording::ResearchStarting(FromGame(tech->Name), StartDate(inputs), months));
     } else {
         lblCompareTitle->setText(tech ? FromGame(tech->Name) : tr("No technology"));
     }
 
-    const std::string reason =
-        CompareUnavailableReason(cat, inputs, static_cast<int>(listed.size()), session_.LastResult());
-    lblCompareNote->setText(FromGame(reason));
-    lblCompareNote->setVisible(!reason.empty());
-    comparable_ = reason.empty();
+    const std::optional<CompareBlock> block =
+        CompareUnavailable(cat, inputs, static_cast<int>(listed.size()), session_.LastResult());
+    lblCompareNote->setText(block ? CoreWording::CompareBlockText(*block) : QString());
+    lblCompareNote->setVisible(block.has_value());
+    comparable_ = !block;
     if (!comparable_) {
         tblTeams->setSortingEnabled(true);
         return;
     }
 
     const int selectedRow = session_.SelectedTeamRow();
-    const std::vector<TeamComparison> rows = CompareListedTeams(cat, inputs, listed, selectedRow, months);
+    const std::vector<TeamComparison> rows = CompareListedTeams(cat, inputs, listed, selectedRow);
     tblTeams->setRowCount(static_cast<int>(rows.size()));
     QFont bold = tblTeams->font();
     bold.setBold(true);
@@ -243,7 +241,7 @@ void CompareWindow::FillTeams() {
         const TeamComparison& r = rows[i];
         const int row = static_cast<int>(i);
         const QString days = r.finishes ? QString::number(r.days) : QStringLiteral("\u2013");
-        const QString finish = r.finishes ? FromGame(r.finishDate) : tr("does not finish");
+        const QString finish = r.finishes ? CoreWording::Date(r.finish, months) : tr("does not finish");
         std::array<TeamCell*, kTeamColumnCount> cells{
             new TeamCell(r.selected ? kSelectedMark : QString(), r.selected ? 0 : 1, r),
             new TeamCell(QString::number(r.rank), r.rank, r),
@@ -289,17 +287,19 @@ void CompareWindow::FillBreakdown() {
     const QString teamName = FromGame(cat.TeamAt(team).Name);
     if (Finishes(*result.modelDays)) {
         //: %1 is a research team, %2 its result ("Finished on ...").
-        lblBreakdown->setText(tr("%1: %2").arg(teamName, FromGame(result.label)));
+        lblBreakdown->setText(
+            tr("%1: %2").arg(teamName, CoreWording::ResultLine(result.finish.value_or(GameDate{}),
+                                                               result.lastResultDays, session_.MonthNamesShown())));
     } else {
         lblBreakdown->setText(tr("%1: does not finish within %n days", nullptr, kDayLimit).arg(teamName));
     }
 
-    const std::vector<BreakdownLine> lines = BreakdownLines(result.breakdown);
+    const std::vector<CoreWording::BreakdownLine> lines = CoreWording::BreakdownLines(result.breakdown);
     tblBreakdown->setRowCount(static_cast<int>(lines.size()));
     QFont bold = tblBreakdown->font();
     bold.setBold(true);
     for (size_t i = 0; i < lines.size(); ++i) {
-        const BreakdownLine& l = lines[i];
+        const CoreWording::BreakdownLine& l = lines[i];
         const int row = static_cast<int>(i);
         const bool total = i + 1 == lines.size();
         QTableWidgetItem* type = PlainCell(QString());
@@ -309,14 +309,14 @@ void CompareWindow::FillBreakdown() {
             type->setToolTip(FromGame(l.type));
             if (const QPixmap* icon = ComponentIcon(l.type + "1")) type->setIcon(QIcon(*icon));
         }
-        std::array<QTableWidgetItem*, kBreakdownColumnCount> cells{PlainCell(FromGame(l.name)),
+        std::array<QTableWidgetItem*, kBreakdownColumnCount> cells{PlainCell(l.name),
                                                                    type,
-                                                                   PlainCell(FromGame(l.difficulty), kNumberAlignment),
-                                                                   PlainCell(FromGame(l.points), kNumberAlignment),
-                                                                   PlainCell(FromGame(l.specialist), Qt::AlignCenter),
-                                                                   PlainCell(FromGame(l.siteBonus), kNumberAlignment),
-                                                                   PlainCell(FromGame(l.rate), kNumberAlignment),
-                                                                   PlainCell(FromGame(l.days), kNumberAlignment)};
+                                                                   PlainCell(l.difficulty, kNumberAlignment),
+                                                                   PlainCell(l.points, kNumberAlignment),
+                                                                   PlainCell(l.specialist, Qt::AlignCenter),
+                                                                   PlainCell(l.siteBonus, kNumberAlignment),
+                                                                   PlainCell(l.rate, kNumberAlignment),
+                                                                   PlainCell(l.days, kNumberAlignment)};
         for (int column = 0; column < kBreakdownColumnCount; ++column) {
             if (total) cells[static_cast<size_t>(column)]->setFont(bold);
             tblBreakdown->setItem(row, column, cells[static_cast<size_t>(column)]);

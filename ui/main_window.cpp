@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "formats/core_english.h"
 #include "gamedata/numbers.h"
 #include "gamedata/readers.h"
 #include "platform/game_folder_locator.h"
@@ -30,6 +31,7 @@
 #include "research/finish_date.h"
 #include "research/ranking.h"
 #include "ui/compare_window.h"
+#include "ui/core_wording.h"
 #include "ui/detail_panel.h"
 #include "ui/edit_history.h"
 #include "ui/game_text.h"
@@ -405,10 +407,9 @@ void frmMain::TellFileProblems() {
     for (const vra::FileProblem& problem : catalogue_.Problems) {
         if (toldProblems_.contains(problem.path)) continue;
         toldProblems_.insert(problem.path);
-        QString line = QString::fromLocal8Bit(vra::DescribeFileProblem(problem));
-        std::fprintf(stderr, "research-assistant: note: %s\n", line.toLocal8Bit().constData());
-        line[0] = line[0].toUpper();
-        lines << line;
+        // The log line on standard error is the command-line tool's, for scripts.
+        std::fprintf(stderr, "research-assistant: note: %s\n", vra::DescribeFileProblem(problem).c_str());
+        lines << CoreWording::FileProblemSentence(problem);
     }
     if (lines.isEmpty()) return;
     //: %1 is the first problem with a game file; %n the number of further files.
@@ -570,10 +571,11 @@ void frmMain::Recalculate() {
 
 void frmMain::RunModel() {
     ++modelRuns_;
-    const vra::RecalcResult r = vra::ComputeFinish(catalogue_, CurrentInputs(), MonthNamesShown());
+    const vra::RecalcResult r = vra::ComputeFinish(catalogue_, CurrentInputs());
     lastResultDays_ = r.lastResultDays;
     lastResult_ = r;
-    detail_->SetResultText(FromGame(r.label));
+    detail_->SetResultText(r.finish ? CoreWording::ResultLine(*r.finish, r.lastResultDays, MonthNamesShown())
+                                    : QString());
     SetCommandButtonsEnabled(r.buttonsEnabled);
     emit resultRecalculated();
 }
@@ -630,8 +632,8 @@ void frmMain::FindFastestTeam(int rank) {
     if (!browser_->HasSelectedTechRow()) return;
     const std::vector<int> listed = ListedTeamPositions();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const vra::FastestTeamSearch search =
-        vra::SearchFastestTeam(catalogue_, CurrentInputs(), listed, rank, MonthNamesShown());
+    const vra::RecalcInputs inputs = CurrentInputs();
+    const vra::FastestTeamSearch search = vra::SearchFastestTeam(catalogue_, inputs, listed, rank);
     if (search.performed && search.outcome.selectListPosition) {
         const int row = *search.outcome.selectListPosition;
         const bool alreadySelected = row == team_->SelectedTeamRow();
@@ -656,8 +658,14 @@ void frmMain::FindFastestTeam(int rank) {
         ShowStatus(text.arg(teamName));
     }
     QApplication::restoreOverrideCursor();
-    if (search.performed && !search.outcome.message.empty() && showInformation) {
-        showInformation(FromGame(search.outcome.message));
+    if (search.performed && search.outcome.message != vra::FastestTeamMessage::None && showInformation) {
+        QStringList names;
+        for (int position : listed) {
+            const vra::TechTeam* team = catalogue_.FindTeamAt(position);
+            names << (team ? FromGame(team->Name) : QString());
+        }
+        showInformation(CoreWording::FastestTeamMessageText(
+            search.outcome, names, FromGame(catalogue_.TechAt(inputs.techPosition).Name), MonthNamesShown()));
     }
 }
 

@@ -23,6 +23,7 @@
 #include "platform/settings_store.h"
 #include "research/finish_date.h"
 #include "ui/artwork.h"
+#include "ui/core_wording.h"
 #include "ui/edit_history.h"
 #include "ui/game_text.h"
 #include "ui/key_filters.h"
@@ -200,11 +201,11 @@ void PlanWindow::Refresh() {
     tblPlan->setRowCount(static_cast<int>(schedule_.size()));
     for (int r = 0; r < static_cast<int>(schedule_.size()); ++r) {
         const vra::ScheduledStep& s = schedule_[static_cast<size_t>(r)];
-        tblPlan->setItem(r, 0, Cell(FromGame(vra::StepTeamText(cat, s)), s.teamPosition == 0));
-        tblPlan->setItem(r, 1, Cell(FromGame(vra::StepTechText(cat, s)), s.techPosition == 0));
-        tblPlan->setItem(r, 2, Cell(FromGame(vra::PlanDateText(s.start, months))));
-        tblPlan->setItem(r, 3, Cell(FromGame(vra::StepDaysText(s)), s.days == 0));
-        tblPlan->setItem(r, 4, Cell(FromGame(vra::PlanDateText(s.finish, months))));
+        tblPlan->setItem(r, 0, Cell(CoreWording::StepTeam(cat, s), s.teamPosition == 0));
+        tblPlan->setItem(r, 1, Cell(CoreWording::StepTech(cat, s), s.techPosition == 0));
+        tblPlan->setItem(r, 2, Cell(CoreWording::Date(s.start, months)));
+        tblPlan->setItem(r, 3, Cell(CoreWording::StepDays(s), s.days == 0));
+        tblPlan->setItem(r, 4, Cell(CoreWording::Date(s.finish, months)));
         const QString modifiers = ModifiersText(s.step.modifiers);
         for (int c = 0; c < tblPlan->columnCount(); ++c) tblPlan->item(r, c)->setToolTip(modifiers);
     }
@@ -392,11 +393,11 @@ bool PlanWindow::SetPlanStart(const GameDate& start) {
 }
 
 QString PlanWindow::CsvText() const {
-    return FromGame(vra::PlanCsv(session_.catalogue(), schedule_, session_.MonthNamesShown()));
+    return CoreWording::PlanCsv(session_.catalogue(), schedule_, session_.MonthNamesShown());
 }
 
 QString PlanWindow::PlainText() const {
-    return FromGame(vra::PlanPlainText(session_.catalogue(), schedule_, session_.MonthNamesShown()));
+    return CoreWording::PlanPlainText(session_.catalogue(), schedule_, session_.MonthNamesShown());
 }
 
 bool PlanWindow::ExportCsv(const QString& path, QString* error) const {

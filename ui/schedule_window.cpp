@@ -31,7 +31,6 @@
 #include <cmath>
 
 #include "formats/schedule_json.h"
-#include "formats/schedule_text.h"
 #include "gamedata/catalogue.h"
 #include "gamedata/game_folder.h"
 #include "platform/safe_file.h"
@@ -39,6 +38,7 @@
 #include "research/calendar.h"
 #include "research/finish_date.h"
 #include "research/plan.h"
+#include "ui/core_wording.h"
 #include "ui/edit_history.h"
 #include "ui/game_text.h"
 #include "ui/research_session.h"
@@ -56,16 +56,6 @@ QTableWidgetItem* Cell(const QString& text, bool number = false) {
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     if (number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return item;
-}
-
-QString CsvField(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
-        !text.contains(QLatin1Char('\r'))) {
-        return text;
-    }
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 void Remove(std::vector<int>& ids, int id) { ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end()); }
@@ -107,15 +97,17 @@ ScheduleAnswer ComputeScheduleAnswer(const Catalogue& catalogue, const ScheduleP
         a.finishOptimal = r.finishOptimal;
         a.lowerBoundDays = r.lowerBoundDays.value_or(0);
     } else {
-        a.reason = r.reason.value_or(std::string());
-        if (a.reason.empty()) a.reason = "no team of the country can research the goals";
+        a.failure = r.failure;
     }
     a.notes = r.notes;
     a.json = ScheduleJson(r).dump();
     // The month names the command line uses: the game's own.
-    const MonthNameList months = MonthNames(catalogue.Localisation);
-    for (const ScheduleStep& s : r.steps) a.text += ScheduleStepLine(catalogue, s, months) + "\n";
-    a.text += ScheduleSummaryLine(r, months) + "\n";
+    if (r.HasSchedule() && r.finish) {
+        a.text = CoreWording::SchedulePlainText(
+            catalogue, r.steps, *r.finish, r.totalDays,
+            CoreWording::ScheduleProof(a.optimal, a.finishOptimal, a.totalDays, a.lowerBoundDays),
+            MonthNames(catalogue.Localisation));
+    }
     return a;
 }
 
@@ -539,7 +531,7 @@ QString ScheduleWindow::TeamText(int teamId) const {
 }
 
 QString ScheduleWindow::DateText(const GameDate& date) const {
-    return FromGame(PlanDateText(date, session_.MonthNamesShown()));
+    return CoreWording::Date(date, session_.MonthNamesShown());
 }
 
 void ScheduleWindow::FillGoals() {
@@ -735,16 +727,14 @@ QString ScheduleWindow::SummaryText() const {
         return tr("No schedule: none of the %n goals is in this game (%1).", nullptr, static_cast<int>(missing.size()))
             .arg(missing.join(QStringLiteral(", ")));
     }
-    if (!answer_.reason.empty() || !answer_.finish) {
-        //: %1 says why ("a step would start after the year 999999").
-        return tr("No schedule: %1").arg(FromGame(answer_.reason));
-    }
+    if (answer_.failure) return CoreWording::ScheduleFailureSentence(*answer_.failure);
+    if (!answer_.finish) return tr("No schedule: no team of the country can research the goals");
     // The same words as the command line's last line.
     //: %1 is the finish date, %n the days, %2 what is proven ("optimal", "earliest possible finish", ...).
     QString text = tr("All goals researched on %1 (%n days), %2.", nullptr, answer_.totalDays)
                        .arg(DateText(*answer_.finish))
-                       .arg(FromGame(ScheduleProofWords(answer_.optimal, answer_.finishOptimal, answer_.totalDays,
-                                                        answer_.lowerBoundDays)));
+                       .arg(CoreWording::ScheduleProof(answer_.optimal, answer_.finishOptimal, answer_.totalDays,
+                                                       answer_.lowerBoundDays));
     if (const QStringList missing = GoalsNotInGame(); !missing.isEmpty()) {
         // English has no catalogue, so its singular is a text of its own.
         const int count = static_cast<int>(missing.size());
@@ -775,7 +765,7 @@ void ScheduleWindow::ShowAnswer() {
     }
     lblSummary->setText(SummaryText());
     QStringList notes;
-    for (const std::string& note : answer_.notes) notes << FromGame(note);
+    for (const ScheduleNote& note : answer_.notes) notes << CoreWording::ScheduleNoteSentence(note);
     lblNotes->setText(notes.join(QLatin1Char('\n')));
     lblNotes->setVisible(!notes.isEmpty());
     FillBlueprints();
@@ -833,7 +823,7 @@ void ScheduleWindow::SelectStepInMain(int stepIndex) {
 
 QString ScheduleWindow::PlainText() const {
     // The command line's text: a line per step, then the overall finish.
-    return answer_.steps.empty() ? QString() : FromGame(answer_.text);
+    return answer_.steps.empty() ? QString() : answer_.text;
 }
 
 QString ScheduleWindow::CsvText() const {

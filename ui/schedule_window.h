@@ -51,10 +51,10 @@ struct ScheduleAnswer {
     bool optimal = false;
     bool finishOptimal = false;
     int lowerBoundDays = 0;
-    std::string reason;              // why there is no schedule; empty when there is one
-    std::vector<std::string> notes;  // repeated goals ignored, cycles broken ...
-    std::string json;                // the object `research-assistant-cli schedule --json` prints
-    std::string text;                // the lines `research-assistant-cli schedule` prints (cp1252)
+    std::optional<ScheduleFailure> failure;  // why there is no schedule; none when there is one
+    std::vector<ScheduleNote> notes;         // repeated goals ignored, cycles broken ...
+    std::string json;                        // the object `research-assistant-cli schedule --json` prints
+    QString text;  // the lines `research-assistant-cli schedule` prints, in the window's words
 };
 
 // Runs the schedule of the problem, as the command line does; `cancel` is

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "formats/core_english.h"
+#include "research/calendar.h"
 #include "research/finish_date.h"
 #include "research/modifiers.h"
 #include "research_fixture.h"
@@ -15,10 +17,15 @@ using testing::EnglishMonths;
 using testing::WorkedCatalogue;
 using testing::WorkedInputs;
 
+// The result as the tool words it; empty without one.
+std::string Label(const RecalcResult& r) {
+    return r.finish ? FinishedLabel(*r.finish, r.lastResultDays, EnglishMonths()) : std::string();
+}
+
 TEST(ComputeFinish, WorkedExampleLabel) {
     const Catalogue catalogue = WorkedCatalogue();
-    const RecalcResult r = ComputeFinish(catalogue, WorkedInputs(), EnglishMonths());
-    EXPECT_EQ(r.label, "Finished on July 9, 1938 (188 days)");
+    const RecalcResult r = ComputeFinish(catalogue, WorkedInputs());
+    EXPECT_EQ(Label(r), "Finished on July 9, 1938 (188 days)");
     ASSERT_TRUE(r.modelDays.has_value());
     EXPECT_EQ(*r.modelDays, 188);
     EXPECT_EQ(r.lastResultDays, 188);
@@ -72,10 +79,10 @@ TEST(ComputeFinish, Preconditions) {
     for (const auto& c : cases) {
         RecalcInputs in = WorkedInputs();
         c.change(in);
-        const RecalcResult r = ComputeFinish(catalogue, in, EnglishMonths());
+        const RecalcResult r = ComputeFinish(catalogue, in);
         EXPECT_EQ(r.modelDays.has_value(), c.result) << c.what;
         EXPECT_EQ(r.buttonsEnabled, c.result) << c.what;
-        EXPECT_EQ(!r.label.empty(), c.result) << c.what;
+        EXPECT_EQ(!Label(r).empty(), c.result) << c.what;
         if (!c.result) {
             EXPECT_EQ(r.lastResultDays, 0) << c.what;
             EXPECT_FALSE(r.finish.has_value()) << c.what;
@@ -89,48 +96,47 @@ TEST(ComputeFinish, WithdrawalReasonIsTheFirstRuleThatApplies) {
     struct Case {
         const char* what;
         std::function<void(RecalcInputs&)> change;
-        const char* reason;  // nullptr: a result
+        std::optional<Withdrawal> reason;  // none: a result
     };
     const Case cases[] = {
-        {"nothing wrong", [](RecalcInputs&) {}, nullptr},
+        {"nothing wrong", [](RecalcInputs&) {}, std::nullopt},
         {"blueprint bonus 0, unchecked", [](RecalcInputs& in) { in.modifiers.blueprintBonus = "0"; },
-         "the blueprint bonus is 0"},
+         Withdrawal::BlueprintBonusZero},
         {"bonus and modifier 0",
          [](RecalcInputs& in) {
              in.modifiers.blueprintBonus = "x";
              in.modifiers.researchModifier = "0";
          },
-         "the blueprint bonus is 0"},
+         Withdrawal::BlueprintBonusZero},
         {"modifier 0 and year 1800",
          [](RecalcInputs& in) {
              in.modifiers.researchModifier = "";
              in.yearText = "1800";
          },
-         "the research modifier is 0"},
+         Withdrawal::ResearchModifierZero},
         {"year 1800 and difficulty -1",
          [](RecalcInputs& in) {
              in.yearText = "1800";
              in.modifiers.difficultyAdjustment = "-1";
          },
-         "the year is below 1850"},
-        {"year abc", [](RecalcInputs& in) { in.yearText = "abc"; }, "the year is below 1850"},
-        {"year 1000000", [](RecalcInputs& in) { in.yearText = "1000000"; }, "the year is above 999999"},
-        {"year 1e300", [](RecalcInputs& in) { in.yearText = "1e300"; }, "the year is above 999999"},
+         Withdrawal::YearBelowLowest},
+        {"year abc", [](RecalcInputs& in) { in.yearText = "abc"; }, Withdrawal::YearBelowLowest},
+        {"year 1000000", [](RecalcInputs& in) { in.yearText = "1000000"; }, Withdrawal::YearAboveHighest},
+        {"year 1e300", [](RecalcInputs& in) { in.yearText = "1e300"; }, Withdrawal::YearAboveHighest},
         {"difficulty -1", [](RecalcInputs& in) { in.modifiers.difficultyAdjustment = "-1.0"; },
-         "the difficulty adjustment is -1"},
+         Withdrawal::DifficultyStopsResearch},
         {"research modifier tiny", [](RecalcInputs& in) { in.modifiers.researchModifier = "0.0001"; },
-         "the research does not finish within 9998 days"},
+         Withdrawal::NeverFinishes},
     };
     for (const auto& c : cases) {
         RecalcInputs in = WorkedInputs();
         c.change(in);
-        const RecalcResult r = ComputeFinish(catalogue, in, EnglishMonths());
-        if (c.reason == nullptr) {
+        const RecalcResult r = ComputeFinish(catalogue, in);
+        if (!c.reason) {
             EXPECT_FALSE(r.withdrawal.has_value()) << c.what;
             EXPECT_TRUE(r.buttonsEnabled) << c.what;
         } else {
-            ASSERT_TRUE(r.withdrawal.has_value()) << c.what;
-            EXPECT_STREQ(WithdrawalText(*r.withdrawal), c.reason) << c.what;
+            EXPECT_EQ(r.withdrawal, c.reason) << c.what;
             EXPECT_FALSE(r.buttonsEnabled) << c.what;
         }
     }
@@ -149,20 +155,20 @@ TEST(ComputeFinish, YearIsRoundedHalvesToEven) {
     for (const char* year : {"1850", "1850.5", "1850.4"}) {
         RecalcInputs in = WorkedInputs();
         in.yearText = year;
-        const RecalcResult r = ComputeFinish(catalogue, in, EnglishMonths());
-        EXPECT_EQ(r.label, "Finished on July 9, 1850 (188 days)") << year;
+        const RecalcResult r = ComputeFinish(catalogue, in);
+        EXPECT_EQ(Label(r), "Finished on July 9, 1850 (188 days)") << year;
     }
     catalogue.Techs[0].Year = 1938;
     RecalcInputs in = WorkedInputs();
     in.yearText = "1937.5";  // 1938, the technology's year: no early term
-    EXPECT_EQ(ComputeFinish(catalogue, in, EnglishMonths()).lastResultDays, 188);
+    EXPECT_EQ(ComputeFinish(catalogue, in).lastResultDays, 188);
 }
 
 TEST(ComputeFinish, HourDoesNotChangeTheLabel) {
     const Catalogue catalogue = WorkedCatalogue();
     RecalcInputs in = WorkedInputs();
     in.hourPosition = 23;
-    EXPECT_EQ(ComputeFinish(catalogue, in, EnglishMonths()).label, "Finished on July 9, 1938 (188 days)");
+    EXPECT_EQ(Label(ComputeFinish(catalogue, in)), "Finished on July 9, 1938 (188 days)");
 }
 
 TEST(ComputeFinish, ResultsOf9999DaysOrMoreAreWithdrawn) {
@@ -182,33 +188,32 @@ TEST(ComputeFinish, ResultsOf9999DaysOrMoreAreWithdrawn) {
         char text[40];
         std::snprintf(text, sizeof text, "%.17g", 100.0 / (c.daysNeeded * 4.26));
         in.modifiers.researchModifier = text;
-        const RecalcResult r = ComputeFinish(catalogue, in, EnglishMonths());
+        const RecalcResult r = ComputeFinish(catalogue, in);
         ASSERT_TRUE(r.modelDays.has_value());
         EXPECT_EQ(*r.modelDays, c.modelDays);
         EXPECT_EQ(r.buttonsEnabled, c.shown);
         EXPECT_EQ(r.lastResultDays, c.shown ? c.modelDays : 0);
         EXPECT_EQ(r.finish.has_value(), c.shown);
         if (c.shown)
-            EXPECT_EQ(r.label, "Finished on October 9, 1965 (9998 days)");
+            EXPECT_EQ(Label(r), "Finished on October 9, 1965 (9998 days)");
         else
-            EXPECT_EQ(r.label, "");
+            EXPECT_EQ(Label(r), "");
     }
 }
 
-TEST(FinishDateText, DatesAndWriteBack) {
+TEST(EnglishDate, DatesAsTheToolWritesThem) {
     const auto months = EnglishMonths();
     const GameDate start{1938, 1, 1, 5};
-    GameDate finish;
-    EXPECT_EQ(FinishDateText(start, 188, months, &finish), "July 9, 1938");
-    EXPECT_EQ(finish, (GameDate{1938, 7, 9, 5}));                      // the start's hour carried
-    EXPECT_EQ(FinishDateText(start, 29, months), "January 30, 1938");  // day 30 is shown
-    EXPECT_EQ(FinishDateText(start, 30, months), "February 1, 1938");
-    EXPECT_EQ(FinishDateText(GameDate{1938, 12, 30, 0}, 1, months), "January 1, 1939");
-    EXPECT_EQ(FinishedLabel(start, 95, months), "Finished on April 6, 1938 (95 days)");
+    EXPECT_EQ(AddDays(start, 188), (GameDate{1938, 7, 9, 5}));  // the start's hour carried
+    EXPECT_EQ(EnglishDate(AddDays(start, 188), months), "July 9, 1938");
+    EXPECT_EQ(EnglishDate(AddDays(start, 29), months), "January 30, 1938");  // day 30 is shown
+    EXPECT_EQ(EnglishDate(AddDays(start, 30), months), "February 1, 1938");
+    EXPECT_EQ(EnglishDate(AddDays(GameDate{1938, 12, 30, 0}, 1), months), "January 1, 1939");
+    EXPECT_EQ(FinishedLabel(AddDays(start, 95), 95, months), "Finished on April 6, 1938 (95 days)");
     // Month names are the game's bytes, used as they are.
     MonthNameList french = months;
     french[1] = "F\xe9vrier";
-    EXPECT_EQ(FinishDateText(start, 30, french), "F\xe9vrier 1, 1938");
+    EXPECT_EQ(EnglishDate(AddDays(start, 30), french), "F\xe9vrier 1, 1938");
 }
 
 TEST(Modifiers, TextsReadAsLeadingNumbers) {

@@ -1,4 +1,4 @@
-// Research plans: chained dates, editing, texts and the saved text form.
+// Research plans: chained dates, editing and the saved text form.
 #include <gtest/gtest.h>
 
 #include "research/calendar.h"
@@ -39,7 +39,7 @@ int WindowDays(const Catalogue& c, int teamPosition, int techPosition, const Gam
     in.dayPosition = start.Day - 1;
     in.monthPosition = start.Month - 1;
     in.yearText = std::to_string(start.Year);
-    return ComputeFinish(c, in, EnglishMonths()).lastResultDays;
+    return ComputeFinish(c, in).lastResultDays;
 }
 
 // Every step starts when the one before it finishes, and takes the days the
@@ -149,47 +149,17 @@ TEST(ResearchPlan, StepsWhosePartsAreGoneAreShownAndTakeNoTime) {
     AppendStep(plan, Step(102, 1030), Date(1938, 1, 1));
     const auto s = SchedulePlan(c, plan);
     ASSERT_EQ(s.size(), 4u);
-    EXPECT_EQ(StepTeamText(c, s[1]), "team 123 no longer exists");
-    EXPECT_EQ(StepTechText(c, s[1]), "Heavy \"Long\" Gun");
-    EXPECT_EQ(StepTechText(c, s[2]), "technology 5555 no longer exists");
-    EXPECT_EQ(StepTeamText(c, s[2]), "Team B");
+    EXPECT_EQ(s[1].teamPosition, 0);  // team 123 no longer exists
+    EXPECT_EQ(s[1].techPosition, 7);
+    EXPECT_EQ(s[2].techPosition, 0);  // technology 5555 no longer exists
+    EXPECT_EQ(s[2].teamPosition, 2);
     for (int i : {1, 2}) {
         EXPECT_EQ(s[i].days, 0);
-        EXPECT_EQ(StepDaysText(s[i]), "no result");
         EXPECT_EQ(s[i].start, s[0].finish);
         EXPECT_EQ(s[i].finish, s[0].finish);
     }
     EXPECT_EQ(s[3].start, s[0].finish);
     EXPECT_GT(s[3].days, 0);
-}
-
-TEST(ResearchPlan, CsvAndPlainText) {
-    const Catalogue c = PlanCatalogue();
-    ResearchPlan plan;
-    AppendStep(plan, Step(101, 1010), Date(1938, 1, 1));
-    AppendStep(plan, Step(101, 1020), Date(1938, 1, 1));
-    AppendStep(plan, Step(102, 1030), Date(1938, 1, 1));
-    AppendStep(plan, Step(9, 1010), Date(1938, 1, 1));
-    const auto s = SchedulePlan(c, plan);
-    const MonthNameList m = EnglishMonths();
-    const std::string d1 = std::to_string(s[1].days), d2 = std::to_string(s[2].days);
-    const std::string f1 = PlanDateText(s[1].finish, m), f2 = PlanDateText(s[2].finish, m);
-    EXPECT_EQ(PlanCsv(c, s, m),
-              "Step,Team,Technology,Start,Days,Finish\r\n"
-              "1,Team A,Field Gun,\"January 1, 1938\",188,\"July 9, 1938\"\r\n"
-              "2,Team A,\"Heavy \"\"Long\"\" Gun\",\"July 9, 1938\"," +
-                  d1 + ",\"" + f1 +
-                  "\"\r\n"
-                  "3,Team B,\"Sights, Optical\",\"" +
-                  f1 + "\"," + d2 + ",\"" + f2 +
-                  "\"\r\n"
-                  "4,team 9 no longer exists,Field Gun,\"" +
-                  f2 + "\",no result,\"" + f2 + "\"\r\n");
-    EXPECT_EQ(PlanCsv(c, {}, m), "Step,Team,Technology,Start,Days,Finish\r\n");
-
-    const std::string text = PlanPlainText(c, s, m);
-    EXPECT_EQ(text.substr(0, text.find('\n')), "1. Team A: Field Gun, January 1, 1938 to July 9, 1938 (188 days)");
-    EXPECT_NE(text.find("4. team 9 no longer exists: Field Gun, from " + f2 + " (no result)\n"), std::string::npos);
 }
 
 TEST(ResearchPlan, TextFormRoundTrip) {

@@ -5,15 +5,14 @@
 #include <climits>
 #include <optional>
 
+#include "formats/core_english.h"
 #include "gamedata/catalogue.h"
 #include "research/finish_date.h"
-#include "research/plan.h"
 #include "research_fixture.h"
 
 namespace vra {
 namespace {
 
-using testing::EnglishMonths;
 using testing::WorkedCatalogue;
 using testing::WorkedInputs;
 
@@ -107,7 +106,7 @@ TEST(Positions, WithdrawalWhenAPositionNamesNothing) {
         const std::string what =
             std::to_string(k.tech) + "/" + (k.team ? std::to_string(*k.team) : "none") + "/" + std::to_string(k.month);
         EXPECT_EQ(SelectionWithdrawal(c, in), k.why) << what;
-        const RecalcResult r = ComputeFinish(c, in, EnglishMonths());
+        const RecalcResult r = ComputeFinish(c, in);
         EXPECT_FALSE(r.modelDays.has_value()) << what;
         EXPECT_EQ(r.breakdown.count, 0) << what;
         if (k.why) {
@@ -120,34 +119,6 @@ TEST(Positions, WithdrawalWhenAPositionNamesNothing) {
         } else {
             EXPECT_EQ(r.withdrawal, Withdrawal::YearBelowLowest) << what;
         }
-    }
-}
-
-// A plan step whose position names no row (a plan kept from another game
-// folder) is told as gone, never read past the catalogue.
-TEST(Positions, PlanStepsNamingNoRow) {
-    const Catalogue c = TwoTechsTwoTeams();
-    struct Case {
-        int position;
-        const char* team;
-        const char* tech;
-    };
-    const Case cases[] = {
-        {1, "Team A", "Field Gun"},
-        {2, "Team B", "artillery component"},
-        {0, "team 7 no longer exists", "technology 9 no longer exists"},
-        {3, "team 7 no longer exists", "mechanics component"},
-        {8, "team 7 no longer exists", "technology 9 no longer exists"},
-        {-1, "team 7 no longer exists", "technology 9 no longer exists"},
-    };
-    for (const Case& k : cases) {
-        ScheduledStep step;
-        step.step.teamId = 7;
-        step.step.techId = 9;
-        step.teamPosition = k.position;
-        step.techPosition = k.position;
-        EXPECT_EQ(StepTeamText(c, step), k.team) << k.position;
-        EXPECT_EQ(StepTechText(c, step), k.tech) << k.position;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 
+#include "formats/core_english.h"
 #include "research/ranking.h"
 #include "research_fixture.h"
 
@@ -16,8 +17,11 @@ using testing::EnglishMonths;
 const std::vector<std::string> kNames = {"Team A", "Team B", "Team C", "Team D", "Team E"};
 const GameDate kStart{1938, 1, 1, 0};
 
-FastestTeamOutcome Find(const std::vector<int>& days, int rank) {
-    return FindFastestTeam(days, kNames, rank, "Field Gun", kStart, EnglishMonths());
+FastestTeamOutcome Find(const std::vector<int>& days, int rank) { return FindFastestTeam(days, rank, kStart); }
+
+// The message as the tool words it.
+std::string Message(const FastestTeamOutcome& o, const std::vector<std::string>& names = kNames) {
+    return FastestTeamMessageText(o, names, "Field Gun", EnglishMonths());
 }
 
 TEST(FindFastestTeam, ExamplesAndEdges) {
@@ -78,7 +82,9 @@ TEST(FindFastestTeam, ExamplesAndEdges) {
     for (const auto& c : cases) {
         const FastestTeamOutcome o = Find(c.days, c.rank);
         EXPECT_EQ(o.selectListPosition, c.select) << c.what;
-        EXPECT_EQ(o.message, c.message) << c.what;
+        EXPECT_EQ(Message(o), c.message) << c.what;
+        // The code behind the words: a tie names the teams of the rank.
+        EXPECT_EQ(o.message == FastestTeamMessage::TeamsTied, o.tiedListPositions.size() > 1) << c.what;
     }
 }
 
@@ -86,7 +92,9 @@ TEST(FindFastestTeam, TiedTeamsKeepListOrder) {
     const FastestTeamOutcome o = Find({110, 120, 120, 100, 120}, 3);
     EXPECT_EQ(o.tiedListPositions, (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(o.rankDays, 120);
-    EXPECT_EQ(o.message, "Team B, Team C, and Team E will all finish researching Field Gun on May 1, 1938.");
+    EXPECT_EQ(o.message, FastestTeamMessage::TeamsTied);
+    EXPECT_EQ(o.rankFinish, (GameDate{1938, 5, 1, 0}));
+    EXPECT_EQ(Message(o), "Team B, Team C, and Team E will all finish researching Field Gun on May 1, 1938.");
 }
 
 // Ranks as plain sorting gives them: 1 + the number of distinct smaller counts.
@@ -105,9 +113,8 @@ TEST(TeamRanks, AgreeWithTheSearchOnRandomLists) {
         for (int& d : days) d = value(random);
         const std::vector<int> ranks = TeamRanks(days);
         ASSERT_EQ(ranks, DenseRanks(days));
-        std::vector<std::string> names(days.size(), "x");
         for (int r = 1; r <= 3; ++r) {
-            const FastestTeamOutcome o = FindFastestTeam(days, names, r, "t", kStart, EnglishMonths());
+            const FastestTeamOutcome o = FindFastestTeam(days, r, kStart);
             std::vector<int> withRank;
             for (size_t i = 0; i < days.size(); ++i)
                 if (ranks[i] == r) withRank.push_back(static_cast<int>(i));
@@ -135,7 +142,7 @@ TEST(SearchFastestTeam, RunsTheModelForEveryListedTeam) {
     const Catalogue catalogue = FourTeams();
     const std::vector<int> listed = {1, 2, 3, 4};
     RecalcInputs in = testing::WorkedInputs();
-    const FastestTeamSearch s = SearchFastestTeam(catalogue, in, listed, 1, EnglishMonths());
+    const FastestTeamSearch s = SearchFastestTeam(catalogue, in, listed, 1);
     ASSERT_TRUE(s.performed);
     ASSERT_EQ(s.days.size(), 4u);
     EXPECT_EQ(s.days[0], 188);
@@ -143,23 +150,25 @@ TEST(SearchFastestTeam, RunsTheModelForEveryListedTeam) {
     EXPECT_GT(s.days[2], 188);
     EXPECT_EQ(s.days[1], s.days[3]);
     EXPECT_EQ(s.outcome.selectListPosition, 1);
-    EXPECT_NE(s.outcome.message.find("Team B and Team D will both finish researching Field Gun on "),
+    EXPECT_EQ(s.outcome.message, FastestTeamMessage::TeamsTied);
+    EXPECT_NE(Message(s.outcome, {"Team A", "Team B", "Team C", "Team D"})
+                  .find("Team B and Team D will both finish researching Field Gun on "),
               std::string::npos);
 
-    const FastestTeamSearch second = SearchFastestTeam(catalogue, in, listed, 2, EnglishMonths());
+    const FastestTeamSearch second = SearchFastestTeam(catalogue, in, listed, 2);
     EXPECT_EQ(second.outcome.selectListPosition, 0);
-    EXPECT_EQ(second.outcome.message, "");
+    EXPECT_EQ(second.outcome.message, FastestTeamMessage::None);
 }
 
 TEST(SearchFastestTeam, ResearchModifierZeroTiesEveryTeamAtTheLimit) {
     const Catalogue catalogue = FourTeams();
     RecalcInputs in = testing::WorkedInputs();
     in.modifiers.researchModifier = "0";
-    const FastestTeamSearch s = SearchFastestTeam(catalogue, in, std::vector<int>{1, 2, 3, 4}, 1, EnglishMonths());
+    const FastestTeamSearch s = SearchFastestTeam(catalogue, in, std::vector<int>{1, 2, 3, 4}, 1);
     ASSERT_TRUE(s.performed);
     EXPECT_EQ(s.days, (std::vector<int>{10000, 10000, 10000, 10000}));
     EXPECT_EQ(s.outcome.selectListPosition, 0);
-    EXPECT_EQ(s.outcome.message,
+    EXPECT_EQ(Message(s.outcome, {"Team A", "Team B", "Team C", "Team D"}),
               "Team A, Team B, Team C, and Team D will all finish researching Field Gun on October 11, 1965.");
 }
 
@@ -193,7 +202,7 @@ TEST(SearchFastestTeam, Preconditions) {
     for (const auto& c : cases) {
         RecalcInputs in = testing::WorkedInputs();
         c.change(in);
-        const FastestTeamSearch s = SearchFastestTeam(catalogue, in, listed, 1, EnglishMonths());
+        const FastestTeamSearch s = SearchFastestTeam(catalogue, in, listed, 1);
         EXPECT_EQ(s.performed, c.performed) << c.what;
         EXPECT_EQ(s.withdrawal, c.withdrawal) << c.what;
         if (!c.performed) {
@@ -208,7 +217,7 @@ TEST(SearchFastestTeam, AnEmptyListIsToldBeforeTheOtherReasons) {
     RecalcInputs in = testing::WorkedInputs();
     in.yearText = "1800";
     in.teamPosition.reset();
-    const FastestTeamSearch s = SearchFastestTeam(catalogue, in, std::vector<int>{}, 1, EnglishMonths());
+    const FastestTeamSearch s = SearchFastestTeam(catalogue, in, std::vector<int>{}, 1);
     EXPECT_FALSE(s.performed);
     EXPECT_EQ(s.withdrawal, Withdrawal::NoListedTeam);
     EXPECT_STREQ(WithdrawalText(Withdrawal::NoListedTeam), "the country has no listed team");

@@ -10,6 +10,7 @@
 #include <set>
 #include <tuple>
 
+#include "formats/core_english.h"
 #include "gamedata/numbers.h"
 #include "research/calendar.h"
 #include "research/schedule.h"
@@ -19,6 +20,15 @@
 
 namespace vra {
 namespace {
+
+// Why there is no schedule and the notes, as the tool words them.
+std::string Reason(const ScheduleResult& r) { return r.failure ? ScheduleFailureText(*r.failure) : std::string(); }
+
+std::vector<std::string> Notes(const ScheduleResult& r) {
+    std::vector<std::string> texts;
+    for (const ScheduleNote& n : r.notes) texts.push_back(ScheduleNoteText(n));
+    return texts;
+}
 
 using namespace vra::testing;
 
@@ -64,7 +74,7 @@ int ModelDays(const Catalogue& c, const ScheduleProblem& p, int techPosition, in
 // closes a loop (the schedule leaves it out).
 void ExpectFeasible(const Catalogue& c, const ScheduleProblem& p, const ScheduleResult& r, const std::string& what,
                     const std::set<int>& ignoredRequirements = {}) {
-    ASSERT_TRUE(r.HasSchedule()) << what << ": " << r.reason.value_or("");
+    ASSERT_TRUE(r.HasSchedule()) << what << ": " << Reason(r);
     std::map<int, const ScheduleStep*> byTech;
     for (const auto& s : r.steps) {
         EXPECT_TRUE(byTech.emplace(s.techId, &s).second) << what << ": technology twice " << s.techId;
@@ -585,7 +595,7 @@ TEST(Schedule, RepeatsResearchedGoalsAndLoops) {
         "prerequisite loop: Tech 70 (70) requires Tech 70 (70), which itself needs Tech 70 (70) first; that "
         "requirement is ignored",
     };
-    EXPECT_EQ(r.notes, notes);
+    EXPECT_EQ(Notes(r), notes);
     // The loop is broken where it closes: 40 needs 50, 50 needs nothing.
     std::map<int, const ScheduleStep*> by;
     for (const auto& s : r.steps) by[s.techId] = &s;
@@ -620,7 +630,7 @@ TEST(Schedule, NoStepStartsAfterTheYear999999) {
     p.day = 20;  // Q could start on 2 January 1000000 at the soonest
     const ScheduleResult none = ComputeSchedule(c, p);
     EXPECT_FALSE(none.HasSchedule());
-    EXPECT_EQ(none.reason.value_or(""), "a step would start after the year 999999");
+    EXPECT_EQ(Reason(none), "a step would start after the year 999999");
     EXPECT_TRUE(none.steps.empty());
 
     // Two slots do not help a chain; one step alone may start on the last day.
@@ -688,7 +698,7 @@ TEST(Schedule, LongListsLoopsAndChains) {
         "prerequisite loop: Tech 130 (130) requires Tech 110 (110), which itself needs Tech 130 (130) first; that "
         "requirement is ignored",
     };
-    EXPECT_EQ(r.notes, notes);
+    EXPECT_EQ(Notes(r), notes);
 }
 
 TEST(Schedule, ChainOf3000Technologies) {
@@ -703,7 +713,7 @@ TEST(Schedule, ChainOf3000Technologies) {
     const ScheduleResult r = ComputeSchedule(c, p);
     // The chain runs past 9998 days in all, which a step may not take, but
     // the plan as a whole may.
-    ASSERT_TRUE(r.HasSchedule()) << r.reason.value_or("");
+    ASSERT_TRUE(r.HasSchedule()) << Reason(r);
     EXPECT_EQ(r.steps.size(), 3000u);
     for (size_t i = 1; i < r.steps.size(); ++i) EXPECT_GE(r.steps[i].startDay, r.steps[i - 1].finishDay);
     EXPECT_TRUE(r.finishOptimal);  // a chain with a team that is fastest at every step
@@ -750,8 +760,10 @@ TEST(Schedule, NoScheduleAndWhy) {
         k.change(p);
         const ScheduleResult r = ComputeSchedule(c, p);
         EXPECT_FALSE(r.HasSchedule()) << k.what;
-        EXPECT_EQ(r.reason.value_or(""), k.reason) << k.what;
-        EXPECT_EQ(r.withdrawal, k.withdrawal) << k.what;
+        EXPECT_EQ(Reason(r), k.reason) << k.what;
+        ASSERT_TRUE(r.failure) << k.what;
+        EXPECT_EQ(r.failure->withdrawal, k.withdrawal) << k.what;
+        EXPECT_EQ(r.failure->kind == ScheduleFailureKind::Withdrawn, k.withdrawal.has_value()) << k.what;
         EXPECT_TRUE(r.steps.empty()) << k.what;
         EXPECT_FALSE(r.finish) << k.what;
     }
@@ -805,7 +817,10 @@ TEST(Schedule, UnknownIds) {
     EXPECT_EQ(FirstUnknownTechId(c, p), 1);
     const ScheduleResult r = ComputeSchedule(c, p);
     ExpectFeasible(c, p, r, "unknown goal");
-    EXPECT_EQ(r.notes, std::vector<std::string>{"goal 1 names no technology; it is ignored"});
+    EXPECT_EQ(Notes(r), std::vector<std::string>{"goal 1 names no technology; it is ignored"});
+    ASSERT_EQ(r.notes.size(), 1u);
+    EXPECT_EQ(r.notes[0].kind, ScheduleNoteKind::GoalUnknown);
+    EXPECT_EQ(r.notes[0].techId, 1);
 }
 
 }  // namespace

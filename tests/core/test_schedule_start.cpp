@@ -45,7 +45,7 @@ TEST(ScheduleStart, DayMonthAndTheYearTextRounded) {
         EXPECT_EQ(r.start.Year, start.Year) << what;
         EXPECT_EQ(r.start.Month, start.Month) << what;
         EXPECT_EQ(r.start.Day, start.Day) << what;
-        EXPECT_EQ(r.reason == "the start date is not a day of the game calendar", !c.calendarDay) << what;
+        EXPECT_EQ(r.failure && r.failure->kind == ScheduleFailureKind::DateOutsideCalendar, !c.calendarDay) << what;
     }
 }
 

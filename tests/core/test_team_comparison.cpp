@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gamedata/catalogue.h"
+#include "research/calendar.h"
 #include "research/finish_date.h"
 #include "research/team_comparison.h"
 #include "research_fixture.h"
@@ -14,7 +15,6 @@
 namespace vra {
 namespace {
 
-using testing::EnglishMonths;
 using testing::MakeTeam;
 using testing::WorkedInputs;
 
@@ -44,7 +44,7 @@ TEST(CompareListedTeams, OneRowPerListedTeamInListOrder) {
 
     // Listed: C, A, a position naming no team, D, B; the row of A selected.
     const std::vector<int> listed = {3, 1, 99, 4, 2};
-    const std::vector<TeamComparison> rows = CompareListedTeams(c, in, listed, 1, EnglishMonths());
+    const std::vector<TeamComparison> rows = CompareListedTeams(c, in, listed, 1);
     struct Expected {
         int listRow;
         int teamPosition;
@@ -73,14 +73,14 @@ TEST(CompareListedTeams, OneRowPerListedTeamInListOrder) {
         EXPECT_EQ(r.specialists, e.specialists) << e.name;
         EXPECT_EQ(r.days, e.days) << e.name;
         EXPECT_TRUE(r.finishes) << e.name;
-        EXPECT_EQ(r.finishDate, FinishDateText(StartDate(in), e.days, EnglishMonths())) << e.name;
+        EXPECT_EQ(r.finish, AddDays(StartDate(in), e.days)) << e.name;
         EXPECT_EQ(r.selected, e.selected) << e.name;
     }
-    EXPECT_EQ(rows[1].finishDate, "July 9, 1938");
+    EXPECT_EQ(rows[1].finish, (GameDate{1938, 7, 9, 0}));
 
     // Nothing selected; an empty list gives no rows.
-    for (const TeamComparison& r : CompareListedTeams(c, in, listed, -1, EnglishMonths())) EXPECT_FALSE(r.selected);
-    EXPECT_TRUE(CompareListedTeams(c, in, std::vector<int>{}, 0, EnglishMonths()).empty());
+    for (const TeamComparison& r : CompareListedTeams(c, in, listed, -1)) EXPECT_FALSE(r.selected);
+    EXPECT_TRUE(CompareListedTeams(c, in, std::vector<int>{}, 0).empty());
 }
 
 TEST(CompareListedTeams, TeamsThatDoNotFinishHaveNoDate) {
@@ -88,12 +88,12 @@ TEST(CompareListedTeams, TeamsThatDoNotFinishHaveNoDate) {
     RecalcInputs in = WorkedInputs();
     in.modifiers.researchModifier = "0.0001";
     const std::vector<int> listed = {1, 4};
-    const std::vector<TeamComparison> rows = CompareListedTeams(c, in, listed, 0, EnglishMonths());
+    const std::vector<TeamComparison> rows = CompareListedTeams(c, in, listed, 0);
     ASSERT_EQ(rows.size(), 2u);
     for (const TeamComparison& r : rows) {
         EXPECT_GE(r.days, kDayLimit) << r.name;
         EXPECT_FALSE(r.finishes) << r.name;
-        EXPECT_EQ(r.finishDate, "") << r.name;
+        EXPECT_EQ(r.finish, GameDate{}) << r.name;
     }
 }
 
@@ -117,35 +117,25 @@ TEST(BreakdownRows, ComponentsThenTheTotal) {
         std::vector<ComponentResult> components;
         int totalDays;
         bool totalFinished;
-        const char* totalText;          // the window's "Total" line
-        std::vector<std::string> days;  // the window's component days
     };
     const Case cases[] = {
         {"all finish",
          {Component("Barrel", "artillery", 19, true), Component("Sights", "electronics", 48, true)},
          67,
-         true,
-         "67",
-         {"19", "48"}},
+         true},
         {"the run stops in the second component",
          {Component("Barrel", "artillery", 19, true), Component("Sights", "electronics", 9980, false)},
          9999,
-         false,
-         "does not finish",
-         {"19", "9980 (unfinished)"}},
+         false},
         {"every component finishes, the sum passes the day limit",
          {Component("Barrel", "artillery", 5000, true), Component("Sights", "electronics", 4999, true)},
          9999,
-         false,
-         "does not finish",
-         {"5000", "4999"}},
-        {"one component, one day", {Component("Barrel", "artillery", 1, true)}, 1, true, "1", {"1"}},
+         false},
+        {"one component, one day", {Component("Barrel", "artillery", 1, true)}, 1, true},
         {"a run that stopped before the last component",
          {Component("Barrel", "artillery", 10000, false), Component("Sights", "electronics", 0, false)},
          10000,
-         false,
-         "does not finish",
-         {"10000 (unfinished)", "0 (unfinished)"}},
+         false},
     };
     for (const Case& k : cases) {
         ResearchBreakdown b;
@@ -169,30 +159,13 @@ TEST(BreakdownRows, ComponentsThenTheTotal) {
         EXPECT_TRUE(rows.back().total) << k.what;
         EXPECT_EQ(rows.back().days, k.totalDays) << k.what;
         EXPECT_EQ(rows.back().finished, k.totalFinished) << k.what;
-
-        // The window's texts of the same rows.
-        const std::vector<BreakdownLine> lines = BreakdownLines(b);
-        ASSERT_EQ(lines.size(), rows.size()) << k.what;
-        for (size_t i = 0; i < k.days.size(); ++i) {
-            EXPECT_EQ(lines[i].name, k.components[i].name) << k.what;
-            EXPECT_EQ(lines[i].difficulty, "4") << k.what;
-            EXPECT_EQ(lines[i].specialist, "yes") << k.what;
-            EXPECT_EQ(lines[i].siteBonus, "1.5") << k.what;
-            EXPECT_EQ(lines[i].rate, "5.1235") << k.what;
-            EXPECT_EQ(lines[i].days, k.days[i]) << k.what;
-        }
-        EXPECT_EQ(lines.back().name, "Total") << k.what;
-        EXPECT_EQ(lines.back().type, "") << k.what;
-        EXPECT_EQ(lines.back().difficulty, "") << k.what;
-        EXPECT_EQ(lines.back().days, k.totalText) << k.what;
     }
     EXPECT_TRUE(BreakdownRows(ResearchBreakdown{}).empty());
-    EXPECT_TRUE(BreakdownLines(ResearchBreakdown{}).empty());
 }
 
 TEST(BreakdownRows, TheWorkedRunAddsUpToItsResult) {
     const Catalogue c = testing::WorkedCatalogue();
-    const RecalcResult r = ComputeFinish(c, WorkedInputs(), EnglishMonths());
+    const RecalcResult r = ComputeFinish(c, WorkedInputs());
     const std::vector<BreakdownRow> rows = BreakdownRows(r.breakdown);
     ASSERT_EQ(rows.size(), 6u);
     const char* types[] = {"artillery", "mechanics", "chemistry", "electronics", "general_equipment"};
@@ -208,58 +181,56 @@ TEST(RateText, FourDecimalsAtMost) {
     for (const auto& [rate, text] : cases) EXPECT_EQ(RateText(rate), text) << rate;
 }
 
-TEST(CompareUnavailableReason, TheFirstReasonThatApplies) {
+TEST(CompareUnavailable, TheFirstReasonThatApplies) {
     const Catalogue c = FourTeams();
     struct Case {
         const char* what;
         std::function<void(RecalcInputs&)> change;
         int listed;
-        const char* reason;  // "" = the comparison can be made
+        std::optional<CompareBlock> reason;  // none: the comparison can be made
     };
     const Case cases[] = {
-        {"as is", [](RecalcInputs&) {}, 4, ""},
-        {"no technology", [](RecalcInputs& in) { in.techPosition = 0; }, 4,
-         "Choose a technology to compare the teams that research it."},
-        {"a component row", [](RecalcInputs& in) { in.techPosition = 2; }, 4,
-         "Choose a technology to compare the teams that research it."},
+        {"as is", [](RecalcInputs&) {}, 4, std::nullopt},
+        {"no technology", [](RecalcInputs& in) { in.techPosition = 0; }, 4, CompareBlock{Withdrawal::NoTechnology}},
+        {"a component row", [](RecalcInputs& in) { in.techPosition = 2; }, 4, CompareBlock{Withdrawal::NoTechnology}},
         {"past the catalogue, and no team listed", [](RecalcInputs& in) { in.techPosition = 99; }, 0,
-         "Choose a technology to compare the teams that research it."},
+         CompareBlock{Withdrawal::NoTechnology}},
         {"no team listed, and the year", [](RecalcInputs& in) { in.yearText = "1800"; }, 0,
-         "The chosen country has no tech team listed."},
+         CompareBlock{Withdrawal::NoListedTeam}},
         {"the year before no team selected",
          [](RecalcInputs& in) {
              in.yearText = "1800";
              in.teamPosition.reset();
          },
-         4, "The start year must be 1850 or later."},
+         4, CompareBlock{Withdrawal::YearBelowLowest}},
         {"year above", [](RecalcInputs& in) { in.yearText = "1000000"; }, 4,
-         "The start year must be 999999 or earlier."},
+         CompareBlock{Withdrawal::YearAboveHighest}},
         {"difficulty -1", [](RecalcInputs& in) { in.modifiers.difficultyAdjustment = "-1"; }, 4,
-         "A difficulty adjustment of -1 stops all research."},
-        {"no team selected", [](RecalcInputs& in) { in.teamPosition.reset(); }, 4, "Select a tech team."},
-        {"no team at that position", [](RecalcInputs& in) { in.teamPosition = 9; }, 4, "Select a tech team."},
+         CompareBlock{Withdrawal::DifficultyStopsResearch}},
+        {"no team selected", [](RecalcInputs& in) { in.teamPosition.reset(); }, 4, CompareBlock{Withdrawal::NoTeam}},
+        {"no team at that position", [](RecalcInputs& in) { in.teamPosition = 9; }, 4,
+         CompareBlock{Withdrawal::NoTeam}},
         {"month outside the list, and the research modifier",
          [](RecalcInputs& in) {
              in.monthPosition = 12;
              in.modifiers.researchModifier = "0";
          },
-         4, "Choose the start day and month."},
+         4, CompareBlock{Withdrawal::DateOutsideCalendar}},
         {"research modifier 0", [](RecalcInputs& in) { in.modifiers.researchModifier = "0"; }, 4,
-         "The research modifier is 0: no team makes any progress."},
+         CompareBlock{Withdrawal::ResearchModifierZero}},
         {"blueprint bonus 0", [](RecalcInputs& in) { in.modifiers.blueprintBonus = "0"; }, 4,
-         "The blueprint bonus must not be 0."},
+         CompareBlock{Withdrawal::BlueprintBonusZero}},
         // The model ran: the teams can be compared though none finishes.
-        {"does not finish", [](RecalcInputs& in) { in.modifiers.researchModifier = "0.0001"; }, 4, ""},
+        {"does not finish", [](RecalcInputs& in) { in.modifiers.researchModifier = "0.0001"; }, 4, std::nullopt},
     };
     for (const Case& k : cases) {
         RecalcInputs in = WorkedInputs();
         k.change(in);
-        const RecalcResult result = ComputeFinish(c, in, EnglishMonths());
-        EXPECT_EQ(CompareUnavailableReason(c, in, k.listed, result), k.reason) << k.what;
+        const RecalcResult result = ComputeFinish(c, in);
+        EXPECT_EQ(CompareUnavailable(c, in, k.listed, result), k.reason) << k.what;
     }
     // Before any recalculation there is no result and no reason for it.
-    EXPECT_EQ(CompareUnavailableReason(c, WorkedInputs(), 4, RecalcResult{}),
-              "No result can be computed with these inputs.");
+    EXPECT_EQ(CompareUnavailable(c, WorkedInputs(), 4, RecalcResult{}), CompareBlock{});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 
+#include "formats/core_english.h"
 #include "gamedata/text_file.h"
 #include "support/files.h"
 
@@ -172,20 +173,23 @@ TEST(FileProblems, RefusedUnreadAndNamedOnce) {
         LineReader reader;
         EXPECT_EQ(reader.Open(path), path == good) << path;
     }
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {huge, "it is larger than 64 MB (the game's own files are a few MB)"},
-        {limit, "it is larger than 64 MB (the game's own files are a few MB)"},
-        {utf16, "it is UTF-16 text; the game's files are Windows-1252 text"},
-        {pipe, "it is a named pipe, not a regular file"},
-        {folder, "it is a folder, not a regular file"},
+    const std::vector<FileProblem> expected = {
+        {huge, FileProblemKind::TooLarge, 0, FileKind::Other},
+        {limit, FileProblemKind::TooLarge, 0, FileKind::Other},
+        {utf16, FileProblemKind::Utf16, 0, FileKind::Other},
+        {pipe, FileProblemKind::NotRegular, 0, FileKind::NamedPipe},
+        {folder, FileProblemKind::NotRegular, 0, FileKind::Folder},
     };
     ASSERT_EQ(log.Problems().size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(log.Problems()[i].path, expected[i].first);
-        EXPECT_EQ(log.Problems()[i].reason, expected[i].second);
-    }
-    EXPECT_EQ(DescribeFileProblem({"/games/a\nb.csv", "it is a folder, not a regular file"}),
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(log.Problems()[i], expected[i]) << expected[i].path;
+    // As the tool tells them.
+    EXPECT_EQ(
+        DescribeFileProblem(expected[0]),
+        "the game file \"" + huge + "\" was not used: it is larger than 64 MB (the game's own files are a few MB)");
+    EXPECT_EQ(DescribeFileProblem({"/games/a\nb.csv", FileProblemKind::NotRegular, 0, FileKind::Folder}),
               "the game file \"/games/a\\nb.csv\" was not used: it is a folder, not a regular file");
+    EXPECT_EQ(DescribeFileProblem({"/g/x", FileProblemKind::Unreadable, EACCES, FileKind::Other}),
+              "the game file \"/g/x\" was not used: it could not be read (permission was denied)");
 }
 
 TEST(OneLine, ControlCharactersAreWrittenOut) {

@@ -218,8 +218,8 @@ private slots:
         QCOMPARE(rowsOfRank(3), std::vector<int>({3, 7, 8}));
 
         for (int rank = 1; rank <= 3; ++rank) {
-            const vra::FastestTeamSearch search = vra::SearchFastestTeam(main_->catalogue(), main_->CurrentInputs(),
-                                                                         listed, rank, main_->MonthNamesShown());
+            const vra::FastestTeamSearch search =
+                vra::SearchFastestTeam(main_->catalogue(), main_->CurrentInputs(), listed, rank);
             QVERIFY(search.performed);
             QCOMPARE(rowsOfRank(rank), search.outcome.tiedListPositions);
 

@@ -178,7 +178,7 @@ private slots:
             // "Add to Plan" needs a result, as the match does.
             QVERIFY2(w.menuCommands()->actAddToPlan->isEnabled() == (e.days > 0), what + "Add to Plan");
             // The result shown is the one of the inputs the controls hold now.
-            const RecalcResult fresh = ComputeFinish(w.catalogue(), w.CurrentInputs(), w.MonthNamesShown());
+            const RecalcResult fresh = ComputeFinish(w.catalogue(), w.CurrentInputs());
             QVERIFY2(fresh.lastResultDays == w.LastResultDays(), what + "result of other inputs");
         }
     }
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(cat.TeamAt(w.SelectedTeamPosition()).Id, 103);
         QCOMPARE(w.CurrentTechPosition(), other);
         QCOMPARE(Control<QLabel>(w, "lblTech")->text(), ui::FromGame(cat.TechAt(other).Name));
-        const RecalcResult fresh = ComputeFinish(cat, w.CurrentInputs(), w.MonthNamesShown());
+        const RecalcResult fresh = ComputeFinish(cat, w.CurrentInputs());
         QCOMPARE(w.LastResultDays(), fresh.lastResultDays);
         QVERIFY(w.LastResultDays() > 0);
     }

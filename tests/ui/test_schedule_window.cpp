@@ -297,13 +297,13 @@ void ScheduleWindowTest::newerInputCancelsTheRunningComputation() {
             heldCancelled = cancel->load();
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             ui::ScheduleAnswer stale = ui::ComputeScheduleAnswer(c, q, nullptr);
-            stale.reason = "stale";
+            stale.json = "stale";
             return stale;
         }
         return ui::ComputeScheduleAnswer(c, q, cancel);
     };
     QList<std::string> shown;
-    connect(w, &ui::ScheduleWindow::answerShown, this, [&] { shown.append(w->answer().reason); });
+    connect(w, &ui::ScheduleWindow::answerShown, this, [&] { shown.append(w->answer().json); });
     ShowAndWait(w);
     QTRY_VERIFY(heldStarted.load());
     QVERIFY(w->Computing());
@@ -319,7 +319,7 @@ void ScheduleWindowTest::newerInputCancelsTheRunningComputation() {
     QVERIFY(!w->Computing());
     QVERIFY(!w->prgBusy->isVisible());
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown.first(), std::string());
+    QVERIFY(shown.first() != "stale");
     QCOMPARE(w->chart->slotCount(), 2);
     for (const auto& s : w->answer().steps) QVERIFY(s.slot <= 2);
 }

@@ -50,7 +50,7 @@ public:
     QUndoStack& history() const override { return history_; }
 
     void Recalculate() override {
-        result_ = ComputeFinish(catalogue_, inputs_, MonthNamesShown());
+        result_ = ComputeFinish(catalogue_, inputs_);
         emit resultRecalculated();
     }
     void SelectTeamRow(int row) override {
