@@ -92,8 +92,6 @@ std::vector<BreakdownLine> BreakdownLines(const ResearchBreakdown& breakdown) {
     return lines;
 }
 
-namespace {
-
 // The window's wording of a withdrawal.
 std::string CompareWithdrawalText(Withdrawal why) {
     switch (why) {
@@ -121,8 +119,6 @@ std::string CompareWithdrawalText(Withdrawal why) {
     return "No result can be computed with these inputs.";
 }
 
-}  // namespace
-
 std::string CompareUnavailableReason(const Catalogue& catalogue, const RecalcInputs& inputs, int listedCount,
                                      const RecalcResult& result) {
     if (!TechnologyAt(catalogue, inputs.techPosition)) return CompareWithdrawalText(Withdrawal::NoTechnology);
@@ -132,6 +128,17 @@ std::string CompareUnavailableReason(const Catalogue& catalogue, const RecalcInp
     if (result.modelDays) return {};
     if (result.withdrawal) return CompareWithdrawalText(*result.withdrawal);
     return "No result can be computed with these inputs.";
+}
+
+std::optional<Withdrawal> NoResultWithdrawal(const Catalogue& catalogue, const RecalcInputs& inputs, int listedCount,
+                                             const RecalcResult& result) {
+    if (result.lastResultDays > 0) return std::nullopt;
+    if (!TechnologyAt(catalogue, inputs.techPosition)) return Withdrawal::NoTechnology;
+    // The inputs first: a year before 1850 also empties a list of the teams
+    // of that year.
+    if (const auto why = InputWithdrawal(ReadModifiers(inputs.modifiers), inputs.yearText, true)) return why;
+    if (const auto why = SearchWithdrawal(inputs, listedCount)) return why;
+    return result.withdrawal;
 }
 
 }  // namespace vra

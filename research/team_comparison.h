@@ -4,6 +4,7 @@
 // game's bytes.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -86,5 +87,15 @@ std::string RateText(double rate);
 // is told when it has no result.
 std::string CompareUnavailableReason(const Catalogue& catalogue, const RecalcInputs& inputs, int listedCount,
                                      const RecalcResult& result);
+
+// The windows' wording of a withdrawal ("The start year must be 1850 or later.").
+std::string CompareWithdrawalText(Withdrawal why);
+
+// Why the main window shows no result: no technology, then the rules on the
+// modifiers and the year (InputWithdrawal), then the search's reasons over
+// the listed teams, then the result's own withdrawal; none while a result is
+// shown.
+std::optional<Withdrawal> NoResultWithdrawal(const Catalogue& catalogue, const RecalcInputs& inputs, int listedCount,
+                                             const RecalcResult& result);
 
 }  // namespace vra

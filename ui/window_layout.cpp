@@ -1,6 +1,7 @@
 #include "ui/window_layout.h"
 
 #include <QWidget>
+#include <algorithm>
 
 #include "ui/main_window.h"
 #include "ui/main_window_controls.h"
@@ -8,8 +9,11 @@
 namespace vra::ui {
 
 void ApplyWindowLayout(frmMain& window) {
+    const QSize size = window.clientArea()->size();
+    const QSize extra(std::max(0, size.width() - frmMain::kClientWidth),
+                      std::max(0, size.height() - frmMain::kClientHeight));
     for (const ControlEntry& entry : MainWindowControls()) {
-        if (QWidget* w = window.control(entry.name)) w->setGeometry(entry.rect);
+        if (QWidget* w = window.control(entry.name)) w->setGeometry(RectWhenEnlarged(entry, extra));
     }
 }
 
