@@ -22,7 +22,7 @@ TEST(MatchFinishDate, Table) {
         {4, 2, "1938", 0, 4, 2, "1938"},                  // no result: the date stays
         {0, 0, "1938.7", 0, 0, 0, "1939"},                // the year box gets a whole number
         {0, 0, "1938.5", 188, 8, 6, "1938"},              // halves to even
-        {0, 11, "999999", 359, 29, 11, "999999"},         // the last day the start may take
+        {0, 0, "999999", 359, 29, 11, "999999"},          // the last day the start may take
         {29, 11, "999999", 188, 29, 11, "999999", true},  // the year 1000000: the start stays
         {0, 0, "999999", 360, 0, 0, "999999", true},
     };

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "platform/game_folder_locator.h"
 #include "platform/recent_folders.h"
 #include "support/window_fixture.h"
 #include "support/window_test_case.h"
@@ -79,7 +80,8 @@ private slots:
         for (const TypedText& t : kTyped) QCOMPARE(Control<QLineEdit>(**again, t.box)->text(), QLatin1String(t.text));
         QCOMPARE((*again)->LastResultDays(), days);
         // The sixteen keep their meaning: the difficulty is its position.
-        QCOMPARE(home_.StoredValue(Saved::Difficulty), QString::number(Control<QComboBox>(**again, "cmbDifficulty")->currentIndex()));
+        QCOMPARE(home_.StoredValue(Saved::Difficulty),
+                 QString::number(Control<QComboBox>(**again, "cmbDifficulty")->currentIndex()));
         const QString key = platform::FolderValueName(Saved::ResearchModifierText, SampleGame());
         QCOMPARE(home_.StoredValue(key), QStringLiteral("1.7"));
         again.reset();
@@ -127,11 +129,18 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("year 1849") << "cmbYear" << "1849" << "The start year must be 1850 or later.";
-        QTest::newRow("year 1000000") << "cmbYear" << "1000000" << "The start year must be 999999 or earlier.";
-        QTest::newRow("difficulty -1") << "txtDifficultyAdjustment" << "-1"
+        QTest::newRow("year 1849") << "cmbYear"
+                                   << "1849"
+                                   << "The start year must be 1850 or later.";
+        QTest::newRow("year 1000000") << "cmbYear"
+                                      << "1000000"
+                                      << "The start year must be 999999 or earlier.";
+        QTest::newRow("difficulty -1") << "txtDifficultyAdjustment"
+                                       << "-1"
                                        << "A difficulty adjustment of -1 stops all research.";
-        QTest::newRow("blueprint bonus 0") << "txtBlueprintBonus" << "0" << "The blueprint bonus must not be 0.";
+        QTest::newRow("blueprint bonus 0") << "txtBlueprintBonus"
+                                           << "0"
+                                           << "The blueprint bonus must not be 0.";
     }
     void emptyResultExplained() {
         QFETCH(QString, box);
@@ -181,7 +190,8 @@ private slots:
     void folderWithoutCatalogueRefused_data() {
         QTest::addColumn<bool>("withCountries");
         QTest::addColumn<QString>("lacks");
-        QTest::newRow("empty db") << false << "no countries found in %1/db/country.csv; no technologies found in %1/db/tech";
+        QTest::newRow("empty db") << false
+                                  << "no countries found in %1/db/country.csv; no technologies found in %1/db/tech";
         QTest::newRow("countries only") << true << "no technologies found in %1/db/tech";
     }
     void folderWithoutCatalogueRefused() {
@@ -207,11 +217,40 @@ private slots:
         options.set = {{"QT_QPA_PLATFORM", "offscreen"}};
         const testing::ProgramRun run = testing::RunProgram(
             QStringLiteral(VRA_APP),
-            {QStringLiteral("--game-folder"), folder, QStringLiteral("--dump-state"), home_.filePath("s.json")}, options);
+            {QStringLiteral("--game-folder"), folder, QStringLiteral("--dump-state"), home_.filePath("s.json")},
+            options);
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.standardError.count("research-assistant:"), 1);
         QVERIFY2(run.standardError.contains(lacks.arg(folder).toUtf8()), run.standardError.constData());
+    }
+
+    // At the start, a saved folder whose files give no technology is told and
+    // another one asked for; the window opens on the one chosen.
+    void refusedSavedFolderAsksForAnother() {
+        w_.reset();
+        const QString folder = home_.filePath(QStringLiteral("empty db"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/db")));
+        {
+            QSettings s(home_.settingsPath(), QSettings::IniFormat);
+            s.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/path"), folder);
+        }
+        platform::SettingsStore store;
+        ui::frmMain window(store);
+        window.SetWritesSettingsOnClose(false);
+        platform::GameFolderLocator locator;
+        QStringList told;
+        locator.askChooseAgain = [&](const QString& message) {
+            told << message;
+            return true;
+        };
+        locator.browseForFolder = [](const QString&) { return SampleGame(); };
+        QVERIFY(window.Form_Load(locator));
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QStringLiteral("no technologies found in %1/db/tech").arg(folder)),
+                 qPrintable(told.first()));
+        QCOMPARE(window.gameFolderField()->text(), QDir(SampleGame()).dirName());
+        QVERIFY(window.LastResultDays() > 0);
     }
 
     // Every folder switch clears the last folder's message; the status bar's

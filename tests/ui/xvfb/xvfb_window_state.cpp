@@ -37,7 +37,9 @@ QRect RectOf(const QJsonObject& dump, const char* control) {
             c[QStringLiteral("height")].toInt()};
 }
 
-QString Show(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+QString Show(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
 
 int Member(const QJsonObject& dump, const char* entry, const char* member) {
     return dump[QLatin1String(entry)].toObject()[QLatin1String(member)].toInt();
@@ -77,8 +79,7 @@ QJsonObject RunWindow(const QTemporaryDir& home, const QString& app, const QStri
     return ReadJson(dumpPath);
 }
 
-void TypeInto(const Xdotool& xdo, const QString& id, const QJsonObject& layout, const char* control,
-              const char* text) {
+void TypeInto(const Xdotool& xdo, const QString& id, const QJsonObject& layout, const char* control, const char* text) {
     xdo.ClickAt(id, layout, control);
     xdo.Key("ctrl+a");
     xdo.Type(text);
@@ -134,18 +135,17 @@ int Session(const QString& app, const QString& game) {
     for (const auto& m : moves) {
         const QRect before = RectOf(layout, m.name);
         const QRect expected = before.adjusted(m.dx, m.dy, m.dx + m.dw, m.dy + m.dh);
-        Check(RectOf(first, m.name) == expected, QStringLiteral("%1 at %2 (is at %3)")
-                                                     .arg(QLatin1String(m.name), Show(expected),
-                                                          Show(RectOf(first, m.name))));
+        Check(RectOf(first, m.name) == expected,
+              QStringLiteral("%1 at %2 (is at %3)")
+                  .arg(QLatin1String(m.name), Show(expected), Show(RectOf(first, m.name))));
     }
     Check(first.contains(QStringLiteral("frmCompare")), QStringLiteral("the dump names the open Compare window"));
     const QString result = Text(first, "lblResearchFinished");
     Check(result.startsWith(QStringLiteral("Finished on")), QStringLiteral("a result with the typed texts: ") + result);
 
     // 2. The next start: the same texts, result, size and Compare window.
-    const QJsonObject second = RunWindow(home, app, game, "second.json", [](const Xdotool&, const QString&) {
-        QThread::msleep(300);
-    });
+    const QJsonObject second =
+        RunWindow(home, app, game, "second.json", [](const Xdotool&, const QString&) { QThread::msleep(300); });
     if (second.isEmpty()) return 1;
     const struct {
         const char* box;
