@@ -339,6 +339,15 @@ bool frmMain::Form_Load(platform::GameFolderLocator& locator, const QString& gam
         // From the command line: the program ends with the reason. Else the
         // user is asked for another folder.
         if (!gameFolderOverride.isEmpty()) return false;
+        // A refused folder the picker chose is not kept as the game folder.
+        if (FolderPath(store_.ReadGamePath()) == FolderPath(folder) && FolderPath(savedPath) != FolderPath(folder)) {
+            if (savedPath.isEmpty()) {
+                store_.DeleteSettingValue(QStringLiteral("path"), platform::kFirstPart, platform::kGameSubPath);
+            } else {
+                store_.WriteGamePath(savedPath);
+            }
+            store_.Flush();
+        }
         locator.Refuse(refused);
     }
 }

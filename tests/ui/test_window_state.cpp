@@ -253,6 +253,29 @@ private slots:
         QVERIFY(window.LastResultDays() > 0);
     }
 
+    // A folder the start-up's picker chose and the window refused is not
+    // kept as the game folder when the user gives up.
+    void refusedPickedFolderIsNotKept() {
+        w_.reset();
+        const QString folder = home_.filePath(QStringLiteral("empty db"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/db")));
+        platform::SettingsStore store;
+        ui::frmMain window(store);
+        window.SetWritesSettingsOnClose(false);
+        platform::GameFolderLocator locator;
+        QStringList told;
+        locator.askChooseAgain = [&](const QString& message) {
+            told << message;
+            return false;
+        };
+        locator.browseForFolder = [&](const QString&) { return folder; };
+        QString problem;
+        QVERIFY(!window.Form_Load(locator, QString(), &problem));
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told.first().contains(QStringLiteral("no technologies found")));
+        QCOMPARE(platform::SettingsStore().ReadGamePath(), QString());
+    }
+
     // Every folder switch clears the last folder's message; the status bar's
     // field names the open folder, its path in the tooltip.
     void statusBarNamesTheFolder() {
