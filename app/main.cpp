@@ -310,7 +310,11 @@ int Run(int argc, char* argv[]) {
             }
         });
     }
+    // A session's windows come back where they were left, the secondary
+    // windows that were open with them.
+    window.RestoreWindowPlace();
     window.show();
+    window.ReopenSecondaryWindows();
     sessionStarted = true;
     if (quitSignalled) quit();  // came while the game was being read: the window closes at once
     const int status = quitSignalled ? 0 : QApplication::exec();

@@ -77,6 +77,12 @@ QString GameFolderLocator::Search(SettingsStore& store, QString* pendingMessage)
     return steam.isEmpty() ? QString() : WithSeparator(steam.first());
 }
 
+void GameFolderLocator::Refuse(const QString& why) {
+    searched_ = true;
+    found_.clear();
+    searchMessage_ = why;
+}
+
 QString GameFolderLocator::Locate(SettingsStore& store, const QString& commandLineFolder, QString* problem) {
     if (!commandLineFolder.isEmpty()) {
         const QString why = GameFolderProblem(commandLineFolder);

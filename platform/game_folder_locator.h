@@ -39,6 +39,10 @@ public:
     // give the folder found then, or go on to the picker.
     QString Locate(SettingsStore& store, const QString& commandLineFolder = QString(), QString* problem = nullptr);
 
+    // The folder found cannot be used (why says why): the next Locate asks
+    // for another one, telling why first.
+    void Refuse(const QString& why);
+
 private:
     QString Search(SettingsStore& store, QString* pendingMessage);
     bool searched_ = false;

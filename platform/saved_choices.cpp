@@ -1,11 +1,32 @@
 #include "platform/saved_choices.h"
 
+#include <QDir>
+#include <QStringList>
+
 #include "gamedata/numbers.h"
+#include "platform/safe_file.h"
 #include "platform/settings_store.h"
 
 namespace vra::platform {
 
 QString NameOf(Saved value) { return QString::fromLatin1(EntryOf(value).name); }
+
+QString FolderValueName(Saved value, const QString& folder) {
+    QString path = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+    if (path.isEmpty() || !IsTextPath(path)) return QString();
+    QString escaped;
+    for (const char c : path.toUtf8()) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '-' ||
+            u == '.') {
+            escaped += QLatin1Char(c);
+        } else {
+            escaped += QStringLiteral("%%1").arg(u, 2, 16, QLatin1Char('0')).toUpper();
+        }
+    }
+    return QStringLiteral("Folder/%1/%2").arg(escaped, NameOf(value));
+}
 
 SavedChoices SavedChoices::Defaults() {
     SavedChoices c;
@@ -30,12 +51,57 @@ QList<int> SavedChoices::ResearchSelection(int listCount) const {
 SavedChoices ReadSavedChoices(const SettingsStore& store) {
     SavedChoices c;
     for (Saved v : AllSaved()) c.Set(v, store.Read(NameOf(v), QString::fromLatin1(EntryOf(v).defaultText)));
+    for (Saved v : OwnSaved()) {
+        if (!EntryOf(v).perFolder) c.Set(v, store.Read(NameOf(v)));
+    }
     return c;
+}
+
+void ReadFolderChoices(const SettingsStore& store, const QString& folder, SavedChoices& choices) {
+    choices.folder = folder;
+    for (Saved v : OwnSaved()) {
+        if (!EntryOf(v).perFolder) continue;
+        const QString name = FolderValueName(v, folder);
+        choices.Set(v, name.isEmpty() ? QString() : store.Read(name));
+    }
+}
+
+void WriteFolderChoices(SettingsStore& store, const SavedChoices& choices) {
+    for (Saved v : OwnSaved()) {
+        if (!EntryOf(v).perFolder) continue;
+        const QString name = FolderValueName(v, choices.folder);
+        // Nothing known of the folder is not written over what another run kept.
+        if (!name.isEmpty() && !choices.Get(v).isEmpty()) store.Write(name, choices.Get(v));
+    }
 }
 
 bool WriteSavedChoices(SettingsStore& store, const SavedChoices& choices, QString* problem) {
     for (Saved v : AllSaved()) store.Write(NameOf(v), choices.Get(v));
+    for (Saved v : OwnSaved()) {
+        if (!EntryOf(v).perFolder && !choices.Get(v).isEmpty()) store.Write(NameOf(v), choices.Get(v));
+    }
+    WriteFolderChoices(store, choices);
     return store.Flush(problem);
+}
+
+QString ResearchEntriesText(const QList<int>& positions) {
+    if (positions.isEmpty()) return QStringLiteral("none");
+    QStringList parts;
+    for (int p : positions) parts << QString::number(p);
+    return parts.join(QLatin1Char(','));
+}
+
+std::optional<QList<int>> ResearchEntriesFromText(const QString& text, int listCount) {
+    if (text == QLatin1String("none")) return QList<int>();
+    if (text.isEmpty()) return std::nullopt;
+    QList<int> positions;
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int p = part.trimmed().toInt(&ok);
+        if (!ok || p < 0) return std::nullopt;
+        if (p < listCount && !positions.contains(p)) positions << p;
+    }
+    return positions;
 }
 
 long long EncodeResearchSelection(const QList<int>& selectedPositions) {

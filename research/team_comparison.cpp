@@ -79,4 +79,15 @@ std::optional<CompareBlock> CompareUnavailable(const Catalogue& catalogue, const
     return CompareBlock{result.withdrawal};
 }
 
+std::optional<Withdrawal> NoResultWithdrawal(const Catalogue& catalogue, const RecalcInputs& inputs, int listedCount,
+                                             const RecalcResult& result) {
+    if (result.lastResultDays > 0) return std::nullopt;
+    if (!TechnologyAt(catalogue, inputs.techPosition)) return Withdrawal::NoTechnology;
+    // The inputs first: a year before 1850 also empties a list of the teams
+    // of that year.
+    if (const auto why = InputWithdrawal(ReadModifiers(inputs.modifiers), inputs.yearText, true)) return why;
+    if (const auto why = SearchWithdrawal(inputs, listedCount)) return why;
+    return result.withdrawal;
+}
+
 }  // namespace vra

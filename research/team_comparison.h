@@ -74,4 +74,11 @@ struct CompareBlock {
 std::optional<CompareBlock> CompareUnavailable(const Catalogue& catalogue, const RecalcInputs& inputs, int listedCount,
                                                const RecalcResult& result);
 
+// Why the main window shows no result: no technology, then the rules on the
+// modifiers and the year (InputWithdrawal), then the search's reasons over
+// the listed teams, then the result's own withdrawal; none while a result is
+// shown.
+std::optional<Withdrawal> NoResultWithdrawal(const Catalogue& catalogue, const RecalcInputs& inputs, int listedCount,
+                                             const RecalcResult& result);
+
 }  // namespace vra

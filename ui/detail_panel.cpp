@@ -50,6 +50,9 @@ TechDetailPanel::TechDetailPanel(const Catalogue& catalogue, NamedControls& cont
     QFont bold = lblResearchFinished->font();
     bold.setBold(true);
     lblResearchFinished->setFont(bold);
+    // In the result's place, while there is none (the result label stays empty).
+    lblNoResultReason = ColouredLabel(client, QColor(255, 224, 160));
+    lblNoResultReason->hide();
     lblHistoricalYear = ColouredLabel(client, white);
     for (int k = 0; k < 5; ++k) {
         lblComponentDifficulty[k] = ColouredLabel(client, white);
@@ -63,6 +66,7 @@ TechDetailPanel::TechDetailPanel(const Catalogue& catalogue, NamedControls& cont
     controls.Register(QStringLiteral("timgTechDetail"), timgTechDetail);
     controls.Register(QStringLiteral("lblTech"), lblTech);
     controls.Register(QStringLiteral("lblResearchFinished"), lblResearchFinished);
+    controls.Register(QStringLiteral("lblNoResultReason"), lblNoResultReason);
     controls.Register(QStringLiteral("lblHistoricalYear"), lblHistoricalYear);
     for (int k = 0; k < 5; ++k) {
         const QString n = QString::number(k + 1);
@@ -86,6 +90,12 @@ void TechDetailPanel::Clear() {
 }
 
 void TechDetailPanel::SetResultText(const QString& text) { lblResearchFinished->setText(text); }
+
+void TechDetailPanel::SetNoResultReason(const QString& reason) {
+    lblNoResultReason->setText(reason);
+    lblNoResultReason->setToolTip(reason);  // the whole sentence where the place is too narrow
+    lblNoResultReason->setVisible(!reason.isEmpty());
+}
 
 void TechDetailPanel::SetCategoryBackground(const QPixmap& picture) { timgTechDetailBackground->setPixmap(picture); }
 

@@ -29,6 +29,9 @@ public:
     // changed) when there is none.
     bool ShowTech(int techPosition);
     void SetResultText(const QString& text);
+    // Why there is no result, shown where the result stands (lblNoResultReason,
+    // hidden while the reason is empty).
+    void SetNoResultReason(const QString& reason);
     // Empties every text and picture but the panel's own background.
     void Clear();
     void SetCategoryBackground(const QPixmap& picture);
@@ -40,6 +43,7 @@ private:
     QLabel* timgTechDetail;
     QLabel* lblTech;
     QLabel* lblResearchFinished;
+    QLabel* lblNoResultReason;
     QLabel* lblHistoricalYear;
     std::array<QLabel*, 5> lblComponentDifficulty;
     std::array<QLabel*, 5> imgComponent;

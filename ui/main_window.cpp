@@ -3,9 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,6 +33,7 @@
 #include "research/date_match.h"
 #include "research/finish_date.h"
 #include "research/ranking.h"
+#include "research/team_comparison.h"
 #include "ui/compare_window.h"
 #include "ui/core_wording.h"
 #include "ui/detail_panel.h"
@@ -54,6 +58,55 @@ using platform::Saved;
 namespace {
 
 const QString kTitle = QStringLiteral("Valdmark II Research Assistant");
+
+// The secondary windows whose places are kept: the object name of each, its
+// name in a state dump, the value that keeps its place and its word in
+// OpenWindows.
+struct SecondaryWindow {
+    const char* objectName;
+    const char* dumpName;
+    Saved place;
+    const char* openWord;
+};
+constexpr SecondaryWindow kSecondaryWindows[] = {
+    {"frmCompareTeams", "frmCompare", Saved::CompareWindow, "Compare"},
+    {"frmPlan", "frmPlan", Saved::PlanWindow, "Plan"},
+    {"frmSchedule", "frmSchedule", Saved::ScheduleWindow, "Schedule"},
+};
+
+QString PlaceText(const QWidget& window) { return QString::fromLatin1(window.saveGeometry().toBase64()); }
+
+void RestorePlace(QWidget& window, const QString& text) {
+    const QByteArray place = QByteArray::fromBase64(text.toLatin1());
+    if (!place.isEmpty()) window.restoreGeometry(place);
+}
+
+// The folder without its separator at the end ("/games/Valdmark 2").
+QString FolderPath(const QString& folder) {
+    QString path = QDir::cleanPath(folder);
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+    return path;
+}
+
+// What the files of a folder lack to be a game the window can show: a
+// sentence naming it, or empty.
+QString CatalogueProblem(const Catalogue& catalogue, const QString& folder) {
+    const QString path = FolderPath(folder);
+    const bool hasTechnology =
+        std::any_of(catalogue.Techs.begin(), catalogue.Techs.end(), [](const TechEntry& t) { return !t.IsComponent; });
+    QStringList missing;
+    if (catalogue.Countries.empty()) {
+        missing << frmMain::tr("no countries found in %1")
+                       .arg(QDir::toNativeSeparators(path + QStringLiteral("/db/country.csv")));
+    }
+    if (!hasTechnology) {
+        missing << frmMain::tr("no technologies found in %1")
+                       .arg(QDir::toNativeSeparators(path + QStringLiteral("/db/tech")));
+    }
+    if (missing.isEmpty()) return QString();
+    return frmMain::tr("The folder \"%1\" cannot be opened as a Valdmark II game: %2.")
+        .arg(QDir::toNativeSeparators(path), missing.join(frmMain::tr("; ")));
+}
 
 QPushButton* SearchButton(const QString& caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
@@ -147,8 +200,11 @@ frmMain::frmMain(platform::SettingsStore& store, QWidget* parent) : QMainWindow(
     session_ = new MainWindowSession(*this);
     history_ = new QUndoStack(this);
 
+    // The client area is at least as large as the layout's default size; a
+    // larger window gives the lists the room (ApplyWindowLayout).
     client_ = new QWidget(this);
-    client_->setFixedSize(kClientWidth, kClientHeight);
+    client_->setMinimumSize(kClientWidth, kClientHeight);
+    client_->installEventFilter(this);
     setCentralWidget(client_);
 
     // Created back to front: the start-date frame first (the team panel puts
@@ -179,20 +235,22 @@ frmMain::frmMain(platform::SettingsStore& store, QWidget* parent) : QMainWindow(
     viewMenu_ = menus.view;
     planMenu_ = menus.plan;
     helpMenu_ = menus.help;
-    connect(commands_, &MenuCommands::gameFolderChosen, this, &frmMain::SwitchGameFolder);
+    commands_->openGameFolder = [this](const QString& folder) { return SwitchGameFolder(folder); };
     // "Add to Plan" needs a result, like "Match Research Finished Date".
     for (auto signal : {&frmMain::resultRecalculated, &frmMain::gameLoaded}) {
         connect(this, signal, commands_, [this] { commands_->SetResultShown(lastResultDays_ > 0); });
     }
     ApplyKeyboardUse(*this);
 
-    // The status bar, below the client area, says what silent commands did.
-    // The window keeps its size: the client area is fixed, and the window
-    // is as large as menu bar, client area and status bar together.
+    // The status bar, below the client area, says what silent commands did;
+    // its permanent field names the open game folder. The window may grow
+    // and be maximised; its default size is its smallest: menu bar, client
+    // area and status bar together.
     statusBar()->setSizeGripEnabled(false);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    sbGameFolder_ = new QLabel(statusBar());
+    sbGameFolder_->setObjectName(QStringLiteral("sbGameFolder"));
+    statusBar()->addPermanentWidget(sbGameFolder_);
+    resize(minimumSizeHint());
     MakeScheduleWindowForStoredGoals(*session_, store_);
     showInformation = [this](const QString& text) { QMessageBox::information(this, kTitle, text); };
     reportSaveProblem = [this](const QString& text) { QMessageBox::warning(this, kTitle, text); };
@@ -218,19 +276,107 @@ void frmMain::ConnectPanels() {
 
 void frmMain::ShowStatus(const QString& text) { statusBar()->showMessage(text); }
 
+// A secondary window shown for the first time in a session goes where it
+// was left.
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) ApplyWindowLayout(*this);
+    if (event->type() == QEvent::Show && restoresPlaces_) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->isWindow() && w->parentWidget() == this && !placedWindows_.contains(w)) {
+            for (const SecondaryWindow& kind : kSecondaryWindows) {
+                if (w->objectName() != QLatin1String(kind.objectName)) continue;
+                placedWindows_.insert(w);
+                RestorePlace(*w, savedAtStartup_.Get(kind.place));
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Every window made over this one is watched for its first showing.
+bool frmMain::event(QEvent* event) {
+    if (event->type() == QEvent::ChildAdded) {
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
+            child->installEventFilter(this);
+        }
+    }
+    return QMainWindow::event(event);
+}
+
+void frmMain::RestoreWindowPlace() {
+    restoresPlaces_ = true;
+    RestorePlace(*this, savedAtStartup_.Get(Saved::MainWindow));
+}
+
+void frmMain::ReopenSecondaryWindows() {
+    const QStringList open = savedAtStartup_.Get(Saved::OpenWindows).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (open.contains(QLatin1String("Compare"))) CompareWindowOf(*session_)->show();
+    if (open.contains(QLatin1String("Plan"))) commands_->planWindow()->show();
+    if (open.contains(QLatin1String("Schedule"))) ScheduleWindowOf(*session_, store_)->show();
+    if (!open.isEmpty()) activateWindow();
+}
+
+std::vector<std::pair<QString, QWidget*>> frmMain::OpenSecondaryWindows() const {
+    std::vector<std::pair<QString, QWidget*>> open;
+    for (const SecondaryWindow& kind : kSecondaryWindows) {
+        auto* w = findChild<QWidget*>(QLatin1String(kind.objectName), Qt::FindDirectChildrenOnly);
+        if (w && w->isVisible()) open.emplace_back(QLatin1String(kind.dumpName), w);
+    }
+    return open;
+}
+
 QString frmMain::StatusText() const { return statusBar()->currentMessage(); }
 
 bool frmMain::Form_Load(platform::GameFolderLocator& locator, const QString& gameFolderOverride, QString* problem) {
     const platform::SavedChoices saved = platform::ReadSavedChoices(store_);
-    const QString folder = locator.Locate(store_, gameFolderOverride, problem);
-    if (folder.isEmpty()) return false;
-    RunStartup(folder, saved);
-    return true;
+    // The "Research" value holds the selection of the folder last closed:
+    // a folder without a selection of its own takes it only when it is that
+    // folder (or none is known).
+    const QString savedPath = store_.ReadGamePath();
+    for (;;) {
+        const QString folder = locator.Locate(store_, gameFolderOverride, problem);
+        if (folder.isEmpty()) return false;
+        Catalogue read = ReadCatalogueOf(folder);
+        const QString refused = CatalogueProblem(read, folder);
+        if (refused.isEmpty()) {
+            const bool sameFolder = savedPath.isEmpty() || FolderPath(savedPath) == FolderPath(folder);
+            RunStartup(folder, std::move(read), saved,
+                       sameFolder ? std::nullopt : std::optional<QStringList>(QStringList()));
+            return true;
+        }
+        if (problem) *problem = refused;
+        // From the command line: the program ends with the reason. Else the
+        // user is asked for another folder.
+        if (!gameFolderOverride.isEmpty()) return false;
+        // A refused folder the picker chose is not kept as the game folder.
+        if (FolderPath(store_.ReadGamePath()) == FolderPath(folder) && FolderPath(savedPath) != FolderPath(folder)) {
+            if (savedPath.isEmpty()) {
+                store_.DeleteSettingValue(QStringLiteral("path"), platform::kFirstPart, platform::kGameSubPath);
+            } else {
+                store_.WriteGamePath(savedPath);
+            }
+            store_.Flush();
+        }
+        locator.Refuse(refused);
+    }
 }
 
-void frmMain::SwitchGameFolder(const QString& folder) {
-    // The choices made so far come back wherever the other folder has them.
-    RunStartup(folder, CurrentChoices());
+QString frmMain::SwitchGameFolder(const QString& folder) {
+    Catalogue read = ReadCatalogueOf(folder);
+    const QString refused = CatalogueProblem(read, folder);
+    if (!refused.isEmpty()) return refused;
+    // The folder left keeps what was typed and selected in it; the choices
+    // made so far come back wherever the other folder has them, and the
+    // research entries of the same name stay selected.
+    const platform::SavedChoices current = CurrentChoices();
+    platform::WriteFolderChoices(store_, current);
+    RunStartup(folder, std::move(read), current, modifiers_->SelectedResearchTexts());
+    return QString();
+}
+
+Catalogue frmMain::ReadCatalogueOf(const QString& folder) {
+    std::optional<vra::Catalogue> readAhead = readAhead_ ? readAhead_(folder) : std::nullopt;
+    return readAhead ? std::move(*readAhead) : vra::LoadCatalogue(platform::GameFolderOf(folder));
 }
 
 // The start-up fills the window from the game folder. The order matters: the
@@ -241,15 +387,20 @@ void frmMain::SwitchGameFolder(const QString& folder) {
 // team-list refill, category click) quiet until everything is in place, and
 // the saved category, team and technology are restored after it, so that
 // restoring them computes the first result.
-void frmMain::RunStartup(const QString& folder, const platform::SavedChoices& saved) {
+void frmMain::RunStartup(const QString& folder, Catalogue&& read, platform::SavedChoices saved,
+                         const std::optional<QStringList>& carriedEntries) {
+    platform::ReadFolderChoices(store_, FolderPath(folder), saved);
     savedAtStartup_ = saved;
     emit gameUnloading();
+    // The last folder's messages go with it.
+    statusBar()->clearMessage();
+    statusBar()->setToolTip(QString());
     {
         const BusyScope busy(*this);
         ClearForStartup();
         ApplySavedChoicesEarly(saved);
         FillStartDateLists(saved);
-        ReadGameFolder(folder);
+        TakeGameFolder(folder, std::move(read));
         FillMonthList(saved);
         FillDifficulties();
         ShowCountryCaption();
@@ -261,7 +412,8 @@ void frmMain::RunStartup(const QString& folder, const platform::SavedChoices& sa
         modifiers_->AddTechEntries(researchWord_);
         LoadMostRecentStartDate();
         modifiers_->AddMinisterEntries(researchWord_);
-        FillResearchEntries(saved);
+        FillResearchEntries(saved, carriedEntries);
+        modifiers_->RestoreTypedTexts(saved);
     }
     {
         const UserChange restoring(*this);
@@ -287,17 +439,20 @@ void frmMain::ClearForStartup() {
     browser_->ClearLists();
     team_->ClearLists();
     detail_->Clear();
+    ShowNoResultReason(QString());
     SetCommandButtonsEnabled(false);
     emit teamListChanged();
 }
 
 void frmMain::FillStartDateLists(const platform::SavedChoices& saved) { startDate_->FillHourAndDayLists(saved); }
 
-// settings.cfg, the localisation and the catalogue: read ahead while the
-// window was being built when the folder was known then, read here otherwise.
-void frmMain::ReadGameFolder(const QString& folder) {
-    std::optional<vra::Catalogue> readAhead = readAhead_ ? readAhead_(folder) : std::nullopt;
-    catalogue_ = readAhead ? std::move(*readAhead) : vra::LoadCatalogue(platform::GameFolderOf(folder));
+// settings.cfg, the localisation and the catalogue, read before the start-up
+// (ReadCatalogueOf); the status bar names the folder.
+void frmMain::TakeGameFolder(const QString& folder, Catalogue&& read) {
+    catalogue_ = std::move(read);
+    folder_ = FolderPath(folder);
+    sbGameFolder_->setText(QFileInfo(folder_).fileName().isEmpty() ? folder_ : QFileInfo(folder_).fileName());
+    sbGameFolder_->setToolTip(QDir::toNativeSeparators(folder_));
 }
 
 void frmMain::FillMonthList(const platform::SavedChoices& saved) { startDate_->FillMonthList(saved); }
@@ -339,7 +494,10 @@ void frmMain::ReadResearchWord() { researchWord_ = catalogue_.Localise("RESEARCH
 
 void frmMain::LoadMostRecentStartDate() { startDate_->LoadMostRecentStartDate(); }
 
-void frmMain::FillResearchEntries(const platform::SavedChoices& saved) { modifiers_->RestoreResearchEntries(saved); }
+void frmMain::FillResearchEntries(const platform::SavedChoices& saved,
+                                  const std::optional<QStringList>& carriedEntries) {
+    modifiers_->RestoreResearchEntries(saved, carriedEntries);
+}
 
 void frmMain::RestoreCategory(const platform::SavedChoices& saved) { browser_->RestoreCategory(saved); }
 
@@ -389,6 +547,19 @@ platform::SavedChoices frmMain::CurrentChoices() const {
         c.Set(Saved::TechTeam, savedAtStartup_.Get(Saved::TechTeam));
     }
     if (catalogue_.Techs.empty()) c.Set(Saved::Tech, savedAtStartup_.Get(Saved::Tech));
+    // The places of the windows and which were open, as the session left
+    // them; what this run did not show keeps what it read.
+    c.folder = folder_;
+    c.Set(Saved::MainWindow, restoresPlaces_ ? PlaceText(*this) : savedAtStartup_.Get(Saved::MainWindow));
+    QStringList open;
+    for (const SecondaryWindow& kind : kSecondaryWindows) {
+        auto* w = findChild<QWidget*>(QLatin1String(kind.objectName), Qt::FindDirectChildrenOnly);
+        const bool placed = w && placedWindows_.contains(w);
+        c.Set(kind.place, placed ? PlaceText(*w) : savedAtStartup_.Get(kind.place));
+        if (w && w->isVisible()) open << QLatin1String(kind.openWord);
+    }
+    c.Set(Saved::OpenWindows, restoresPlaces_ ? (open.isEmpty() ? QStringLiteral("none") : open.join(QLatin1Char(',')))
+                                              : savedAtStartup_.Get(Saved::OpenWindows));
     return c;
 }
 
@@ -576,8 +747,21 @@ void frmMain::RunModel() {
     lastResult_ = r;
     detail_->SetResultText(r.finish ? CoreWording::ResultLine(*r.finish, r.lastResultDays, MonthNamesShown())
                                     : QString());
+    const std::optional<vra::Withdrawal> why =
+        vra::NoResultWithdrawal(catalogue_, CurrentInputs(), static_cast<int>(team_->ListedTeamPositions().size()), r);
+    ShowNoResultReason(why ? CoreWording::WithdrawalSentence(*why) : QString());
     SetCommandButtonsEnabled(r.buttonsEnabled);
     emit resultRecalculated();
+}
+
+void frmMain::ShowNoResultReason(const QString& reason) {
+    detail_->SetNoResultReason(reason);
+    if (!reason.isEmpty() && reason != noResultReason_) {
+        ShowStatus(reason);
+    } else if (reason.isEmpty() && !noResultReason_.isEmpty() && StatusText() == noResultReason_) {
+        statusBar()->clearMessage();
+    }
+    noResultReason_ = reason;
 }
 
 void frmMain::SetCommandButtonsEnabled(bool enabled) {
@@ -698,6 +882,12 @@ void frmMain::MatchFinishDate() {
         const StartDateSelection date = startDate_->StartDate();
         const vra::MatchedStart m =
             vra::MatchFinishDate(date.dayPosition, date.monthPosition, ToGame(date.yearText), lastResultDays_);
+        if (m.pastYearLimit) {
+            ShowStatus(
+                tr("The research finishes after the year 999999, the last year the calculation takes: "
+                   "the start date stays."));
+            return;
+        }
         startDate_->SetStartDate(m.dayPosition, m.monthPosition, FromGame(m.yearText));
     }
     Recalculate();

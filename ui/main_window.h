@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gamedata/catalogue.h"
@@ -59,9 +60,24 @@ public:
     bool Form_Load(platform::GameFolderLocator& locator, const QString& gameFolderOverride = QString(),
                    QString* problem = nullptr);
     // Reads the game in another folder, keeping the current choices wherever
-    // they still exist.
-    void SwitchGameFolder(const QString& folder);
-    // Writes the saved choices to the store (the close handler does this
+    // they still exist. A folder whose files give no country or no technology
+    // is refused: the window stays as it is and the result says why (empty
+    // when the folder was opened).
+    QString SwitchGameFolder(const QString& folder);
+    // Puts the window where it was left and gives it the size it had (the
+    // start-up of a session; pictures and state dumps keep the default size).
+    void RestoreWindowPlace();
+    // Opens the secondary windows that were open when the window was last
+    // closed.
+    void ReopenSecondaryWindows();
+    // The secondary windows that are shown: the name a state dump gives each
+    // ("frmCompare", "frmPlan", "frmSchedule") and the window.
+    std::vector<std::pair<QString, QWidget*>> OpenSecondaryWindows() const;
+    // The permanent status-bar field that names the open game folder.
+    QLabel* gameFolderField() const { return sbGameFolder_; }
+    // Why no result is shown, as the window says it; empty while one is.
+    QString NoResultReason() const { return noResultReason_; }
+    // Writes the sixteen choices to the store (the close handler does this
     // unless writing was switched off, as for screenshots and state dumps).
     // When the store cannot be written, reportSaveProblem tells the user why.
     // False when the choices could not be saved.
@@ -202,6 +218,8 @@ signals:
     void techMenuRequested(int techPosition, QWidget* view, const QPoint& globalAt);
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -225,12 +243,18 @@ private:
     void RecordModifierEdit(const QString& name, const ModifierEdit& edit);
 
     // The start-up sequence for a located folder (every step but the location).
-    void RunStartup(const QString& folder, const platform::SavedChoices& saved);
+    // carriedEntries: the texts of the research entries to select when the
+    // folder has no selection of its own kept (nothing: the saved "Research"
+    // value's positions).
+    void RunStartup(const QString& folder, Catalogue&& read, platform::SavedChoices saved,
+                    const std::optional<QStringList>& carriedEntries);
+    // The catalogue of a folder: read ahead while the window was built, or read now.
+    Catalogue ReadCatalogueOf(const QString& folder);
     // Its steps, in their order.
     void ClearForStartup();
     void ApplySavedChoicesEarly(const platform::SavedChoices& saved);
     void FillStartDateLists(const platform::SavedChoices& saved);
-    void ReadGameFolder(const QString& folder);
+    void TakeGameFolder(const QString& folder, Catalogue&& read);
     void FillMonthList(const platform::SavedChoices& saved);
     void FillDifficulties();
     void ShowCountryCaption();
@@ -239,7 +263,7 @@ private:
     void PrepareTechBrowser();
     void FillCountries(const platform::SavedChoices& saved);
     void ReadResearchWord();
-    void FillResearchEntries(const platform::SavedChoices& saved);
+    void FillResearchEntries(const platform::SavedChoices& saved, const std::optional<QStringList>& carriedEntries);
     void LoadMostRecentStartDate();
     void RestoreCategory(const platform::SavedChoices& saved);
     void RestoreTeam(const platform::SavedChoices& saved);
@@ -267,6 +291,9 @@ private:
     // recalculation its selection ran.
     void SetCommandButtonsAfterRefill(bool enabled);
     void RunModel();
+    // Shows why the result is withdrawn (empty: it is not) beside the result
+    // and in the status bar.
+    void ShowNoResultReason(const QString& reason);
 
     platform::SettingsStore& store_;
     CatalogueReadAhead readAhead_;
@@ -305,6 +332,12 @@ private:
     bool writeOnClose_ = true;
     bool unloaded_ = false;
     std::set<std::string> toldProblems_;  // paths of the game files already named
+    QLabel* sbGameFolder_ = nullptr;
+    QString folder_;               // the open game folder, without its separator at the end
+    bool restoresPlaces_ = false;  // a session's window: the places of the windows are kept
+    QString noResultReason_;
+    // The secondary windows put where they were left when first shown.
+    std::set<QWidget*> placedWindows_;
 };
 
 }  // namespace vra::ui

@@ -50,7 +50,7 @@ std::vector<ControlEntry> MakeTable() {
         C("lstTechTeams", P::TeamPanel, client, {8, 460, 193, 212}, kGrowsTaller, 14),
         // Technology browser: the list and the tree take the extra width and height.
         C("lblCategory", P::TechBrowser, client, {208, 400, 129, 17}, kStays, 0, "cmbCategory"),
-        C("cmbCategory", P::TechBrowser, client, {208, 416, 217, 21}, kStays, 13),
+        C("cmbCategory", P::TechBrowser, client, {208, 416, 217, 21}, kWidens, 13),
         C("lblTechs", P::TechBrowser, client, {208, 444, 129, 17}, kStays, 0, "lstTechs"),
         C("lstTechs", P::TechBrowser, client, {208, 460, 217, 212}, kGrowsBoth, 15),
         C("tvwTechs", P::TechBrowser, client, {208, 460, 217, 212}, kGrowsBoth, 16),
@@ -60,6 +60,7 @@ std::vector<ControlEntry> MakeTable() {
         C("imgTechBackground", P::DetailPanel, client, {308, 4, 521, 305}, kWidens),
         C("lblTech", P::DetailPanel, client, {320, 16, 369, 41}, kStays),
         C("lblResearchFinished", P::DetailPanel, client, {330, 80, 273, 17}, kStays),
+        C("lblNoResultReason", P::DetailPanel, client, {330, 80, 273, 17}, kStays),
         C("lblHistoricalYear", P::DetailPanel, client, {330, 115, 129, 17}, kStays),
         C("timgTechDetail", P::DetailPanel, client, {612, 66, 210, 162}, kMovesRight),
         C("timgTechDetailBackground", P::DetailPanel, client, {688, 14, 134, 283}, kMovesRight),

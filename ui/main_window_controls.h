@@ -19,7 +19,7 @@ enum class Panel { Window, TeamPanel, StartDatePanel, ModifiersPanel, TechBrowse
 // when the window is made larger than its default size (within its frame
 // for the controls of a frame): right alone widens it, bottom alone makes it
 // taller, left and right together move it right, top and bottom together
-// move it down. The window keeps its default size for now.
+// move it down.
 struct Anchor {
     bool left = false;
     bool top = false;

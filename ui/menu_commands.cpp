@@ -81,8 +81,12 @@ bool MenuCommands::OpenGameFolder(const QString& chosen) {
     }
     // The folder left stays one click away.
     const QString previous = CurrentFolder();
+    const QString refused = openGameFolder ? openGameFolder(platform::WithSeparator(folder)) : QString();
+    if (!refused.isEmpty()) {
+        if (showWarning) showWarning(refused);
+        return false;
+    }
     if (!previous.isEmpty()) platform::RememberRecentFolder(store_, previous);
-    emit gameFolderChosen(platform::WithSeparator(folder));
     if (platform::IsTextPath(folder)) store_.WriteGamePath(folder);
     platform::RememberRecentFolder(store_, folder);
     store_.Flush();

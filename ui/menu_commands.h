@@ -43,8 +43,8 @@ public:
 
     // Reads the game in `folder`, keeping the current choices where the folder
     // has them, and remembers it as the saved "path" and first recent folder.
-    // A folder without the game's files changes nothing: the reason goes to
-    // showWarning and the result is false.
+    // A folder without the game's files, or one the window refuses, changes
+    // nothing: the reason goes to showWarning and the result is false.
     bool OpenGameFolder(const QString& folder);
     // The plan window, created on first use.
     PlanWindow* planWindow();
@@ -56,11 +56,9 @@ public:
     std::function<QString()> browseForFolder;
     // Shows a warning (tests replace it to capture the text).
     std::function<void(const QString&)> showWarning;
-
-signals:
-    // A folder with the game's files was chosen: the window reads it (the
-    // folder ends in a separator).
-    void gameFolderChosen(const QString& folder);
+    // The window reads the game in a folder with the game's files (ending in
+    // a separator); empty when it did, else why it refused the folder.
+    std::function<QString(const QString& folder)> openGameFolder;
 
 private:
     QString CurrentFolder() const;

@@ -220,14 +220,50 @@ void ModifiersPanel::SaveTo(platform::SavedChoices& saved) const {
     saved.Set(Saved::Difficulty, QString::number(cmbDifficulty->currentIndex()));
     saved.Set(Saved::Research, QString::number(platform::EncodeResearchSelection(SelectedResearchEntries())));
     saved.Set(Saved::Blueprint, chkBlueprint->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    for (const auto& [value, box] : TextsKeptPerFolder()) saved.Set(value, box->text());
+    saved.Set(Saved::ResearchEntries, platform::ResearchEntriesText(SelectedResearchEntries()));
+}
+
+std::vector<std::pair<platform::Saved, QLineEdit*>> ModifiersPanel::TextsKeptPerFolder() const {
+    using platform::Saved;
+    return {{Saved::ResearchModifierText, txtResearchModifier},
+            {Saved::BlueprintBonusText, txtBlueprintBonus},
+            {Saved::EarlyResearchPenaltyText, txtEarlyResearchPenalty},
+            {Saved::DifficultyAdjustmentText, txtDifficultyAdjustment}};
+}
+
+void ModifiersPanel::RestoreTypedTexts(const platform::SavedChoices& saved) {
+    for (const auto& [value, box] : TextsKeptPerFolder()) {
+        const QString& text = saved.Get(value);
+        if (!text.isEmpty() && text != box->text()) box->setText(text);
+    }
 }
 
 void ModifiersPanel::RestoreDifficulty(const platform::SavedChoices& saved) {
     cmbDifficulty->setCurrentIndex(vra::Clamp(saved.Number(platform::Saved::Difficulty), 0, 4));
 }
 
-void ModifiersPanel::RestoreResearchEntries(const platform::SavedChoices& saved) {
-    SelectResearchEntries(saved.ResearchSelection(lstTechResearchMod->count()));
+void ModifiersPanel::RestoreResearchEntries(const platform::SavedChoices& saved,
+                                            const std::optional<QStringList>& carriedTexts) {
+    const int count = lstTechResearchMod->count();
+    if (const std::optional<QList<int>> own =
+            platform::ResearchEntriesFromText(saved.Get(platform::Saved::ResearchEntries), count)) {
+        SelectResearchEntries(*own);
+    } else if (carriedTexts) {
+        QList<int> positions;
+        for (int i = 0; i < count; ++i) {
+            if (carriedTexts->contains(lstTechResearchMod->item(i)->text())) positions << i;
+        }
+        SelectResearchEntries(positions);
+    } else {
+        SelectResearchEntries(saved.ResearchSelection(count));
+    }
+}
+
+QStringList ModifiersPanel::SelectedResearchTexts() const {
+    QStringList texts;
+    for (int i : SelectedResearchEntries()) texts << lstTechResearchMod->item(i)->text();
+    return texts;
 }
 
 void ModifiersPanel::ShowResearchConstants(const vra::MiscResearch& misc) {

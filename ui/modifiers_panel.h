@@ -5,9 +5,12 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gamedata/catalogue.h"
@@ -63,12 +66,21 @@ public:
     // (before the lists are filled).
     void ApplySaved(const platform::SavedChoices& saved);
     // Rocket test site, nuclear reactor, difficulty, research entries and
-    // blueprint, as they are saved.
+    // blueprint, as they are saved, and the texts and selection kept per game
+    // folder.
     void SaveTo(platform::SavedChoices& saved) const;
     // Selects the saved difficulty (its handler writes the adjustment).
     void RestoreDifficulty(const platform::SavedChoices& saved);
-    // Selects the research entries the saved value names.
-    void RestoreResearchEntries(const platform::SavedChoices& saved);
+    // Selects the research entries the game folder's own saved selection
+    // names; without one, the entries of these texts (carried over from
+    // another folder), or else those of the saved "Research" value.
+    void RestoreResearchEntries(const platform::SavedChoices& saved, const std::optional<QStringList>& carriedTexts);
+    // The texts of the selected research entries.
+    QStringList SelectedResearchTexts() const;
+    // Puts back the texts the player left in the research modifier, blueprint
+    // bonus, early-research penalty and difficulty adjustment boxes of this
+    // game folder, where they differ from what the lists and the game gave.
+    void RestoreTypedTexts(const platform::SavedChoices& saved);
     // Shows the blueprint bonus and early-research penalty of db\misc.txt.
     void ShowResearchConstants(const vra::MiscResearch& misc);
 
@@ -108,6 +120,8 @@ signals:
 private:
     using Values = std::array<QVariant, ModifierEdit::kFieldCount>;
 
+    // The boxes whose texts are kept per game folder, with their values.
+    std::vector<std::pair<platform::Saved, QLineEdit*>> TextsKeptPerFolder() const;
     void OnDifficultyChosen();
     void OnResearchListChanged();
     Values CurrentValues() const;

@@ -104,7 +104,29 @@ QJsonObject DumpWindowState(const frmMain& window) {
     win[QStringLiteral("windowWidth")] = window.width();
     win[QStringLiteral("windowHeight")] = window.height();
     win[QStringLiteral("statusText")] = window.StatusText();
+    win[QStringLiteral("windowX")] = window.x();
+    win[QStringLiteral("windowY")] = window.y();
+    win[QStringLiteral("maximized")] = window.isMaximized();
     all[QStringLiteral("frmMain")] = win;
+    // The status bar's field of the open game folder.
+    if (const QLabel* field = window.gameFolderField()) {
+        QJsonObject o;
+        o[QStringLiteral("class")] = QString::fromLatin1(field->metaObject()->className());
+        o[QStringLiteral("text")] = field->text();
+        o[QStringLiteral("toolTip")] = field->toolTip();
+        o[QStringLiteral("visible")] = field->isVisibleTo(&window);
+        all[QStringLiteral("sbGameFolder")] = o;
+    }
+    // Each secondary window that is open, with its place on the screen.
+    for (const auto& [name, w] : window.OpenSecondaryWindows()) {
+        const QRect r = w->geometry();
+        all[name] = QJsonObject{{"class", QString::fromLatin1(w->metaObject()->className())},
+                                {"text", w->windowTitle()},
+                                {"x", r.x()},
+                                {"y", r.y()},
+                                {"width", r.width()},
+                                {"height", r.height()}};
+    }
     // The research schedule of the stored goals, as the command line's
     // `schedule --json` prints it.
     if (const ScheduleWindow* schedule = FindScheduleWindow(window); schedule && schedule->hasAnswer()) {

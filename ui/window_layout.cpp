@@ -16,7 +16,9 @@ namespace {
 // A label or check box whose caption is wider than its rectangle (a longer
 // word in another language) grows rightward as far as it needs and its row
 // has room. The English captions fit, so their layout stays as it is.
-QRect FittedToCaption(const ControlEntry& entry, const QWidget* w) {
+// The control's rectangle `placed` (where the window's size puts it), made
+// wider for a caption that does not fit, as far as its row leaves room.
+QRect FittedToCaption(const ControlEntry& entry, const QWidget* w, QRect placed) {
     int needed = 0;
     if (auto* label = qobject_cast<const QLabel*>(w); label && !label->wordWrap() && label->pixmap().isNull()) {
         const QString text = entry.buddyOf.isEmpty() ? label->text() : DisplayedCaption(label->text());
@@ -24,16 +26,19 @@ QRect FittedToCaption(const ControlEntry& entry, const QWidget* w) {
     } else if (auto* check = qobject_cast<const QCheckBox*>(w)) {
         needed = check->sizeHint().width();
     }
-    QRect r = entry.rect;
-    if (needed > r.width()) r.setWidth(std::min(needed, RoomRightward(entry)));
-    return r;
+    if (needed > placed.width()) placed.setWidth(std::min(needed, RoomRightward(entry)));
+    return placed;
 }
 
 }  // namespace
 
 void ApplyWindowLayout(frmMain& window) {
+    const QSize size = window.clientArea()->size();
+    const QSize extra(std::max(0, size.width() - frmMain::kClientWidth),
+                      std::max(0, size.height() - frmMain::kClientHeight));
     for (const ControlEntry& entry : MainWindowControls()) {
-        if (QWidget* w = window.control(entry.name)) w->setGeometry(FittedToCaption(entry, w));
+        if (QWidget* w = window.control(entry.name))
+            w->setGeometry(FittedToCaption(entry, w, RectWhenEnlarged(entry, extra)));
     }
 }
 

@@ -15,7 +15,9 @@ class frmMain;
 // gives the fallback family.
 QFont DialogFont(const QFont& base);
 
-// Places every control of the table at its rectangle.
+// Places every control of the table at its rectangle for the client area's
+// size: at the default size where the table says, in a larger one as each
+// control's anchor has it follow.
 void ApplyWindowLayout(frmMain& window);
 
 }  // namespace vra::ui

@@ -71,6 +71,9 @@ struct Case {
     // Fills the (existing, empty) folder root; sample is the sample game.
     std::function<void(const fs::path& root, const fs::path& sample)> make;
     bool notAGameFolder = false;  // neither db nor config: refused with exit status 2
+    // No country or no technology read: the window refuses it (exit status
+    // 2); the command-line tool reads it as it is.
+    bool noCatalogue = false;
 };
 
 inline void CopySample(const fs::path& root, const fs::path& sample) { CopyFolder(sample, root); }
@@ -78,13 +81,14 @@ inline void CopySample(const fs::path& root, const fs::path& sample) { CopyFolde
 inline const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         {"empty folder", [](const fs::path&, const fs::path&) {}, true},
-        {"only db", [](const fs::path& root, const fs::path&) { fs::create_directories(root / "db"); }},
+        {"only db", [](const fs::path& root, const fs::path&) { fs::create_directories(root / "db"); }, false, true},
         {"binary junk in every data file",
          [](const fs::path& root, const fs::path& sample) {
              CopySample(root, sample);
              unsigned seed = 1;
              for (const fs::path& file : DataFiles(root)) WriteFile(file, Junk(8192, seed++));
-         }},
+         },
+         false, true},
         {"one data file a single 50 MB line",
          [](const fs::path& root, const fs::path& sample) {
              CopySample(root, sample);
@@ -102,7 +106,8 @@ inline const std::vector<Case>& Cases() {
                    "GFX/Interface/pics/ger_kessler.bmp", "GFX/Interface/tech/3010.bmp"}) {
                  FileToFolder(root / file);
              }
-         }},
+         },
+         false, true},
         {"files where folders are expected",
          [](const fs::path& root, const fs::path& sample) {
              CopySample(root, sample);

@@ -1,7 +1,8 @@
 // The window program started offscreen on broken game folders: every one
 // ends in bounded time without a crash, either starting with what it could
-// read (exit 0) or refusing a folder with neither db nor config (exit 2, one
-// clear line), and the saved choices are never touched.
+// read (exit 0) or refusing a folder with neither db nor config, or one that
+// gives no country or no technology (exit 2, one clear line), and the saved
+// choices are never touched.
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -61,7 +62,7 @@ private slots:
         qInfo("%s: %lld ms", c.name.c_str(), static_cast<long long>(run.milliseconds));
         QVERIFY2(run.finished, "still running after a minute");
         QVERIFY2(!run.crashed, run.standardError.constData());
-        if (c.notAGameFolder) {
+        if (c.notAGameFolder || c.noCatalogue) {
             QCOMPARE(run.exitCode, 2);
             // One line of the program's own (Qt may add notes of its own
             // about the environment) that says what is missing.
@@ -70,7 +71,11 @@ private slots:
                 if (line.startsWith("research-assistant: ")) own.append(line);
             }
             QCOMPARE(own.size(), 1);
-            QVERIFY2(own[0].contains("\"db\"") && own[0].contains("\"config\""), own[0].constData());
+            if (c.notAGameFolder) {
+                QVERIFY2(own[0].contains("\"db\"") && own[0].contains("\"config\""), own[0].constData());
+            } else {
+                QVERIFY2(own[0].contains("found in"), own[0].constData());
+            }
         } else {
             QVERIFY2(run.exitCode == 0, run.standardError.constData());
             QFile state(dump);

@@ -172,12 +172,12 @@ private slots:
         vra::test::TempHome root;
         const QString game = root.filePath(QStringLiteral("game"));
         QVERIFY(vra::test::CopyFolder(kSample, game));
-        QVERIFY(QFile::remove(game + QStringLiteral("/db/country.csv")));
-        QVERIFY(MakeFifo(game + QStringLiteral("/db/country.csv")));
+        QVERIFY(QFile::remove(game + QStringLiteral("/db/difficulty.csv")));
+        QVERIFY(MakeFifo(game + QStringLiteral("/db/difficulty.csv")));
         const auto w = vra::test::StartWindow(game, {.savesOnClose = false});
         QVERIFY(w);
         const QString shown = w->window->statusBar()->currentMessage();
-        QCOMPARE(shown, QStringLiteral("The game file \"%1/db/country.csv\" was not used: it is a named pipe, "
+        QCOMPARE(shown, QStringLiteral("The game file \"%1/db/difficulty.csv\" was not used: it is a named pipe, "
                                        "not a regular file")
                             .arg(game));
     }

@@ -390,21 +390,23 @@ private slots:
         QApplication::setPalette(before);
     }
 
-    void windowKeepsItsSize() {
+    // The window opens at its smallest size, which the window manager is
+    // told; it can be enlarged and maximised, never made smaller.
+    void windowOpensAtItsSmallestSize() {
         Start();
         const QSize size = W().size();
-        QCOMPARE(W().minimumSize(), W().maximumSize());
-        QVERIFY(!(W().windowFlags() & Qt::WindowMaximizeButtonHint));
-        // Neither a resize nor a maximise (which the window manager refuses
-        // for a window whose smallest and largest sizes are equal) changes it.
-        W().resize(1200, 900);
-        QCOMPARE(W().size(), size);
+        QCOMPARE(W().minimumSize(), size);
         QCOMPARE(W().windowHandle()->minimumSize(), size);
-        QCOMPARE(W().windowHandle()->maximumSize(), size);
+        QVERIFY(W().windowFlags() & Qt::WindowMaximizeButtonHint);
         QCOMPARE(W().clientArea()->size(), QSize(837, 679));
+        W().resize(1200, 900);
+        QTRY_COMPARE(W().size(), QSize(1200, 900));
+        QCOMPARE(W().clientArea()->width(), 1200);
         // The client area lies between the menu bar and the status bar.
         QCOMPARE(W().clientArea()->y(), W().menuBar()->geometry().bottom() + 1);
         QCOMPARE(W().statusBar()->y(), W().clientArea()->geometry().bottom() + 1);
+        W().resize(600, 400);
+        QTRY_COMPARE(W().size(), size);
 
         // The extra windows grow with their tables.
         W().viewMenu()->actions().first()->trigger();

@@ -55,6 +55,38 @@ private slots:
         QCOMPARE(store.Read(NameOf(Saved::Year), QStringLiteral("1936")), QStringLiteral("1938"));
     }
 
+    // The values kept per game folder sit under the folder's escaped path,
+    // so that no path reaches into another key; they round-trip, and another
+    // folder reads none of them.
+    void valuesKeptPerFolder() {
+        const QString folder = QStringLiteral("/home/anna/Valdmark 2/");
+        QCOMPARE(vra::platform::FolderValueName(Saved::ResearchModifierText, folder),
+                 QStringLiteral("Folder/%2Fhome%2Fanna%2FValdmark%202/ResearchModifier"));
+        QCOMPARE(vra::platform::FolderValueName(Saved::ResearchEntries, QStringLiteral("/a/b=c;ä")),
+                 QStringLiteral("Folder/%2Fa%2Fb%3Dc%3B%C3%A4/ResearchEntries"));
+        {
+            SettingsStore store;
+            SavedChoices c = ReadSavedChoices(store);
+            c.folder = folder;
+            c.Set(Saved::BlueprintBonusText, QStringLiteral("3.5"));
+            c.Set(Saved::ResearchEntries, vra::platform::ResearchEntriesText({0, 4}));
+            QVERIFY(WriteSavedChoices(store, c));
+        }
+        SettingsStore store;
+        SavedChoices here = ReadSavedChoices(store);
+        vra::platform::ReadFolderChoices(store, QStringLiteral("/home/anna/Valdmark 2"), here);
+        QCOMPARE(here.Get(Saved::BlueprintBonusText), QStringLiteral("3.5"));
+        QCOMPARE(vra::platform::ResearchEntriesFromText(here.Get(Saved::ResearchEntries), 5), (QList<int>{0, 4}));
+        QCOMPARE(vra::platform::ResearchEntriesFromText(here.Get(Saved::ResearchEntries), 3), (QList<int>{0}));
+        SavedChoices other = ReadSavedChoices(store);
+        vra::platform::ReadFolderChoices(store, QStringLiteral("/home/anna/Valdmark 2 modded"), other);
+        QCOMPARE(other.Get(Saved::BlueprintBonusText), QString());
+        QVERIFY(!vra::platform::ResearchEntriesFromText(other.Get(Saved::ResearchEntries), 5));
+        // "none" is a selection of nothing; a damaged text is none at all.
+        QCOMPARE(vra::platform::ResearchEntriesFromText(vra::platform::ResearchEntriesText({}), 5), QList<int>());
+        QVERIFY(!vra::platform::ResearchEntriesFromText(QStringLiteral("1,x"), 5));
+    }
+
     void writeReplacesAndRoundTrips() {
         {
             SettingsStore store;

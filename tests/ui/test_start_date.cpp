@@ -68,6 +68,8 @@ private slots:
         QTemporaryDir dir;
         const QString game = dir.path();
         QVERIFY(WriteFile(game + QStringLiteral("/db/country.csv"), CrLf({"GER;x;"})));
+        // A technology: a folder without one is not opened.
+        QVERIFY(CopyFolder(SampleGame() + QStringLiteral("/db/tech"), game + QStringLiteral("/db/tech")));
         QVERIFY(
             WriteFile(game + QStringLiteral("/scenarios/save games/a.eug"),
                       CrLf({"globaldata = {", "startdate = {", "year = 1939", "month = june", "day = 3", "}", "}"})));

@@ -267,17 +267,13 @@ private slots:
         QCOMPARE(Control<QComboBox>(**w2, "cmbMonth")->currentIndex(), 3);
     }
 
+    // A folder that gives no country and no technology is refused at the
+    // start: the choices made with a good one stay as they are.
     void brokenFolderKeepsTheSavedChoices() {
         QTemporaryDir dir;
         QVERIFY(WriteFile(dir.path() + QStringLiteral("/db/readme.txt"), "nothing here"));
         home_.PrepareStore({{Saved::Country, "ENG"}, {Saved::TechTeam, "202"}, {Saved::Tech, "5030"}});
-        {
-            auto w = StartWindow(dir.path());
-            QVERIFY(w);
-            QCOMPARE(Control<QComboBox>(**w, "cmbCountry")->count(), 0);
-            QCOMPARE(Control<QLabel>(**w, "lblResearchFinished")->text(), QString());
-            CloseWindow(*w);
-        }
+        QVERIFY(!StartWindow(dir.path()));
         QCOMPARE(home_.StoredValue(Saved::Country), QStringLiteral("ENG"));
         QCOMPARE(home_.StoredValue(Saved::TechTeam), QStringLiteral("202"));
         QCOMPARE(home_.StoredValue(Saved::Tech), QStringLiteral("5030"));

@@ -150,6 +150,38 @@ private slots:
             QCOMPARE(ui::RectWhenEnlarged(*entry, QSize(0, 0)), entry->rect);
         }
     }
+
+    // The window opens at its smallest size and can be enlarged and
+    // maximised; enlarged, every control goes where the table says, inside
+    // the client area, and back at the default size every control is where
+    // it was.
+    void windowGrowsAsTheTableSays() {
+        W().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&W()));
+        const QSize defaultSize = W().size();
+        QCOMPARE(W().minimumSize(), defaultSize);
+        QVERIFY(W().maximumWidth() > 4000 && W().maximumHeight() > 4000);
+        QVERIFY(W().windowFlags() & Qt::WindowMaximizeButtonHint);
+        const QJsonObject before = ui::DumpWindowState(W());
+        const QSize extra(240, 130);
+        W().resize(defaultSize + extra);
+        QTRY_COMPARE(W().clientArea()->size(), QSize(837, 679) + extra);
+        const QJsonObject state = ui::DumpWindowState(W());
+        const QRect client(QPoint(0, 0), W().clientArea()->size());
+        for (const ui::ControlEntry& entry : ui::MainWindowControls()) {
+            QRect expected = ui::RectWhenEnlarged(entry, extra);
+            if (!entry.frame.isEmpty()) {
+                expected.translate(ui::RectWhenEnlarged(*ui::FindControlEntry(entry.frame), extra).topLeft());
+            }
+            const QJsonObject c = state.value(entry.name).toObject();
+            const QRect is(c["x"].toInt(), c["y"].toInt(), c["width"].toInt(), c["height"].toInt());
+            QVERIFY2(is == expected, qPrintable(entry.name));
+            QVERIFY2(client.contains(is), qPrintable(entry.name));
+        }
+        W().resize(defaultSize);
+        QTRY_COMPARE(W().clientArea()->size(), QSize(837, 679));
+        QCOMPARE(ui::DumpWindowState(W()), before);
+    }
 };
 
 QTEST_MAIN(WindowLayoutTest)
