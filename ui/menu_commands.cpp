@@ -37,7 +37,8 @@ MenuCommands::MenuCommands(const Catalogue& catalogue, platform::SettingsStore& 
       window_(window),
       createPlanWindow_(std::move(createPlanWindow)) {
     browseForFolder = [this] {
-        return platform::BrowseForFolder(window_, QStringLiteral("Select the Valdmark II folder:"));
+        // The picker starts at the folder open now.
+        return platform::BrowseForFolder(window_, QStringLiteral("Select the Valdmark II folder:"), CurrentFolder());
     };
     showWarning = [this](const QString& text) {
         QMessageBox::warning(window_, QStringLiteral("Valdmark II Research Assistant"), text);

@@ -95,6 +95,11 @@ public:
     // --- inputs (each change is stored and recomputes the schedule) ---
     // False when the id is already a goal or names no technology.
     bool AddGoal(int techId);
+    // The commands Add Goal and Mark as Researched: the change, and what it
+    // did (or that it was done already) in the main window's status bar,
+    // with a word on how to see it while this window is closed.
+    void AddGoalAndTell(int techId);
+    void SetResearchedAndTell(int techId, bool researched);
     void RemoveGoal(int techId);
     void SetResearched(int techId, bool researched);
     bool IsResearched(int techId);
@@ -128,7 +133,11 @@ public:
     QString PlainText() const;
     QString CsvText() const;
     bool ExportCsv(const QString& path, QString* error = nullptr) const;
+    // The chart as a picture, under a title line (ChartTitle).
     bool SaveChartPng(const QString& path, QString* error = nullptr) const;
+    // The country, the start, the finish and "optimal" or how far from the
+    // best the schedule may be.
+    QString ChartTitle() const;
     void CopyToClipboard() const;
 
     // The computation (tests replace it to hold one back).
@@ -162,6 +171,7 @@ private:
     void StoreChoices();
     void StoreResearched();
     QString TechText(int techId) const;
+    static QString ClosedWindowHint();
     QString TeamText(int teamId) const;
     QString DateText(const GameDate& date) const;
     QString SummaryText() const;
