@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -180,8 +179,6 @@ void ApplyKeyboardUse(frmMain& window) {
         auto* key = new QShortcut(DifficultyKey(), &window);
         QObject::connect(key, &QShortcut::activated, difficulty,
                          [difficulty] { difficulty->setFocus(Qt::ShortcutFocusReason); });
-        difficulty->setToolTip(QCoreApplication::translate("frmMain", "Difficulty (%1)")
-                                   .arg(DifficultyKey().toString(QKeySequence::NativeText)));
     }
     for (const char* name : {"lstTechTeams", "lstTechs", "tvwTechs"}) {
         if (auto* view = qobject_cast<QAbstractItemView*>(window.control(QLatin1String(name)))) KeepOneSelected(view);
