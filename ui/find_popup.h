@@ -24,8 +24,8 @@ class FindPopup : public QFrame {
 public:
     explicit FindPopup(frmMain& main);
 
-    QLineEdit* txtFind;    // what is typed
-    QListWidget* lstFound; // the matches, best first, the first one current
+    QLineEdit* txtFind;     // what is typed
+    QListWidget* lstFound;  // the matches, best first, the first one current
 
     // Shows the popup at the top right of the main window's client area, the
     // field emptied and focused.

@@ -49,11 +49,11 @@ private slots:
         const QString dump = home.filePath(QStringLiteral("window.json"));
         testing::ProcessOptions options;
         options.set = {{"QT_SCALE_FACTOR", scale.toStdString()}, {"QT_QPA_PLATFORM", "offscreen"}};
-        const testing::ProgramRun run = testing::RunProgram(
-            QStringLiteral(VRA_APP),
-            {QStringLiteral("--game-folder"), SampleGame(), QStringLiteral("--screenshot"), picture,
-             QStringLiteral("--dump-state"), dump},
-            options);
+        const testing::ProgramRun run =
+            testing::RunProgram(QStringLiteral(VRA_APP),
+                                {QStringLiteral("--game-folder"), SampleGame(), QStringLiteral("--screenshot"), picture,
+                                 QStringLiteral("--dump-state"), dump},
+                                options);
         QVERIFY(run.finished && run.exitCode == 0);
         const QImage image(picture);
         QVERIFY(!image.isNull());
@@ -130,9 +130,10 @@ private slots:
 
     void chartPictureCarriesItsTitle() {
         TempHome home;
-        home.PrepareStore(QMap<QString, QString>{
-            {NameOf(Saved::Country), QStringLiteral("GER")}, {NameOf(Saved::Year), QStringLiteral("1938")},
-            {NameOf(Saved::TechTeamDate), QStringLiteral("0")}, {QStringLiteral("ScheduleGoals"), QStringLiteral("5030")}});
+        home.PrepareStore(QMap<QString, QString>{{NameOf(Saved::Country), QStringLiteral("GER")},
+                                                 {NameOf(Saved::Year), QStringLiteral("1938")},
+                                                 {NameOf(Saved::TechTeamDate), QStringLiteral("0")},
+                                                 {QStringLiteral("ScheduleGoals"), QStringLiteral("5030")}});
         auto w = StartWindow(SampleGame(), {.savesOnClose = false});
         ui::ScheduleWindow* schedule = ui::FindScheduleWindow(**w);
         QVERIFY(schedule && schedule->WaitUntilIdle());
