@@ -31,6 +31,7 @@
 #include "ui/png_writer.h"
 #include "ui/schedule_window.h"
 #include "ui/state_dump.h"
+#include "ui/visible_check_boxes.h"
 #include "ui/window_layout.h"
 
 namespace {
@@ -229,6 +230,7 @@ int Run(int argc, char* argv[]) {
     // Menus and message boxes in the main window's font; text fields made
     // before their window's font reaches them need no other font either.
     QApplication::setFont(vra::ui::DialogFont(QApplication::font()));
+    vra::ui::UseVisibleCheckBoxes();
 
 #ifdef __GLIBC__
     // One heap for both threads: what the reading thread frees is used again

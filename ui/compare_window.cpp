@@ -20,6 +20,7 @@
 #include "ui/artwork.h"
 #include "ui/core_wording.h"
 #include "ui/game_text.h"
+#include "ui/keyboard_use.h"
 #include "ui/research_session.h"
 
 namespace vra::ui {
@@ -151,6 +152,7 @@ CompareWindow::CompareWindow(ResearchSession& session) : QWidget(session.window(
     layout->addWidget(lblBreakdown);
     layout->addWidget(tblBreakdown);
     resize(680, 440);
+    CloseOnEscape(this);
 
     refreshTimer_ = new QTimer(this);
     refreshTimer_->setSingleShot(true);

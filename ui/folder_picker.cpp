@@ -8,8 +8,9 @@
 
 namespace vra::platform {
 
-QString BrowseForFolder(QWidget* owner, const QString& title) {
-    QString path = QFileDialog::getExistingDirectory(owner, title, QDir::homePath(), QFileDialog::ShowDirsOnly);
+QString BrowseForFolder(QWidget* owner, const QString& title, const QString& startFolder) {
+    const QString start = !startFolder.isEmpty() && QDir(startFolder).exists() ? startFolder : QDir::homePath();
+    QString path = QFileDialog::getExistingDirectory(owner, title, start, QFileDialog::ShowDirsOnly);
     while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
     return path;
 }

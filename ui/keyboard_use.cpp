@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QSet>
+#include <QShortcut>
 #include <QStyleOptionViewItem>
 #include <algorithm>
 #include <vector>
@@ -108,6 +109,13 @@ void KeepOneSelected(QAbstractItemView* view) {
     });
 }
 
+void CloseOnEscape(QWidget* window) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+}
+
+QKeySequence DifficultyKey() { return QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_J); }
+
 void AssignLocalisedAccessKeys(frmMain& window) {
     QSet<QChar> used;
     for (QAction* menu : window.menuBar()->actions()) {
@@ -164,6 +172,13 @@ void ApplyKeyboardUse(frmMain& window) {
         auto* l = qobject_cast<QLabel*>(window.control(entry.name));
         QWidget* b = window.control(entry.buddyOf);
         if (l && b) l->setBuddy(b);
+    }
+    // The difficulty chooser has no caption of its own: the difficulty
+    // adjustment's key with Shift moves to it.
+    if (QWidget* difficulty = window.control(QStringLiteral("cmbDifficulty"))) {
+        auto* key = new QShortcut(DifficultyKey(), &window);
+        QObject::connect(key, &QShortcut::activated, difficulty,
+                         [difficulty] { difficulty->setFocus(Qt::ShortcutFocusReason); });
     }
     for (const char* name : {"lstTechTeams", "lstTechs", "tvwTechs"}) {
         if (auto* view = qobject_cast<QAbstractItemView*>(window.control(QLatin1String(name)))) KeepOneSelected(view);

@@ -2,9 +2,11 @@
 // the underlined letter of a caption) and lists that always keep a selection.
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
 
 class QAbstractItemView;
+class QWidget;
 
 namespace vra::ui {
 
@@ -28,5 +30,13 @@ QString DisplayedCaption(const QString& caption);
 // space or a Ctrl+click on the selected entry leaves the entry selected, so
 // that what is selected always matches what the window shows.
 void KeepOneSelected(QAbstractItemView* view);
+
+// Escape closes this window (a secondary window of the program), wherever
+// its focus is, unless an open list or dialog takes the key first.
+void CloseOnEscape(QWidget* window);
+
+// The key that moves to the difficulty chooser, which shares its caption
+// with the difficulty adjustment's box: that caption's key with Shift.
+QKeySequence DifficultyKey();
 
 }  // namespace vra::ui

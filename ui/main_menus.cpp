@@ -15,6 +15,8 @@
 #include "platform/schedule_store.h"
 #include "platform/settings_store.h"
 #include "ui/compare_window.h"
+#include "ui/find_popup.h"
+#include "ui/guide_window.h"
 #include "ui/main_window.h"
 #include "ui/menu_commands.h"
 #include "ui/research_session.h"
@@ -88,9 +90,9 @@ void ShowTechMenu(ResearchSession& session, platform::SettingsStore& store, int 
                  : std::ranges::count(platform::ReadResearched(store, session.SelectedCountryTag()), techId) > 0);
     QAction* chosen = menu.exec(globalAt);
     if (chosen == goal) {
-        ScheduleWindowOf(session, store)->AddGoal(techId);
+        ScheduleWindowOf(session, store)->AddGoalAndTell(techId);
     } else if (chosen == researched) {
-        ScheduleWindowOf(session, store)->SetResearched(techId, researched->isChecked());
+        ScheduleWindowOf(session, store)->SetResearchedAndTell(techId, researched->isChecked());
     }
 }
 
@@ -134,13 +136,23 @@ void AddLanguageMenu(frmMain& main, QMenu* view) {
 
 }  // namespace
 
+QString AboutText() {
+    return QCoreApplication::translate("frmMain",
+                                       "<b>Valdmark II Research Assistant</b><p>Version %1</p><p>When does a research "
+                                       "team finish a technology? Reads the game's own files; writes only its "
+                                       "settings.</p>")
+        .arg(QStringLiteral(VRA_PROGRAM_VERSION));
+}
+
 MainMenus BuildMainMenus(frmMain& main, MenuCommands& commands, platform::SettingsStore& store) {
     ResearchSession& session = main.session();
     MainMenus menus;
     QMenuBar* bar = main.menuBar();
     menus.file = bar->addMenu(QCoreApplication::translate("MainMenus", "&File"));
     menus.edit = bar->addMenu(QCoreApplication::translate("MainMenus", "&Edit"));
-    menus.view = bar->addMenu(QCoreApplication::translate("MainMenus", "&View"));
+    menus.edit->setObjectName(QStringLiteral("menuEdit"));
+    // "W": "E" and "V" are the edit menu's and the date filter's.
+    menus.view = bar->addMenu(QCoreApplication::translate("MainMenus", "Vie&w"));
     menus.plan = bar->addMenu(QCoreApplication::translate("MainMenus", "&Plan"));
     menus.help = bar->addMenu(QCoreApplication::translate("MainMenus", "&Help"));
 
@@ -152,11 +164,15 @@ MainMenus BuildMainMenus(frmMain& main, MenuCommands& commands, platform::Settin
     commands.mnuRecentFolders = new QMenu(QCoreApplication::translate("MainMenus", "&Recent Folders"), menus.file);
     menus.file->addMenu(commands.mnuRecentFolders);
     menus.file->addSeparator();
-    QAction* quit = AddAction(menus.file, QCoreApplication::translate("MainMenus", "&Quit"), QKeySequence::Quit);
+    // Ctrl+Q on every platform (some platforms' themes give no quit key).
+    QAction* quit = AddAction(menus.file, QCoreApplication::translate("MainMenus", "&Quit"),
+                              QKeySequence(Qt::CTRL | Qt::Key_Q), "actQuit");
     QObject::connect(commands.actOpenGameFolder, &QAction::triggered, &commands,
                      [&commands] { commands.BrowseAndOpen(); });
     QObject::connect(commands.mnuRecentFolders, &QMenu::aboutToShow, &commands,
                      [&commands] { commands.FillRecentFolders(); });
+    // Ctrl+Q quits from every window of the program.
+    quit->setShortcutContext(Qt::ApplicationShortcut);
     QObject::connect(quit, &QAction::triggered, &main, &QWidget::close);
     commands.FillRecentFolders();
 
@@ -165,6 +181,19 @@ MainMenus BuildMainMenus(frmMain& main, MenuCommands& commands, platform::Settin
     HistoryAction(main, menus.edit, false);
     // Typing not yet finished is an edit by the time the menu shows.
     QObject::connect(menus.edit, &QMenu::aboutToShow, &main, [&main] { main.FinishPendingEdits(); });
+    menus.edit->addSeparator();
+    QAction* find =
+        AddAction(menus.edit, QCoreApplication::translate("MainMenus", "&Find..."), QKeySequence::Find, "actFind");
+    QObject::connect(find, &QAction::triggered, &main, [&main] { main.findPopup()->Open(); });
+    menus.edit->addSeparator();
+    QAction* copyResult = AddAction(menus.edit, QCoreApplication::translate("MainMenus", "&Copy Result"),
+                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), "actCopyResult");
+    QObject::connect(copyResult, &QAction::triggered, &main, &frmMain::CopyResult);
+    for (auto signal : {&ResearchSession::resultRecalculated, &ResearchSession::gameLoaded}) {
+        QObject::connect(&session, signal, copyResult,
+                         [&session, copyResult] { copyResult->setEnabled(session.LastResultDays() > 0); });
+    }
+    copyResult->setEnabled(false);
 
     // --- View ---
     QAction* compare = AddAction(menus.view, QCoreApplication::translate("MainMenus", "&Compare Teams"),
@@ -188,7 +217,8 @@ MainMenus BuildMainMenus(frmMain& main, MenuCommands& commands, platform::Settin
     QObject::connect(commands.actShowPlan, &QAction::triggered, &commands, [&commands] { commands.ShowPlan(); });
     QObject::connect(addGoal, &QAction::triggered, &session, [&session, &store] {
         if (session.CurrentTechPosition() > 0)
-            ScheduleWindowOf(session, store)->AddGoal(session.catalogue().TechIdAt(session.CurrentTechPosition()));
+            ScheduleWindowOf(session, store)
+                ->AddGoalAndTell(session.catalogue().TechIdAt(session.CurrentTechPosition()));
     });
     QObject::connect(schedule, &QAction::triggered, &session,
                      [&session, &store] { ShowAndRaise(ScheduleWindowOf(session, store)); });
@@ -200,13 +230,12 @@ MainMenus BuildMainMenus(frmMain& main, MenuCommands& commands, platform::Settin
     addGoal->setEnabled(false);
 
     // --- Help ---
+    QAction* guide = AddAction(menus.help, QCoreApplication::translate("MainMenus", "&Guide"),
+                               QKeySequence::HelpContents, "actGuide");
+    QObject::connect(guide, &QAction::triggered, &main, [&main] { ShowGuide(&main); });
     QAction* about = menus.help->addAction(QCoreApplication::translate("MainMenus", "&About"));
     QObject::connect(about, &QAction::triggered, &main, [&main] {
-        QMessageBox::about(&main, QStringLiteral("Valdmark II Research Assistant"),
-                           QCoreApplication::translate("MainMenus",
-                                                       "<b>Valdmark II Research Assistant</b><p>When does a research "
-                                                       "team finish a technology? Reads the game's own files; writes "
-                                                       "only its settings.</p>"));
+        QMessageBox::about(&main, QStringLiteral("Valdmark II Research Assistant"), AboutText());
     });
 
     // The technology menu of the list and tree.

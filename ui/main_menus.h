@@ -3,6 +3,8 @@
 // and the technology menu of the tech browser's list and tree.
 #pragma once
 
+#include <QString>
+
 class QMenu;
 
 namespace vra::platform {
@@ -23,9 +25,12 @@ struct MainMenus {
 };
 
 // Fills the window's menu bar: File (Open Game Folder..., Recent Folders,
-// Quit), Edit (Undo, Redo: of the session's history, from every window), View (Compare Teams), Plan (Add to Plan,
-// Research Plan..., Add Goal, Research Schedule...), Help (About). The commands of the game folder and the plan are
-// `commands`'; the others are the window's and its session's.
+// Quit), Edit (Undo, Redo: of the session's history, from every window; Find...; Copy Result), View (Compare
+// Teams), Plan (Add to Plan, Research Plan..., Add Goal, Research Schedule...), Help (Guide, About). The commands of
+// the game folder and the plan are `commands`'; the others are the window's and its session's.
 MainMenus BuildMainMenus(frmMain& main, MenuCommands& commands, platform::SettingsStore& store);
+
+// The text of Help > About, with the program's version.
+QString AboutText();
 
 }  // namespace vra::ui

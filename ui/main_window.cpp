@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QChildEvent>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -38,6 +39,7 @@
 #include "ui/core_wording.h"
 #include "ui/detail_panel.h"
 #include "ui/edit_history.h"
+#include "ui/find_popup.h"
 #include "ui/game_text.h"
 #include "ui/keyboard_use.h"
 #include "ui/main_menus.h"
@@ -49,6 +51,7 @@
 #include "ui/start_date_panel.h"
 #include "ui/team_panel.h"
 #include "ui/tech_browser.h"
+#include "ui/whole_frames.h"
 #include "ui/window_layout.h"
 
 namespace vra::ui {
@@ -227,6 +230,7 @@ frmMain::frmMain(platform::SettingsStore& store, QWidget* parent) : QMainWindow(
     ConnectPanels();
 
     ApplyWindowLayout(*this);
+    KeepFramesWhole(client_);
     // Game folders and the research plan.
     commands_ = new MenuCommands(catalogue_, store_, this, [this] { return new PlanWindow(*session_, store_); });
     const MainMenus menus = BuildMainMenus(*this, *commands_, store_);
@@ -810,6 +814,32 @@ bool frmMain::ShowTeamAndTechnology(int teamId, int techPosition) {
     const bool listed = SelectTeamById(teamId);
     ShowTechnology(techPosition);
     return listed;
+}
+
+void frmMain::ChooseCountry(int countryPosition) {
+    const UserChange change(*this);
+    team_->ChooseCountryAt(countryPosition);
+}
+
+FindPopup* frmMain::findPopup() {
+    if (!find_) find_ = new FindPopup(*this);
+    return find_;
+}
+
+QString frmMain::ResultAsText() const {
+    if (lastResultDays_ <= 0) return QString();
+    return tr("%1, %2, starting %3: %4")
+        .arg(SelectedTeamName(), TechShownName(), StartDateText(), FromGame(lastResult_.label));
+}
+
+void frmMain::CopyResult() {
+    const QString text = ResultAsText();
+    if (text.isEmpty()) {
+        ShowStatus(tr("There is no result to copy."));
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    ShowStatus(tr("Copied the result as text: %1").arg(text));
 }
 
 void frmMain::FindFastestTeam(int rank) {

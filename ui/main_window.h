@@ -36,6 +36,7 @@ class GameFolderLocator;
 namespace vra::ui {
 
 class TeamPanel;
+class FindPopup;
 class MenuCommands;
 class TechBrowser;
 class TechDetailPanel;
@@ -157,6 +158,14 @@ public:
     // change (one recalculation). False when the team is not listed; the
     // technology is shown all the same.
     bool ShowTeamAndTechnology(int teamId, int techPosition);
+    // Chooses the country at this position in Countries (its teams are listed).
+    void ChooseCountry(int countryPosition);
+    // "Copy Result": the result shown, with its team, technology and start
+    // date, to the clipboard as text ("Kessler Geschützbau, Interceptor
+    // Doctrine, starting January 1, 1936: Finished on June 13, 1936 (162
+    // days)"); the status bar says what was copied. Empty without a result.
+    QString ResultAsText() const;
+    void CopyResult();
     // Shows an information message (tests replace it to capture the text).
     std::function<void(const QString&)> showInformation;
     // Says what a command did, in the status bar below the client area.
@@ -185,6 +194,8 @@ public:
     ModifiersPanel* modifiersPanel() const { return modifiers_; }
     StartDatePanel* startDatePanel() const { return startDate_; }
     MenuCommands* menuCommands() const { return commands_; }
+    // The search popup of Edit > Find... (Ctrl+F), made on first use.
+    FindPopup* findPopup();
     // What the secondary windows see of this window: its queries, commands
     // and signals.
     ResearchSession& session() const { return *session_; }
@@ -313,6 +324,7 @@ private:
     QUndoStack* history_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
+    FindPopup* find_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QMenu* planMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;

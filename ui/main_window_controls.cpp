@@ -78,7 +78,7 @@ std::vector<ControlEntry> MakeTable() {
           QT_TRANSLATE_NOOP("MainWindow", "&Year:")),
         C("cmbYear", P::StartDatePanel, date, {216, 40, 65, 21}, kStays, 4),
         C("chkTechTeamDate", P::TeamPanel, date, {16, 66, 235, 17}, kStays, 5, QString(),
-          QT_TRANSLATE_NOOP("MainWindow", "Only &list tech teams available at this time")),
+          QT_TRANSLATE_NOOP("MainWindow", "Only list tech teams a&vailable at this time")),
         C("lblScenarioStart", P::StartDatePanel, date, {16, 88, 241, 17}, kStays, 0, "cmbScenarioStart",
           QT_TRANSLATE_NOOP("MainWindow", "Set Date to Scenario/Save &Game Start Date:")),
         C("cmbScenarioStart", P::StartDatePanel, date, {16, 104, 265, 21}, kStays, 6),
@@ -98,7 +98,7 @@ std::vector<ControlEntry> MakeTable() {
         // Every letter of this caption is another caption's or a menu's access
         // key (E is the Edit menu's): it is reached with Tab.
         C("lblEarlyResearchPenalty", P::ModifiersPanel, mods, {16, 72, 113, 17}, kStays, 0, "txtEarlyResearchPenalty",
-          QT_TRANSLATE_NOOP("MainWindow", "Early Research Penalty:")),
+          QT_TRANSLATE_NOOP("MainWindow", "Ear&ly Research Penalty:")),
         C("txtEarlyResearchPenalty", P::ModifiersPanel, mods, {156, 68, 53, 19}, kStays, 22),
         C("lblRocketSite", P::ModifiersPanel, mods, {16, 96, 113, 17}, kStays, 0, "txtRocketSite",
           QT_TRANSLATE_NOOP("MainWindow", "Roc&ket Test Site Size:")),

@@ -36,7 +36,10 @@ MenuCommands::MenuCommands(const Catalogue& catalogue, platform::SettingsStore& 
       store_(store),
       window_(window),
       createPlanWindow_(std::move(createPlanWindow)) {
-    browseForFolder = [this] { return platform::BrowseForFolder(window_, tr("Select the Valdmark II folder:")); };
+    browseForFolder = [this] {
+        // The picker starts at the folder open now.
+        return platform::BrowseForFolder(window_, tr("Select the Valdmark II folder:"), CurrentFolder());
+    };
     showWarning = [this](const QString& text) {
         QMessageBox::warning(window_, QStringLiteral("Valdmark II Research Assistant"), text);
     };

@@ -27,7 +27,9 @@
 #include "ui/edit_history.h"
 #include "ui/game_text.h"
 #include "ui/key_filters.h"
+#include "ui/keyboard_use.h"
 #include "ui/research_session.h"
+#include "ui/save_file_names.h"
 
 namespace vra::ui {
 
@@ -89,6 +91,9 @@ PlanWindow::PlanWindow(ResearchSession& session, platform::SettingsStore& store)
     cmdMoveDown = new QPushButton(tr("Move &Down"), this);
     cmdRemove = new QPushButton(tr("&Remove"), this);
     cmdRecompute = new QPushButton(tr("Recompute with current &modifiers"), this);
+    // Room on both sides of the longest caption, in the font's own measure.
+    cmdRecompute->setMinimumWidth(cmdRecompute->sizeHint().width() +
+                                  4 * cmdRecompute->fontMetrics().averageCharWidth());
     cmdRecompute->setToolTip(
         tr("Every step takes the modifiers the main window shows now; each keeps its own blueprint."));
     cmdExport = new QPushButton(tr("&Export CSV..."), this);
@@ -141,11 +146,20 @@ PlanWindow::PlanWindow(ResearchSession& session, platform::SettingsStore& store)
 
     connect(cmdMoveUp, &QPushButton::clicked, this, [this] { MoveStepUp(SelectedRow()); });
     connect(cmdMoveDown, &QPushButton::clicked, this, [this] { MoveStepDown(SelectedRow()); });
-    connect(cmdRemove, &QPushButton::clicked, this, [this] { RemoveStep(SelectedRow()); });
+    connect(cmdRemove, &QPushButton::clicked, this, [this] { RemoveStepAndTell(SelectedRow()); });
     // The Delete key removes the selected step, wherever the focus is in this window.
     auto* deleteKey = new QShortcut(QKeySequence::Delete, this);
-    connect(deleteKey, &QShortcut::activated, this, [this] { RemoveStep(SelectedRow()); });
-    connect(cmdRecompute, &QPushButton::clicked, this, [this] { RecomputeWithCurrentModifiers(); });
+    connect(deleteKey, &QShortcut::activated, this, [this] { RemoveStepAndTell(SelectedRow()); });
+    CloseOnEscape(this);
+    connect(cmdRecompute, &QPushButton::clicked, this, [this] {
+        RecomputeWithCurrentModifiers();
+        const int n = static_cast<int>(plan_.steps.size());
+        if (n > 0) {
+            session_.ShowStatus(
+                n == 1 ? tr("Recomputed the step of the research plan with the current modifiers.")
+                       : tr("Recomputed the %1 steps of the research plan with the current modifiers.").arg(n));
+        }
+    });
     connect(cmdExport, &QPushButton::clicked, this, [this] { AskAndExport(); });
     connect(cmdCopy, &QPushButton::clicked, this, [this] {
         CopyToClipboard();
@@ -167,9 +181,9 @@ PlanWindow::PlanWindow(ResearchSession& session, platform::SettingsStore& store)
 
     showWarning = [this](const QString& text) { QMessageBox::warning(this, Title(), text); };
     askCsvPath = [this] {
-        return QFileDialog::getSaveFileName(this, tr("Export Research Plan"),
-                                            QDir::homePath() + QStringLiteral("/research-plan.csv"),
-                                            tr("CSV files (*.csv);;All files (*)"));
+        return AskSaveFileName(this, tr("Export Research Plan"),
+                               QDir::homePath() + QStringLiteral("/research-plan.csv"),
+                               tr("CSV files (*.csv);;All files (*)"));
     };
 
     askQuestion = [this](const QString& text) {
@@ -361,6 +375,18 @@ void PlanWindow::RemoveStep(int row) {
              });
 }
 
+void PlanWindow::RemoveStepAndTell(int row) {
+    const QTableWidgetItem* tech = row >= 0 ? tblPlan->item(row, 1) : nullptr;
+    const QTableWidgetItem* team = row >= 0 ? tblPlan->item(row, 0) : nullptr;
+    if (!tech || !team) return;
+    const QString techName = tech->text();
+    const QString teamName = team->text();
+    const size_t before = plan_.steps.size();
+    RemoveStep(row);
+    if (plan_.steps.size() < before)
+        session_.ShowStatus(tr("Removed %1 by %2 from the research plan.").arg(techName, teamName));
+}
+
 void PlanWindow::MoveStepUp(int row) {
     if (row < 1 || row >= static_cast<int>(plan_.steps.size())) return;
     const auto index = static_cast<size_t>(row);
@@ -416,7 +442,11 @@ void PlanWindow::AskAndExport() {
     const QString path = askCsvPath ? askCsvPath() : QString();
     if (path.isEmpty()) return;
     QString error;
-    if (!ExportCsv(path, &error) && showWarning) showWarning(error);
+    if (ExportCsv(path, &error)) {
+        session_.ShowStatus(tr("Exported the research plan to %1.").arg(QDir::toNativeSeparators(path)));
+    } else if (showWarning) {
+        showWarning(error);
+    }
 }
 
 void PlanWindow::CopyToClipboard() const { QGuiApplication::clipboard()->setText(PlainText()); }

@@ -59,6 +59,9 @@ public:
     void RecomputeWithCurrentModifiers();
     // The selected step (row) edits; every later date is recomputed at once.
     void RemoveStep(int row);
+    // Removes it and says so in the main window's status bar (the Remove
+    // button and the Delete key).
+    void RemoveStepAndTell(int row);
     void MoveStepUp(int row);
     void MoveStepDown(int row);
     // Moves the plan's start (its first step's start); every date follows.

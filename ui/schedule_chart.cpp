@@ -1,6 +1,7 @@
 #include "ui/schedule_chart.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -149,9 +150,24 @@ int ScheduleChart::BarAt(const QPointF& point) const {
     return -1;
 }
 
-QImage ScheduleChart::Render(QSize size) const {
-    QImage image(size, QImage::Format_RGB32);
+QImage ScheduleChart::Render(QSize size, const QString& title) const {
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const QFontMetrics titleMetrics(titleFont);
+    const int margin = static_cast<int>(kMargin);
+    const int titleHeight = title.isEmpty() ? 0 : titleMetrics.height() + 2 * margin;
+    // The title is never cut: a narrow chart gets a wider picture.
+    const int width =
+        title.isEmpty() ? size.width() : std::max(size.width(), titleMetrics.horizontalAdvance(title) + 2 * margin);
+    QImage image(width, size.height() + titleHeight, QImage::Format_RGB32);
+    image.fill(palette().color(QPalette::Base));
     QPainter p(&image);
+    if (titleHeight > 0) {
+        p.setFont(titleFont);
+        p.setPen(palette().color(QPalette::Text));
+        p.drawText(QRect(margin, 0, width - 2 * margin, titleHeight), Qt::AlignLeft | Qt::AlignVCenter, title);
+        p.translate(0, titleHeight);
+    }
     p.setFont(font());
     Paint(p, size);
     return image;

@@ -49,8 +49,10 @@ public:
     int BarAt(const QPointF& point) const;
     // Where bar i is drawn in a picture of the given size (the widget's own by default).
     QRectF BarRect(int index, QSize size = QSize()) const;
-    // The chart painted into a picture of that size (the same drawing as on screen).
-    QImage Render(QSize size) const;
+    // The chart painted into a picture of that size (the same drawing as on
+    // screen); with a title, the picture is a title line taller, the title
+    // above the chart.
+    QImage Render(QSize size, const QString& title = QString()) const;
 
     // The highlighted bar (-1 for none); does not emit barActivated.
     void SetSelectedBar(int index);

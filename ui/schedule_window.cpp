@@ -41,7 +41,9 @@
 #include "ui/core_wording.h"
 #include "ui/edit_history.h"
 #include "ui/game_text.h"
+#include "ui/keyboard_use.h"
 #include "ui/research_session.h"
+#include "ui/save_file_names.h"
 #include "ui/schedule_chart.h"
 
 namespace vra::ui {
@@ -120,7 +122,7 @@ ScheduleWindow::ScheduleWindow(ResearchSession& session, platform::SettingsStore
     };
     showWarning = [this](const QString& text) { QMessageBox::warning(this, Title(), text); };
     askSavePath = [this](const QString& caption, const QString& suggested, const QString& filter) {
-        return QFileDialog::getSaveFileName(this, caption, QDir::homePath() + QLatin1Char('/') + suggested, filter);
+        return AskSaveFileName(this, caption, QDir::homePath() + QLatin1Char('/') + suggested, filter);
     };
 
     choices_ = platform::ReadScheduleChoices(store_);
@@ -299,7 +301,8 @@ void ScheduleWindow::BuildControls() {
         if (!filling_) SetOnlyAvailable(on);
     });
     connect(cmdAddGoal, &QPushButton::clicked, this, [this] {
-        if (session_.CurrentTechPosition() > 0) AddGoal(session_.catalogue().TechIdAt(session_.CurrentTechPosition()));
+        if (session_.CurrentTechPosition() > 0)
+            AddGoalAndTell(session_.catalogue().TechIdAt(session_.CurrentTechPosition()));
     });
     connect(cmdRemoveGoal, &QPushButton::clicked, this, [this] {
         if (QListWidgetItem* item = lstGoals->currentItem()) RemoveGoal(item->data(kIdRole).toInt());
@@ -311,7 +314,7 @@ void ScheduleWindow::BuildControls() {
     }
     connect(cmdMarkResearched, &QPushButton::clicked, this, [this] {
         if (session_.CurrentTechPosition() > 0)
-            SetResearched(session_.catalogue().TechIdAt(session_.CurrentTechPosition()), true);
+            SetResearchedAndTell(session_.catalogue().TechIdAt(session_.CurrentTechPosition()), true);
     });
     connect(cmdUnmarkResearched, &QPushButton::clicked, this, [this] {
         if (QListWidgetItem* item = lstResearched->currentItem()) SetResearched(item->data(kIdRole).toInt(), false);
@@ -328,7 +331,12 @@ void ScheduleWindow::BuildControls() {
     });
     connect(tblSchedule, &QTableWidget::itemSelectionChanged, this, [this] { OnTableSelection(); });
     connect(tblSchedule, &QTableWidget::cellActivated, this, [this](int row, int) { SelectStepInMain(row); });
-    connect(cmdCopy, &QPushButton::clicked, this, [this] { CopyToClipboard(); });
+    connect(cmdCopy, &QPushButton::clicked, this, [this] {
+        CopyToClipboard();
+        const int n = static_cast<int>(answer_.steps.size());
+        session_.ShowStatus(n == 1 ? tr("Copied the research schedule as text (1 step).")
+                                   : tr("Copied the research schedule as text (%1 steps).").arg(n));
+    });
     connect(cmdExportCsv, &QPushButton::clicked, this, [this] { AskAndExportCsv(); });
     connect(cmdSavePng, &QPushButton::clicked, this, [this] { AskAndSavePng(); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -337,8 +345,7 @@ void ScheduleWindow::BuildControls() {
     connect(deleteGoal, &QShortcut::activated, cmdRemoveGoal, &QPushButton::click);
     auto* deleteResearched = new QShortcut(QKeySequence::Delete, lstResearched, nullptr, nullptr, Qt::WidgetShortcut);
     connect(deleteResearched, &QShortcut::activated, cmdUnmarkResearched, &QPushButton::click);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    CloseOnEscape(this);
 }
 
 // --- inputs ---
@@ -381,6 +388,44 @@ void ScheduleWindow::PlaceGoal(int techId, int index) {
     FillGoals();
     lstGoals->setCurrentRow(index >= 0 ? index : std::min(row, lstGoals->count() - 1));
     RequestCompute();
+}
+
+// The answers of the commands, in the main window's status bar: the
+// schedule window may be closed, so its lists do not show what was done.
+void ScheduleWindow::AddGoalAndTell(int techId) {
+    const QString tech = TechText(techId);
+    QString text;
+    if (IsGoal(techId)) {
+        text = tr("%1 is already a goal of the research schedule.").arg(tech);
+    } else if (AddGoal(techId)) {
+        text = tr("Added %1 to the goals of the research schedule.").arg(tech);
+    } else {
+        return;  // no technology of this game
+    }
+    if (!isVisible()) text += QLatin1Char(' ') + ClosedWindowHint();
+    session_.ShowStatus(text);
+}
+
+void ScheduleWindow::SetResearchedAndTell(int techId, bool on) {
+    if (!TechPositionOfId(session_.catalogue(), techId)) return;
+    const QString tech = TechText(techId);
+    const QString country = session_.SelectedCountryTag();
+    QString text;
+    if (IsResearched(techId) == on) {
+        text = on ? tr("%1 is already marked as researched by %2.").arg(tech, country)
+                  : tr("%1 is not marked as researched by %2.").arg(tech, country);
+    } else {
+        SetResearched(techId, on);
+        if (IsResearched(techId) != on) return;  // no country chosen
+        text = on ? tr("Marked %1 as researched by %2.").arg(tech, country)
+                  : tr("%1 is no longer marked as researched by %2.").arg(tech, country);
+    }
+    if (!isVisible()) text += QLatin1Char(' ') + ClosedWindowHint();
+    session_.ShowStatus(text);
+}
+
+QString ScheduleWindow::ClosedWindowHint() {
+    return tr("The schedule window is closed: Plan > Research Schedule... shows it.");
 }
 
 const std::vector<int>& ScheduleWindow::researched() {
@@ -853,7 +898,7 @@ bool ScheduleWindow::SaveChartPng(const QString& path, QString* error) const {
     buffer.open(QIODevice::WriteOnly);
     const QSize size = chart->size().expandedTo(chart->sizeHint());
     QString problem;
-    if (!chart->Render(size).save(&buffer, "PNG")) {
+    if (!chart->Render(size, ChartTitle()).save(&buffer, "PNG")) {
         problem = tr("the picture could not be made (%1)").arg(QDir::toNativeSeparators(path));
     } else {
         problem = platform::WriteFileAtomically(path, bytes);  // a failed save leaves any old file as it was
@@ -865,6 +910,22 @@ bool ScheduleWindow::SaveChartPng(const QString& path, QString* error) const {
     return false;
 }
 
+QString ScheduleWindow::ChartTitle() const {
+    const Catalogue& cat = session_.catalogue();
+    const QString tag = session_.SelectedCountryTag();
+    QString country = tag;
+    for (const auto& c : cat.Countries) {
+        if (FromGame(c.Tag) == tag) country = FromGame(c.Name);
+    }
+    const QString start = DateText(answer_.start);
+    if (!answer_.finish) return tr("%1, from %2: no schedule").arg(country, start);
+    return tr("%1, from %2: all goals researched on %3 (%4 days), %5")
+        .arg(country, start, DateText(*answer_.finish))
+        .arg(answer_.totalDays)
+        .arg(FromGame(
+            ScheduleProofWords(answer_.optimal, answer_.finishOptimal, answer_.totalDays, answer_.lowerBoundDays)));
+}
+
 void ScheduleWindow::CopyToClipboard() const { QGuiApplication::clipboard()->setText(PlainText()); }
 
 void ScheduleWindow::AskAndExportCsv() {
@@ -874,7 +935,11 @@ void ScheduleWindow::AskAndExportCsv() {
                              : QString();
     if (path.isEmpty()) return;
     QString error;
-    if (!ExportCsv(path, &error) && showWarning) showWarning(error);
+    if (ExportCsv(path, &error)) {
+        session_.ShowStatus(tr("Exported the research schedule to %1.").arg(QDir::toNativeSeparators(path)));
+    } else if (showWarning) {
+        showWarning(error);
+    }
 }
 
 void ScheduleWindow::AskAndSavePng() {
@@ -883,7 +948,11 @@ void ScheduleWindow::AskAndSavePng() {
                                      : QString();
     if (path.isEmpty()) return;
     QString error;
-    if (!SaveChartPng(path, &error) && showWarning) showWarning(error);
+    if (SaveChartPng(path, &error)) {
+        session_.ShowStatus(tr("Saved the chart of the research schedule to %1.").arg(QDir::toNativeSeparators(path)));
+    } else if (showWarning) {
+        showWarning(error);
+    }
 }
 
 // --- the main window's commands ---

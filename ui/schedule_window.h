@@ -98,6 +98,11 @@ public:
     // edit of the session's undo history) ---
     // False when the id is already a goal or names no technology.
     bool AddGoal(int techId);
+    // The commands Add Goal and Mark as Researched: the change, and what it
+    // did (or that it was done already) in the main window's status bar,
+    // with a word on how to see it while this window is closed.
+    void AddGoalAndTell(int techId);
+    void SetResearchedAndTell(int techId, bool researched);
     void RemoveGoal(int techId);
     // Moves the goal `places` places later (earlier when negative) in the goal order.
     void MoveGoal(int techId, int places);
@@ -133,7 +138,11 @@ public:
     QString PlainText() const;
     QString CsvText() const;
     bool ExportCsv(const QString& path, QString* error = nullptr) const;
+    // The chart as a picture, under a title line (ChartTitle).
     bool SaveChartPng(const QString& path, QString* error = nullptr) const;
+    // The country, the start, the finish and "optimal" or how far from the
+    // best the schedule may be.
+    QString ChartTitle() const;
     void CopyToClipboard() const;
 
     // The computation (tests replace it to hold one back).
@@ -176,6 +185,7 @@ private:
     void ApplyOnlyAvailable(bool on);
     void RecordEdit(const QString& name, std::function<void(bool forward)> apply);
     QString TechText(int techId) const;
+    static QString ClosedWindowHint();
     QString TeamText(int teamId) const;
     QString DateText(const GameDate& date) const;
     QString SummaryText() const;

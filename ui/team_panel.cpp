@@ -137,6 +137,11 @@ QString TeamPanel::SelectedCountryTag() const {
 
 bool TeamPanel::HasCountries() const { return cmbCountry->count() > 0; }
 
+// The chooser lists the countries in catalogue order.
+void TeamPanel::ChooseCountryAt(int position) {
+    if (position >= 1 && position <= cmbCountry->count()) cmbCountry->setCurrentIndex(position - 1);
+}
+
 bool TeamPanel::FilteredByDate() const { return chkTechTeamDate->isChecked(); }
 
 int TeamPanel::SelectedTeamPosition() const {

@@ -43,6 +43,9 @@ public:
     // of the entry's text (a name may itself hold parentheses).
     QString SelectedCountryTag() const;
     bool HasCountries() const;
+    // Chooses the country at this position in Countries, as a user's choice
+    // would (its handler runs when it is another country).
+    void ChooseCountryAt(int position);
     // Only the teams available at the start date are listed.
     bool FilteredByDate() const;
 

@@ -482,7 +482,7 @@ private slots:
         QCOMPARE(Focus()->objectName(), QStringLiteral("tvwTechs"));
         // A key of a check box toggles it; of a button, presses it.
         const bool filtered = Control<QCheckBox>(W(), "chkTechTeamDate")->isChecked();
-        QTest::keyClick(Focus(), Qt::Key_L, Qt::AltModifier);
+        QTest::keyClick(Focus(), Qt::Key_V, Qt::AltModifier);
         QTRY_COMPARE(Control<QCheckBox>(W(), "chkTechTeamDate")->isChecked(), !filtered);
 
         // Every access key of the window is used once, and never by a menu.

@@ -499,7 +499,10 @@ void ScheduleWindowTest::chartSavedAsPngWithOneBarPerStep() {
     QString error;
     QVERIFY2(w->SaveChartPng(path, &error), qPrintable(error));
     const QImage png(path);
-    QCOMPARE(png.size(), w->chart->size());
+    // The chart under its title line.
+    QCOMPARE(png.width(), w->chart->width());
+    const int titleHeight = png.height() - w->chart->height();
+    QVERIFY(titleHeight > 0);
 
     // Along a line through the top of each row's bars, the runs of a bar
     // colour: one per bar of that slot.
@@ -511,7 +514,7 @@ void ScheduleWindowTest::chartSavedAsPngWithOneBarPerStep() {
         for (size_t i = 0; i < steps.size(); ++i) {
             if (steps[i].slot != slot) continue;
             ++expected;
-            y = static_cast<int>(w->chart->BarRect(static_cast<int>(i)).top()) + 3;
+            y = titleHeight + static_cast<int>(w->chart->BarRect(static_cast<int>(i)).top()) + 3;
         }
         if (expected == 0) continue;
         int runs = 0;
