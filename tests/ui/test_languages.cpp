@@ -181,7 +181,7 @@ private slots:
         // Alt and a letter: a menu of the menu bar or one control, never two.
         QSet<QChar> keys;
         for (const QAction* a : (*w)->menuBar()->actions()) keys.insert(AccessKey(a->text()));
-        QCOMPARE(keys.size(), 4);
+        QCOMPARE(keys.size(), 5);
         for (const ui::ControlEntry& entry : ui::MainWindowControls()) {
             QWidget* control = (*w)->control(entry.name);
             QVERIFY2(control, qPrintable(entry.name));
@@ -213,9 +213,9 @@ private slots:
             QVERIFY2(clippedThere.isEmpty(), qPrintable(clippedThere.join(QStringLiteral("; "))));
         }
 
-        const QMap<QString, QStringList> menus{{"en", {"File", "View", "Plan", "Help"}},
-                                               {"de", {"Datei", "Ansicht", "Planung", "Hilfe"}},
-                                               {"fr", {"Fichier", "Affichage", "Plan", "Aide"}}};
+        const QMap<QString, QStringList> menus{{"en", {"File", "Edit", "View", "Plan", "Help"}},
+                                               {"de", {"Datei", "Bearbeiten", "Ansicht", "Planung", "Hilfe"}},
+                                               {"fr", {"Fichier", "Édition", "Affichage", "Plan", "Aide"}}};
         QCOMPARE(MenuTitles(**w), menus[language]);
         CloseWindow(*w);
         if (catalogue) QCoreApplication::removeTranslator(catalogue);
