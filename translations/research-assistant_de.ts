@@ -438,11 +438,6 @@
         <source>no result</source>
         <translation>kein Ergebnis</translation>
     </message>
-    <message>
-        <source>Step,Team,Technology,Start,Days,Finish</source>
-        <extracomment>The column names of an exported research plan (a CSV file).</extracomment>
-        <translation>Schritt,Team,Technologie,Beginn,Tage,Abschluss</translation>
-    </message>
     <message numerus="yes">
         <source>%1. %2: %3, %4 to %5 (%n days)</source>
         <comment>A step of the research plan. %1: its number, %2: the team, %3: the technology, %4: the start date, %5: the finish date.</comment>
@@ -511,6 +506,11 @@
     <message>
         <source>Research Assistant Guide</source>
         <translation>Research Assistant – Anleitung</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>The code of this catalogue&apos;s language (de, fr, ...): the guide shown is guide.&lt;code&gt;.html.</comment>
+        <translation>de</translation>
     </message>
 </context>
 <context>

@@ -829,7 +829,8 @@ FindPopup* frmMain::findPopup() {
 QString frmMain::ResultAsText() const {
     if (lastResultDays_ <= 0) return QString();
     return tr("%1, %2, starting %3: %4")
-        .arg(SelectedTeamName(), TechShownName(), StartDateText(), FromGame(lastResult_.label));
+        .arg(SelectedTeamName(), TechShownName(), StartDateText(),
+             CoreWording::ResultLine(*lastResult_.finish, lastResultDays_, MonthNamesShown()));
 }
 
 void frmMain::CopyResult() {

@@ -922,8 +922,8 @@ QString ScheduleWindow::ChartTitle() const {
     return tr("%1, from %2: all goals researched on %3 (%4 days), %5")
         .arg(country, start, DateText(*answer_.finish))
         .arg(answer_.totalDays)
-        .arg(FromGame(
-            ScheduleProofWords(answer_.optimal, answer_.finishOptimal, answer_.totalDays, answer_.lowerBoundDays)));
+        .arg(CoreWording::ScheduleProof(answer_.optimal, answer_.finishOptimal, answer_.totalDays,
+                                        answer_.lowerBoundDays));
 }
 
 void ScheduleWindow::CopyToClipboard() const { QGuiApplication::clipboard()->setText(PlainText()); }
