@@ -827,7 +827,8 @@ FindPopup* frmMain::findPopup() {
 }
 
 QString frmMain::ResultAsText() const {
-    if (lastResultDays_ <= 0) return QString();
+    if (lastResultDays_ <= 0 || !lastResult_.finish) return QString();
+    //: %1 is a research team, %2 a technology, %3 the start date, %4 the result line ("Finished on ...").
     return tr("%1, %2, starting %3: %4")
         .arg(SelectedTeamName(), TechShownName(), StartDateText(),
              CoreWording::ResultLine(*lastResult_.finish, lastResultDays_, MonthNamesShown()));

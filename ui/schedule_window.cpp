@@ -919,10 +919,10 @@ QString ScheduleWindow::ChartTitle() const {
     }
     const QString start = DateText(answer_.start);
     if (!answer_.finish) return tr("%1, from %2: no schedule").arg(country, start);
-    return tr("%1, from %2: all goals researched on %3 (%4 days), %5")
-        .arg(country, start, DateText(*answer_.finish))
-        .arg(answer_.totalDays)
-        .arg(CoreWording::ScheduleProof(answer_.optimal, answer_.finishOptimal, answer_.totalDays,
+    //: %1 is a country, %2 the start date, %3 the finish date, %n the days, %4 what is proven ("optimal", ...).
+    return tr("%1, from %2: all goals researched on %3 (%n days), %4", nullptr, answer_.totalDays)
+        .arg(country, start, DateText(*answer_.finish),
+             CoreWording::ScheduleProof(answer_.optimal, answer_.finishOptimal, answer_.totalDays,
                                         answer_.lowerBoundDays));
 }
 

@@ -108,6 +108,9 @@ struct Session {
         QJsonObject main = s.dump[QStringLiteral("frmMain")].toObject();
         main.remove(QStringLiteral("statusText"));
         s.dump[QStringLiteral("frmMain")] = main;
+        // Which secondary windows are open is where the player looks, not an
+        // edit: a step removed in the Plan window leaves it open after Undo.
+        for (const char* shown : {"frmCompare", "frmPlan", "frmSchedule"}) s.dump.remove(QLatin1String(shown));
         for (const QString& v : w().CurrentChoices().values) s.choices << v;
         for (const char* name : kStoredValues) s.stored[QLatin1String(name)] = home.StoredValue(QLatin1String(name));
         return s;
