@@ -1317,16 +1317,20 @@
         <translation>%1, à partir du %2 : pas de planning</translation>
     </message>
     <message>
-        <source>%1, from %2: all goals researched on %3 (%4 days), %5</source>
-        <translation>%1, à partir du %2 : tous les objectifs recherchés le %3 (%4 jours), %5</translation>
-    </message>
-    <message>
         <source>Exported the research schedule to %1.</source>
         <translation>Planning de recherche exporté vers %1.</translation>
     </message>
     <message>
         <source>Saved the chart of the research schedule to %1.</source>
         <translation>Diagramme du planning de recherche enregistré sous %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, from %2: all goals researched on %3 (%n days), %4</source>
+        <extracomment>%1 is a country, %2 the start date, %3 the finish date, %n the days, %4 what is proven (&quot;optimal&quot;, ...).</extracomment>
+        <translation>
+            <numerusform>%1, à partir du %2 : tous les objectifs recherchés le %3 (%n jour), %4</numerusform>
+            <numerusform>%1, à partir du %2 : tous les objectifs recherchés le %3 (%n jours), %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1473,7 @@
     </message>
     <message>
         <source>%1, %2, starting %3: %4</source>
+        <extracomment>%1 is a research team, %2 a technology, %3 the start date, %4 the result line (&quot;Finished on ...&quot;).</extracomment>
         <translation>%1, %2, début le %3 : %4</translation>
     </message>
     <message>
