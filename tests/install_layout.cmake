@@ -19,7 +19,9 @@ set(expected
     share/bash-completion/completions/research-assistant-cli
     share/doc/valdmark2-research-assistant/copyright
     share/doc/valdmark2-research-assistant/changelog.Debian.gz
-    share/doc/valdmark2-research-assistant/guide.en.html)
+    share/doc/valdmark2-research-assistant/guide.en.html
+    share/doc/valdmark2-research-assistant/guide.de.html
+    share/doc/valdmark2-research-assistant/guide.fr.html)
 if(MANPAGES)
   list(APPEND expected share/man/man1/research-assistant.1.gz share/man/man1/research-assistant-cli.1.gz)
 endif()

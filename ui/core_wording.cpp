@@ -330,8 +330,9 @@ QString CoreWording::StepDays(const ScheduledStep& step) { return step.days > 0 
 
 QString CoreWording::PlanCsv(const Catalogue& catalogue, const std::vector<ScheduledStep>& schedule,
                              const MonthNameList& monthNames) {
-    //: The column names of an exported research plan (a CSV file).
-    QString csv = tr("Step,Team,Technology,Start,Days,Finish") + QStringLiteral("\r\n");
+    // The column names stay English in every language, like the schedule's:
+    // other programs read them.
+    QString csv = QStringLiteral("Step,Team,Technology,Start,Days,Finish\r\n");
     for (std::size_t i = 0; i < schedule.size(); ++i) {
         const ScheduledStep& s = schedule[i];
         csv += Number(static_cast<long long>(i + 1)) + QLatin1Char(',') + CsvField(StepTeam(catalogue, s)) +

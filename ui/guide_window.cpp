@@ -16,6 +16,17 @@ static void RegisterGuideResource() { Q_INIT_RESOURCE(guide); }
 
 namespace vra::ui {
 
+QString GuideResource() {
+    // The catalogue in use names its own language, so the guide speaks the
+    // window's language; English when no catalogue is installed or the
+    // language has no guide of its own.
+    const QString language = QCoreApplication::translate(
+        "Guide", "en", "The code of this catalogue's language (de, fr, ...): the guide shown is guide.<code>.html.");
+    const QString path = QStringLiteral(":/guide/guide.%1.html").arg(language);
+    RegisterGuideResource();
+    return QFile::exists(path) ? path : QStringLiteral(":/guide/guide.en.html");
+}
+
 QWidget* ShowGuide(QWidget* owner) {
     auto* window = owner->findChild<QWidget*>(QStringLiteral("frmGuide"), Qt::FindDirectChildrenOnly);
     if (!window) {
@@ -27,7 +38,7 @@ QWidget* ShowGuide(QWidget* owner) {
         browser->setObjectName(QStringLiteral("txtGuide"));
         browser->setOpenLinks(true);
         browser->setOpenExternalLinks(false);
-        QFile file(QStringLiteral(":/guide/guide.en.html"));
+        QFile file(GuideResource());
         if (file.open(QIODevice::ReadOnly)) browser->setHtml(QString::fromUtf8(file.readAll()));
         auto* layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);

@@ -15,11 +15,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
 #include <QTranslator>
 
 #include "app/translations.h"
 #include "support/window_fixture.h"
 #include "support/window_test_case.h"
+#include "ui/guide_window.h"
 #include "ui/keyboard_use.h"
 #include "ui/main_window_controls.h"
 #include "ui/state_dump.h"
@@ -181,7 +184,7 @@ private slots:
         // Alt and a letter: a menu of the menu bar or one control, never two.
         QSet<QChar> keys;
         for (const QAction* a : (*w)->menuBar()->actions()) keys.insert(AccessKey(a->text()));
-        QCOMPARE(keys.size(), 4);
+        QCOMPARE(keys.size(), 5);
         for (const ui::ControlEntry& entry : ui::MainWindowControls()) {
             QWidget* control = (*w)->control(entry.name);
             QVERIFY2(control, qPrintable(entry.name));
@@ -213,12 +216,51 @@ private slots:
             QVERIFY2(clippedThere.isEmpty(), qPrintable(clippedThere.join(QStringLiteral("; "))));
         }
 
-        const QMap<QString, QStringList> menus{{"en", {"File", "View", "Plan", "Help"}},
-                                               {"de", {"Datei", "Ansicht", "Planung", "Hilfe"}},
-                                               {"fr", {"Fichier", "Affichage", "Plan", "Aide"}}};
+        const QMap<QString, QStringList> menus{{"en", {"File", "Edit", "View", "Plan", "Help"}},
+                                               {"de", {"Datei", "Bearbeiten", "Ansicht", "Planung", "Hilfe"}},
+                                               {"fr", {"Fichier", "Édition", "Affichage", "Plan", "Aide"}}};
         QCOMPARE(MenuTitles(**w), menus[language]);
         CloseWindow(*w);
         if (catalogue) QCoreApplication::removeTranslator(catalogue);
+    }
+
+    // In German: the result line carries the date in German order with the
+    // game's month name; a withdrawn result says why in German, in its place
+    // and in the status bar; F1 shows the German guide.
+    void germanResultReasonAndGuide() {
+        QTranslator* catalogue = nullptr;
+        auto w = StartIn(QStringLiteral("de"), &catalogue);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(&**w));
+        const QString result = qobject_cast<QLabel*>((*w)->control(QStringLiteral("lblResearchFinished")))->text();
+        QVERIFY2(QRegularExpression(QStringLiteral("^Abgeschlossen am \\d+\\. \\S+ 19\\d\\d \\(\\d+ Tage?\\)$"))
+                     .match(result)
+                     .hasMatch(),
+                 qPrintable(result));
+
+        QWidget* year = (*w)->control(QStringLiteral("cmbYear"));
+        QTest::mouseClick(year, Qt::LeftButton, {}, QPoint(5, year->height() / 2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1849"));
+        auto* reason = qobject_cast<QLabel*>((*w)->control(QStringLiteral("lblNoResultReason")));
+        QVERIFY(reason && reason->isVisibleTo(&**w));
+        QCOMPARE(reason->text(), QStringLiteral("Das Startjahr muss 1850 oder später sein."));
+        QCOMPARE((*w)->StatusText(), reason->text());
+        QVERIFY(Clipped({reason}).isEmpty());
+
+        QCOMPARE(ui::GuideResource(), QStringLiteral(":/guide/guide.de.html"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        auto* guide = (*w)->findChild<QWidget*>(QStringLiteral("frmGuide"));
+        QVERIFY(guide && guide->isVisible());
+        QCOMPARE(guide->windowTitle(), QStringLiteral("Research Assistant – Anleitung"));
+        const QString text = guide->findChild<QTextBrowser*>(QStringLiteral("txtGuide"))->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("Forschungszeitplan")) && text.contains(QStringLiteral("Spezialgebiet")),
+                 qPrintable(text.left(200)));
+        guide->close();
+        CloseWindow(*w);
+        QCoreApplication::removeTranslator(catalogue);
+        // Without a catalogue the guide is the English one.
+        QCOMPARE(ui::GuideResource(), QStringLiteral(":/guide/guide.en.html"));
     }
 
     // The program started with LANGUAGE=de or fr: its own captions in that
