@@ -3,12 +3,14 @@
 // the filter's extension; Escape closing every secondary window and Ctrl+Q
 // quitting from them; Ctrl+F finding a technology of another category, a team
 // and a country; F1 opening the guide; About naming the version; the
-// difficulty chooser's own key.
+// difficulty chooser's own key; Open Game Folder's picker starting at the open
+// folder.
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -17,6 +19,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtTest>
 #include <functional>
 
@@ -193,6 +196,27 @@ private slots:
         const QString text = guide->findChild<QTextBrowser*>(QStringLiteral("txtGuide"))->toPlainText();
         QVERIFY2(text.contains(QStringLiteral("Research Schedule")) && text.contains(QStringLiteral("Specialist")),
                  qPrintable(text.left(200)));
+    }
+
+    // Ctrl+O shows the folder picker in the game folder open now, not in the
+    // home folder; cancelling it keeps the game.
+    void openGameFolderStartsAtTheOpenFolder() {
+        Activate(&W());
+        QString shownFolder;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            poll.stop();
+            shownFolder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        poll.start();
+        QTest::keyClick(Focus(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY2(!shownFolder.isEmpty(), "no folder picker was shown");
+        QCOMPARE(QFileInfo(shownFolder).canonicalFilePath(), QFileInfo(SampleGame()).canonicalFilePath());
+        QCOMPARE(Control<QComboBox>(W(), "cmbCountry")->currentText(), QStringLiteral("Germany (GER)"));
     }
 
     void aboutNamesTheVersion() { QVERIFY(ui::AboutText().contains(QStringLiteral("Version " VRA_VERSION))); }
