@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -119,6 +120,19 @@ QStringList ListTexts(const QListWidget* list) {
     QStringList texts;
     for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
     return texts;
+}
+
+QWidget* Focus() { return QApplication::focusWidget(); }
+
+void Click(QWidget* control, QPoint at, Qt::KeyboardModifiers modifiers) {
+    if (at.x() < 0) at = QPoint(control->width() / 3, control->height() / 2);
+    QWidget* target = control->childAt(at);
+    if (!target) target = control;
+    QTest::mouseClick(target, Qt::LeftButton, modifiers, target->mapFrom(control, at));
+}
+
+void ClickRow(QListWidget* list, int row) {
+    Click(list, list->viewport()->mapTo(list, list->visualItemRect(list->item(row)).center()));
 }
 
 }  // namespace vra::test

@@ -117,6 +117,15 @@ void SelectTech(ui::frmMain& window, int category, const QString& name);
 // The texts of a list's rows, top to bottom.
 QStringList ListTexts(const QListWidget* list);
 
+// The widget with the keyboard focus: where a person's keys go.
+QWidget* Focus();
+// A left click where a person would click: on the widget under that point of
+// the control (the line edit of an editable combo box, a list's viewport), a
+// third of the way in when no point is given.
+void Click(QWidget* control, QPoint at = QPoint(-1, -1), Qt::KeyboardModifiers modifiers = {});
+// A click on a list's entry.
+void ClickRow(QListWidget* list, int row);
+
 // Closes the window as the user would (writes the store).
 void CloseWindow(StartedWindow& started);
 

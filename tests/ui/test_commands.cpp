@@ -36,8 +36,6 @@ using namespace vra::test;
 
 namespace {
 
-QWidget* Focus() { return QApplication::focusWidget(); }
-
 QAction* Action(ui::frmMain& w, const char* name) {
     auto* action = w.findChild<QAction*>(QLatin1String(name));
     if (!action) qFatal("no action %s", name);

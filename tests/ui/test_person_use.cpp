@@ -43,17 +43,6 @@ using namespace vra::test;
 
 namespace {
 
-// A left click where a person would click: on the widget under that point of
-// the control (the line edit of an editable combo box, a list's viewport).
-void Click(QWidget* control, Qt::KeyboardModifiers modifiers = {}, QPoint at = QPoint(-1, -1)) {
-    if (at.x() < 0) at = QPoint(control->width() / 3, control->height() / 2);
-    QWidget* target = control->childAt(at);
-    if (!target) target = control;
-    QTest::mouseClick(target, Qt::LeftButton, modifiers, target->mapFrom(control, at));
-}
-
-QWidget* Focus() { return QApplication::focusWidget(); }
-
 // One key as typed: a character (with the modifiers held) or a named key.
 struct Key {
     Qt::Key key;
@@ -310,13 +299,13 @@ private slots:
         const QString result = Control<QLabel>(W(), "lblResearchFinished")->text();
 
         // Empty space below the entries.
-        Click(teams, {}, QPoint(teams->width() / 2, teams->height() - 10));
+        Click(teams, QPoint(teams->width() / 2, teams->height() - 10));
         QCOMPARE(teams->currentRow(), row);
         QCOMPARE(teams->selectedItems().size(), 1);
         QVERIFY(teams->item(row)->isSelected());
         // Ctrl+click on the selected entry.
         const QPoint entry = teams->viewport()->mapTo(teams, teams->visualItemRect(teams->item(row)).center());
-        Click(teams, Qt::ControlModifier, entry);
+        Click(teams, entry, Qt::ControlModifier);
         QVERIFY(teams->item(row)->isSelected());
         // Ctrl+Space, the keyboard's way to deselect.
         QTest::keyClick(Focus(), Qt::Key_Space, Qt::ControlModifier);
@@ -331,11 +320,11 @@ private slots:
 
         // The technology list and the tree likewise.
         QListWidget* techs = Control<QListWidget>(W(), "lstTechs");
-        Click(techs, {}, QPoint(techs->width() / 2, techs->height() - 10));
+        Click(techs, QPoint(techs->width() / 2, techs->height() - 10));
         QCOMPARE(techs->selectedItems().size(), 1);
         Control<QCheckBox>(W(), "chkTreeList")->setChecked(true);
         QTreeWidget* tree = Control<QTreeWidget>(W(), "tvwTechs");
-        Click(tree, {}, QPoint(tree->width() / 2, tree->height() - 10));
+        Click(tree, QPoint(tree->width() / 2, tree->height() - 10));
         QCOMPARE(tree->selectedItems().size(), 1);
         QCOMPARE(tree->selectedItems().first(), tree->currentItem());
     }

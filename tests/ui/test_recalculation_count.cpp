@@ -23,21 +23,6 @@ using namespace vra::test;
 
 namespace {
 
-QWidget* Focus() { return QApplication::focusWidget(); }
-
-// A left click on the widget under that point of the control.
-void Click(QWidget* control, QPoint at = QPoint(-1, -1)) {
-    if (at.x() < 0) at = QPoint(control->width() / 3, control->height() / 2);
-    QWidget* target = control->childAt(at);
-    if (!target) target = control;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(control, at));
-}
-
-// A click on a list's entry.
-void ClickRow(QListWidget* list, int row) {
-    Click(list, list->viewport()->mapTo(list, list->visualItemRect(list->item(row)).center()));
-}
-
 // Gives a combo box the focus as a click does (the click opens its list,
 // Escape closes it again).
 void FocusChooser(QComboBox* box) {

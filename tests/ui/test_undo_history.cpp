@@ -40,20 +40,6 @@ using namespace vra::test;
 
 namespace {
 
-QWidget* Focus() { return QApplication::focusWidget(); }
-
-// A left click on the widget under that point of the control.
-void Click(QWidget* control, QPoint at = QPoint(-1, -1)) {
-    if (at.x() < 0) at = QPoint(control->width() / 3, control->height() / 2);
-    QWidget* target = control->childAt(at);
-    if (!target) target = control;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(control, at));
-}
-
-void ClickRow(QListWidget* list, int row) {
-    Click(list, list->viewport()->mapTo(list, list->visualItemRect(list->item(row)).center()));
-}
-
 void ClickTableRow(QTableWidget* table, int row) {
     const QRect cell = table->visualItemRect(table->item(row, 0));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
@@ -142,6 +128,12 @@ void AddStep(ui::frmMain& w, int techId) {
     w.menuCommands()->actAddToPlan->trigger();
 }
 
+// A plan of two steps: Field Gun (5030), then Light Mortar (5020).
+void TwoSteps(Session& s) {
+    AddStep(s.w(), 5030);
+    AddStep(s.w(), 5020);
+}
+
 void ChooseInChooser(QComboBox* box, int keyPresses) {
     Click(box);
     for (int i = 0; i < keyPresses; ++i) QTest::keyClick(Focus(), Qt::Key_Down);
@@ -176,33 +168,21 @@ private slots:
         const std::vector<EditCase> cases{
             {"add to plan", nullptr, [](Session& s) { s.w().menuCommands()->actAddToPlan->trigger(); },
              "Undo Add Step 1"},
-            {"remove a step",
-             [](Session& s) {
-                 AddStep(s.w(), 5030);
-                 AddStep(s.w(), 5020);
-             },
+            {"remove a step", TwoSteps,
              [](Session& s) {
                  QVERIFY(Activate(&s.plan()));
                  ClickTableRow(s.plan().tblPlan, 0);
                  Click(s.plan().cmdRemove);
              },
              "Undo Remove Step 1"},
-            {"move a step down",
-             [](Session& s) {
-                 AddStep(s.w(), 5030);
-                 AddStep(s.w(), 5020);
-             },
+            {"move a step down", TwoSteps,
              [](Session& s) {
                  QVERIFY(Activate(&s.plan()));
                  ClickTableRow(s.plan().tblPlan, 0);
                  Click(s.plan().cmdMoveDown);
              },
              "Undo Move Step 1 Down"},
-            {"move a step up",
-             [](Session& s) {
-                 AddStep(s.w(), 5030);
-                 AddStep(s.w(), 5020);
-             },
+            {"move a step up", TwoSteps,
              [](Session& s) {
                  QVERIFY(Activate(&s.plan()));
                  ClickTableRow(s.plan().tblPlan, 1);

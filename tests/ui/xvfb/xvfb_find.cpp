@@ -7,7 +7,6 @@
 //
 // Exits 0 when the window showed what was chosen, 1 when not, and 77 (with a
 // word on standard output) when xvfb-run or xdotool is not installed.
-#include <signal.h>
 
 #include <QTemporaryDir>
 #include <QThread>
@@ -30,15 +29,7 @@ int Session(const QString& app, const QString& game) {
     const QString sessionPath = home.filePath(QStringLiteral("session.json"));
     bool typed = false;
     bool guideShown = false;
-    vra::testing::ProcessOptions windowOptions;
-    windowOptions.forwardOutput = true;
-    windowOptions.timeoutMs = 30000;
-    windowOptions.whenStarted = [&](int pid) {
-        const QString id = xdo.WaitForNew(QStringLiteral("^Valdmark II Research Assistant$"), {});
-        if (id.isEmpty()) {
-            ::kill(pid, SIGKILL);
-            return;
-        }
+    const vra::testing::ProcessOptions windowOptions = DriveMainWindow(xdo, 30000, [&](int, const QString& id) {
         xdo.Focus(id);
         xdo.ClickAt(id, layout, "lstTechTeams");
         xdo.Key("ctrl+f");
@@ -53,7 +44,7 @@ int Session(const QString& app, const QString& game) {
         if (guideShown) xdo.Focus(guide);
         xdo.Key("ctrl+q");
         typed = true;
-    };
+    });
     const vra::testing::ProgramRun window = vra::testing::RunProgram(
         app, {QStringLiteral("--game-folder"), game, QStringLiteral("--dump-state-at-exit"), sessionPath},
         windowOptions);

@@ -8,7 +8,6 @@
 //
 // Exits 0 when the window showed what was typed, 1 when not, and 77 (with a
 // word on standard output) when xvfb-run or xdotool is not installed.
-#include <signal.h>
 
 #include <QDir>
 #include <QFile>
@@ -36,15 +35,7 @@ int Session(const QString& app, const QString& game) {
     const QString sessionPath = home.filePath(QStringLiteral("session.json"));
     // The window runs while the session types into it; it ends on Ctrl+Q.
     bool typed = false;
-    vra::testing::ProcessOptions windowOptions;
-    windowOptions.forwardOutput = true;
-    windowOptions.timeoutMs = 30000;
-    windowOptions.whenStarted = [&](int pid) {
-        const QString id = xdo.WaitForNew(QStringLiteral("^Valdmark II Research Assistant$"), {});
-        if (id.isEmpty()) {
-            ::kill(pid, SIGKILL);
-            return;
-        }
+    const vra::testing::ProcessOptions windowOptions = DriveMainWindow(xdo, 30000, [&](int, const QString& id) {
         auto clickAt = [&](const char* control) { xdo.ClickAt(id, layout, control); };
         auto key = [&](const char* keys) { xdo.Key(keys); };
         auto type = [&](const char* text) { xdo.Type(text); };
@@ -64,7 +55,7 @@ int Session(const QString& app, const QString& game) {
         type("-5");
         key("ctrl+q");
         typed = true;
-    };
+    });
     const vra::testing::ProgramRun window = vra::testing::RunProgram(
         app, {QStringLiteral("--game-folder"), game, QStringLiteral("--dump-state-at-exit"), sessionPath},
         windowOptions);

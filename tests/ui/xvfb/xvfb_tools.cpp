@@ -1,5 +1,7 @@
 #include "xvfb_tools.h"
 
+#include <signal.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -94,6 +96,23 @@ QStringList Xdotool::Visible(const QString& name) const {
     const vra::testing::ProgramRun p = vra::testing::RunProgram(
         path_, {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), name}, options);
     return QString::fromLatin1(p.standardOutput).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+vra::testing::ProcessOptions DriveMainWindow(const Xdotool& xdo, int timeoutMs,
+                                             std::function<void(int pid, const QString& window)> drive) {
+    vra::testing::ProcessOptions options;
+    options.forwardOutput = true;
+    options.timeoutMs = timeoutMs;
+    options.whenStarted = [&xdo, drive = std::move(drive)](int pid) {
+        const QString id = xdo.WaitForNew(QStringLiteral("^Valdmark II Research Assistant$"), {});
+        if (id.isEmpty()) {
+            Fail(QStringLiteral("the main window did not show"));
+            ::kill(pid, SIGKILL);
+            return;
+        }
+        drive(pid, id);
+    };
+    return options;
 }
 
 QString Xdotool::WaitForNew(const QString& name, const QStringList& known) const {

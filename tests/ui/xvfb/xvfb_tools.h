@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "support/process.h"
+
 namespace vra::xvfb {
 
 inline constexpr int kSkipped = 77;
@@ -47,6 +49,13 @@ public:
 private:
     QString path_;
 };
+
+// How a test runs the main window while it types into it: the window's output
+// shown, the run ended `timeoutMs` after `drive` returns. `drive` gets the
+// process id and the main window's X id once the window shows; when it never
+// shows, the run is killed, with a word, and `drive` is not called.
+vra::testing::ProcessOptions DriveMainWindow(const Xdotool& xdo, int timeoutMs,
+                                             std::function<void(int pid, const QString& window)> drive);
 
 // main() of a test under Xvfb: run with APP GAME_FOLDER, it starts itself
 // inside xvfb-run (or says it is skipped, status 77, when xvfb-run, xauth or

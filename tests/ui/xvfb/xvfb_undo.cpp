@@ -56,15 +56,7 @@ int Session(const QString& app, const QString& game) {
 
     bool typed = false;
     int stepsAfterDelete = -1;
-    vra::testing::ProcessOptions options;
-    options.forwardOutput = true;
-    options.timeoutMs = 60000;
-    options.whenStarted = [&](int pid) {
-        const QString main = xdo.WaitForNew(QStringLiteral("^Valdmark II Research Assistant$"), {});
-        if (main.isEmpty()) {
-            ::kill(pid, SIGKILL);
-            return;
-        }
+    const vra::testing::ProcessOptions options = DriveMainWindow(xdo, 60000, [&](int pid, const QString& main) {
         xdo.Focus(main);
         xdo.Key("ctrl+p");
         if (!WaitForSteps(settings, 1)) Fail(QStringLiteral("the first Add to Plan saved no step"));
@@ -90,7 +82,7 @@ int Session(const QString& app, const QString& game) {
         QThread::msleep(300);
         xdo.Key("ctrl+q");
         typed = true;
-    };
+    });
     const vra::testing::ProgramRun window =
         vra::testing::RunProgram(app, {QStringLiteral("--game-folder"), game}, options);
     if (!typed) return 1;

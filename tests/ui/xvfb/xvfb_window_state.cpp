@@ -11,7 +11,6 @@
 //
 // Exits 0 when all held, 1 when not, 77 (with a word) without xvfb-run or
 // xdotool.
-#include <signal.h>
 
 #include <QDir>
 #include <QFile>
@@ -53,15 +52,7 @@ QJsonObject RunWindow(const QTemporaryDir& home, const QString& app, const QStri
     const QString dumpPath = home.filePath(QLatin1String(name));
     QFile::remove(dumpPath);
     bool driven = false;
-    vra::testing::ProcessOptions options;
-    options.forwardOutput = true;
-    options.timeoutMs = 40000;
-    options.whenStarted = [&](int pid) {
-        const QString id = xdo.WaitForNew(kTitle, {});
-        if (id.isEmpty()) {
-            ::kill(pid, SIGKILL);
-            return;
-        }
+    const vra::testing::ProcessOptions options = DriveMainWindow(xdo, 40000, [&](int, const QString& id) {
         // Without a window manager a window reopened over this one stays on top.
         Run(xdo.Path(), {QStringLiteral("windowraise"), id});
         xdo.Focus(id);
@@ -69,7 +60,7 @@ QJsonObject RunWindow(const QTemporaryDir& home, const QString& app, const QStri
         xdo.Focus(id);
         xdo.Key("ctrl+q");
         driven = true;
-    };
+    });
     const vra::testing::ProgramRun run = vra::testing::RunProgram(
         app, {QStringLiteral("--game-folder"), game, QStringLiteral("--dump-state-at-exit"), dumpPath}, options);
     if (!driven || !run.finished || run.crashed || run.exitCode != 0) {
