@@ -152,11 +152,6 @@ Json BreakdownJson(const ResearchBreakdown& b) {
     return components;
 }
 
-// The words after "No result: ", and the JSON member "reason".
-std::string ReasonText(const std::optional<Withdrawal>& why) {
-    return why ? WithdrawalText(*why) : "the inputs give no result";
-}
-
 // The team of the given id among the country's own (its whole list,
 // unfiltered); a team of another country or an unknown id is a usage fault.
 int FindTeam(const Catalogue& catalogue, const std::string& tag, const std::string& idText) {
@@ -195,12 +190,12 @@ int Days(const Options& command) {
         j["finish"] = r.finish ? Json{{"year", r.finish->Year}, {"month", r.finish->Month}, {"day", r.finish->Day}}
                                : Json(nullptr);
         if (options.Flag("--breakdown")) j["components"] = shown ? BreakdownJson(r.breakdown) : Json::array();
-        j["reason"] = shown ? Json(nullptr) : Json(ReasonText(r.withdrawal));
+        j["reason"] = shown ? Json(nullptr) : Json(WithdrawalText(r.withdrawal));
         std::cout << j.dump() << "\n";
         return kExitOk;
     }
     if (!shown) {
-        std::cout << "No result: " << ReasonText(r.withdrawal) << "\n";
+        std::cout << "No result: " << WithdrawalText(r.withdrawal) << "\n";
         return kExitOk;
     }
     std::cout << Utf8(label) << "\n";
@@ -255,12 +250,12 @@ int Rank(const Options& command) {
         j["teams"] = std::move(teams);
         j["selectedTeamId"] = selected ? Json(catalogue.TeamAt(*selected).Id) : Json(nullptr);
         j["message"] = message ? Json(Utf8(messageText)) : Json(nullptr);
-        j["reason"] = search.performed ? Json(nullptr) : Json(ReasonText(search.withdrawal));
+        j["reason"] = search.performed ? Json(nullptr) : Json(WithdrawalText(search.withdrawal));
         std::cout << j.dump() << "\n";
         return kExitOk;
     }
     if (!search.performed) {
-        std::cout << "No result: " << ReasonText(search.withdrawal) << "\n";
+        std::cout << "No result: " << WithdrawalText(search.withdrawal) << "\n";
         return kExitOk;
     }
     if (message) std::cout << Utf8(messageText) << "\n";

@@ -7,6 +7,13 @@
 
 namespace vra {
 
+namespace {
+
+// Why there is no result when no withdrawal names it.
+constexpr const char* kNoResult = "the inputs give no result";
+
+}  // namespace
+
 std::string EnglishDate(const GameDate& date, const MonthNameList& monthNames) {
     const int month = Clamp(date.Month, 1, 12);
     return monthNames[static_cast<size_t>(month - 1)] + " " + IntText(date.Day) + ", " + IntText(date.Year);
@@ -39,8 +46,10 @@ const char* WithdrawalText(Withdrawal why) {
         case Withdrawal::NeverFinishes:
             return "the research does not finish within 9998 days";
     }
-    return "the inputs give no result";
+    return kNoResult;
 }
+
+std::string WithdrawalText(const std::optional<Withdrawal>& why) { return why ? WithdrawalText(*why) : kNoResult; }
 
 namespace {
 
@@ -89,7 +98,7 @@ std::string ScheduleFailureText(const ScheduleFailure& f) {
         case ScheduleFailureKind::SlotCountOutOfRange:
             return "the number of research slots is not 1 to 10";
         case ScheduleFailureKind::Withdrawn:
-            return f.withdrawal ? WithdrawalText(*f.withdrawal) : "the inputs give no result";
+            return WithdrawalText(f.withdrawal);
         case ScheduleFailureKind::NoTeams:
             return f.countryTag + " has no research teams";
         case ScheduleFailureKind::NoTeamFinishes:

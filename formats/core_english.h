@@ -3,6 +3,7 @@
 // codes in ui/core_wording.h, through its translations.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,8 +21,10 @@ std::string EnglishDate(const GameDate& date, const MonthNameList& monthNames);
 // The result line: "Finished on July 9, 1938 (188 days)".
 std::string FinishedLabel(const GameDate& finish, int days, const MonthNameList& monthNames);
 
-// A withdrawal: "the year is below 1850".
+// A withdrawal: "the year is below 1850"; without one, "the inputs give no
+// result".
 const char* WithdrawalText(Withdrawal why);
+std::string WithdrawalText(const std::optional<Withdrawal>& why);
 
 // The fastest-team search's message; empty for FastestTeamMessage::None.
 // names: the listed teams' names in list order; techName: the technology's.

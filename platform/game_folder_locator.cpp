@@ -33,6 +33,11 @@ QString WithSeparator(const QString& path) {
     return path + QLatin1Char('/');
 }
 
+QString WithoutSeparator(QString path) {
+    while (path.size() > 1 && (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')))) path.chop(1);
+    return path;
+}
+
 GameFolder GameFolderOf(const QString& folder) { return GameFolder(PathBytes(folder).toStdString()); }
 
 QString GameFolderProblem(const QString& path) {

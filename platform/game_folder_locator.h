@@ -57,5 +57,7 @@ GameFolder GameFolderOf(const QString& folder);
 // The folder path ending in "/" (a "\" at the end, as Windows writes it,
 // becomes "/").
 QString WithSeparator(const QString& path);
+// The path without separators ("/" or a Windows "\") at its end.
+QString WithoutSeparator(QString path);
 
 }  // namespace vra::platform

@@ -28,7 +28,8 @@ QString CatalogueFile(const QString& code) {
 }
 
 QString SavedLanguage(const SettingsStore& store) {
-    const QString saved = ReadSavedChoices(store).Get(Saved::Language).trimmed();
+    const QString saved =
+        store.Read(NameOf(Saved::Language), QString::fromLatin1(EntryOf(Saved::Language).defaultText)).trimmed();
     return saved.compare(kSystemLanguage, Qt::CaseInsensitive) == 0 ? QString() : saved;
 }
 

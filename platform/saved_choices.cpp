@@ -15,17 +15,7 @@ QString FolderValueName(Saved value, const QString& folder) {
     QString path = QDir::cleanPath(QDir::fromNativeSeparators(folder));
     while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
     if (path.isEmpty() || !IsTextPath(path)) return QString();
-    QString escaped;
-    for (const char c : path.toUtf8()) {
-        const auto u = static_cast<unsigned char>(c);
-        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '-' ||
-            u == '.') {
-            escaped += QLatin1Char(c);
-        } else {
-            escaped += QStringLiteral("%%1").arg(u, 2, 16, QLatin1Char('0')).toUpper();
-        }
-    }
-    return QStringLiteral("Folder/%1/%2").arg(escaped, NameOf(value));
+    return QStringLiteral("Folder/%1/%2").arg(EscapedNamePart(path, true), NameOf(value));
 }
 
 SavedChoices SavedChoices::Defaults() {
@@ -52,7 +42,7 @@ SavedChoices ReadSavedChoices(const SettingsStore& store) {
     SavedChoices c;
     for (Saved v : AllSaved()) c.Set(v, store.Read(NameOf(v), QString::fromLatin1(EntryOf(v).defaultText)));
     for (Saved v : OwnSaved()) {
-        if (!EntryOf(v).perFolder) c.Set(v, store.Read(NameOf(v)));
+        if (!EntryOf(v).perFolder) c.Set(v, store.Read(NameOf(v), QString::fromLatin1(EntryOf(v).defaultText)));
     }
     return c;
 }

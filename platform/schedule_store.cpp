@@ -46,16 +46,7 @@ QString IdListToText(const std::vector<int>& ids) {
 }
 
 QString ResearchedValueName(const QString& countryTag) {
-    QString name = kScheduleResearchedValue + QLatin1Char('/');
-    for (const char byte : countryTag.toUtf8()) {
-        const auto c = static_cast<unsigned char>(byte);
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-') {
-            name += QLatin1Char(static_cast<char>(c));
-        } else {
-            name += QStringLiteral("%%1").arg(c, 2, 16, QLatin1Char('0')).toUpper();
-        }
-    }
-    return name;
+    return kScheduleResearchedValue + QLatin1Char('/') + EscapedNamePart(countryTag, false);
 }
 
 ScheduleChoices ReadScheduleChoices(const SettingsStore& store) {

@@ -15,6 +15,20 @@
 
 namespace vra::platform {
 
+QString EscapedNamePart(const QString& text, bool keepDots) {
+    QString escaped;
+    for (const char byte : text.toUtf8()) {
+        const auto c = static_cast<unsigned char>(byte);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+            (keepDots && c == '.')) {
+            escaped += QLatin1Char(byte);
+        } else {
+            escaped += QStringLiteral("%%1").arg(c, 2, 16, QLatin1Char('0')).toUpper();
+        }
+    }
+    return escaped;
+}
+
 QString SettingsFilePath() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + QStringLiteral("/.config");

@@ -34,6 +34,11 @@ inline const QString kGameSubPath = QStringLiteral("Korvenne\\Valdmark 2");
 // Location of the store file.
 QString SettingsFilePath();
 
+// A part of a value's name made of any text (a folder's path, a country's
+// tag): ASCII letters, digits, "_" and "-" (and "." where `keepDots`) as they
+// are, every other byte of the text's UTF-8 as "%XX".
+QString EscapedNamePart(const QString& text, bool keepDots);
+
 class SettingsStore {
 public:
     explicit SettingsStore(const QString& filePath = SettingsFilePath());
@@ -68,6 +73,7 @@ public:
     }
     QString ReadGamePath() const { return ReadSetting(QStringLiteral("path"), kFirstPart, kGameSubPath); }
     void WriteGamePath(const QString& path) { WriteSetting(QStringLiteral("path"), path, kFirstPart, kGameSubPath); }
+    void DeleteGamePath() { DeleteSettingValue(QStringLiteral("path"), kFirstPart, kGameSubPath); }
 
     // A value of the program's key that holds items separated by ",": the
     // stored text, where an INI file written by hand without quotes holds the

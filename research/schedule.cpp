@@ -195,9 +195,11 @@ ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem
                                const std::atomic<bool>* cancel) {
     ScheduleResult r;
     r.start = ScheduleStart(problem);
-    auto noSchedule = [&](ScheduleFailureKind kind, int techPosition = 0) {
+    auto noSchedule = [&](ScheduleFailureKind kind, int techPosition = 0,
+                          std::optional<Withdrawal> withdrawal = std::nullopt) {
         ScheduleFailure f;
         f.kind = kind;
+        f.withdrawal = withdrawal;
         if (kind == ScheduleFailureKind::NoTeams || kind == ScheduleFailureKind::NoTeamFinishes ||
             kind == ScheduleFailureKind::NoTeamAfterPrerequisites || kind == ScheduleFailureKind::NoOrder) {
             f.countryTag = problem.countryTag;
@@ -227,11 +229,8 @@ ScheduleResult ComputeSchedule(const Catalogue& catalogue, const ScheduleProblem
     ResearchModifiers modifiers = ReadModifiers(problem.modifiers);
     modifiers.hasBlueprint = false;
     const bool blueprintUsed = std::find(blueprint.begin(), blueprint.end(), true) != blueprint.end();
-    if (auto why = InputWithdrawal(modifiers, problem.yearText, blueprintUsed)) {
-        noSchedule(ScheduleFailureKind::Withdrawn);
-        r.failure->withdrawal = why;
-        return r;
-    }
+    if (auto why = InputWithdrawal(modifiers, problem.yearText, blueprintUsed))
+        return noSchedule(ScheduleFailureKind::Withdrawn, 0, why);
 
     Instance in;
     in.catalogue = &catalogue;

@@ -86,7 +86,7 @@ std::optional<Withdrawal> NoResultWithdrawal(const Catalogue& catalogue, const R
     // The inputs first: a year before 1850 also empties a list of the teams
     // of that year.
     if (const auto why = InputWithdrawal(ReadModifiers(inputs.modifiers), inputs.yearText, true)) return why;
-    if (const auto why = SearchWithdrawal(inputs, listedCount)) return why;
+    if (listedCount <= 0) return Withdrawal::NoListedTeam;
     return result.withdrawal;
 }
 

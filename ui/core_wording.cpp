@@ -21,8 +21,12 @@ QString Number(long long n) { return QString::number(n); }
 }  // namespace
 
 QString CoreWording::Date(const GameDate& date, const MonthNameList& monthNames) {
+    return Date(MonthName(date, monthNames), Number(date.Day), Number(date.Year));
+}
+
+QString CoreWording::Date(const QString& month, const QString& day, const QString& year) {
     return tr("%1 %2, %3", "A date. %1: the game's name of the month, %2: the day, %3: the year.")
-        .arg(MonthName(date, monthNames), Number(date.Day), Number(date.Year));
+        .arg(month, day, year);
 }
 
 QString CoreWording::ResultLine(const GameDate& finish, int days, const MonthNameList& monthNames) {

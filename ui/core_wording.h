@@ -28,6 +28,8 @@ class CoreWording {
 public:
     // A date: "July 9, 1938" (the game's month names).
     static QString Date(const GameDate& date, const MonthNameList& monthNames);
+    // The same from the texts of the date's parts, as the selectors show them.
+    static QString Date(const QString& month, const QString& day, const QString& year);
 
     // The result line: "Finished on July 9, 1938 (188 days)".
     static QString ResultLine(const GameDate& finish, int days, const MonthNameList& monthNames);

@@ -40,6 +40,4 @@ void RecordEdit(QUndoStack& history, const QString& text, std::function<void(boo
     history.push(new RecordedEdit(text, std::move(apply)));
 }
 
-bool ReplayingEdit() { return replaying > 0; }
-
 }  // namespace vra::ui

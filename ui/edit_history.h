@@ -28,7 +28,5 @@ private:
 // Records an edit just made. Nothing is recorded while the history takes an
 // edit back or makes it again (the controls it sets report changes too).
 void RecordEdit(QUndoStack& history, const QString& text, std::function<void(bool forward)> apply);
-// True while an edit of the history is being taken back or made again.
-bool ReplayingEdit();
 
 }  // namespace vra::ui

@@ -38,8 +38,6 @@ FindPopup::FindPopup(frmMain& main) : QFrame(&main, Qt::Popup), main_(main) {
     txtFind->installEventFilter(this);
     connect(txtFind, &QLineEdit::textChanged, this, &FindPopup::ShowMatches);
     connect(txtFind, &QLineEdit::returnPressed, this, [this] { Choose(lstFound->currentRow()); });
-    connect(lstFound, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { Choose(lstFound->row(item)); });
     connect(lstFound, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Choose(lstFound->row(item)); });
 }
 

@@ -186,14 +186,10 @@ MainMenus BuildMainMenus(frmMain& main, MenuCommands& commands, platform::Settin
         AddAction(menus.edit, QCoreApplication::translate("MainMenus", "&Find..."), QKeySequence::Find, "actFind");
     QObject::connect(find, &QAction::triggered, &main, [&main] { main.findPopup()->Open(); });
     menus.edit->addSeparator();
-    QAction* copyResult = AddAction(menus.edit, QCoreApplication::translate("MainMenus", "&Copy Result"),
-                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), "actCopyResult");
-    QObject::connect(copyResult, &QAction::triggered, &main, &frmMain::CopyResult);
-    for (auto signal : {&ResearchSession::resultRecalculated, &ResearchSession::gameLoaded}) {
-        QObject::connect(&session, signal, copyResult,
-                         [&session, copyResult] { copyResult->setEnabled(session.LastResultDays() > 0); });
-    }
-    copyResult->setEnabled(false);
+    commands.actCopyResult = AddAction(menus.edit, QCoreApplication::translate("MainMenus", "&Copy Result"),
+                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), "actCopyResult");
+    QObject::connect(commands.actCopyResult, &QAction::triggered, &main, &frmMain::CopyResult);
+    commands.actCopyResult->setEnabled(false);  // offered while a result is shown
 
     // --- View ---
     QAction* compare = AddAction(menus.view, QCoreApplication::translate("MainMenus", "&Compare Teams"),

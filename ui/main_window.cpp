@@ -84,12 +84,9 @@ void RestorePlace(QWidget& window, const QString& text) {
     if (!place.isEmpty()) window.restoreGeometry(place);
 }
 
-// The folder without its separator at the end ("/games/Valdmark 2").
-QString FolderPath(const QString& folder) {
-    QString path = QDir::cleanPath(folder);
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
-    return path;
-}
+// The folder without its separator at the end ("/games/Valdmark 2"), also
+// where a path saved on Windows ends in "\".
+QString FolderPath(const QString& folder) { return platform::WithoutSeparator(QDir::cleanPath(folder)); }
 
 // What the files of a folder lack to be a game the window can show: a
 // sentence naming it, or empty.
@@ -240,7 +237,8 @@ frmMain::frmMain(platform::SettingsStore& store, QWidget* parent) : QMainWindow(
     planMenu_ = menus.plan;
     helpMenu_ = menus.help;
     commands_->openGameFolder = [this](const QString& folder) { return SwitchGameFolder(folder); };
-    // "Add to Plan" needs a result, like "Match Research Finished Date".
+    // "Add to Plan" and "Copy Result" need a result, like "Match Research
+    // Finished Date".
     for (auto signal : {&frmMain::resultRecalculated, &frmMain::gameLoaded}) {
         connect(this, signal, commands_, [this] { commands_->SetResultShown(lastResultDays_ > 0); });
     }
@@ -300,9 +298,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 // Every window made over this one is watched for its first showing.
 bool frmMain::event(QEvent* event) {
     if (event->type() == QEvent::ChildAdded) {
-        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
-            child->installEventFilter(this);
-        }
+        // The secondary windows are made as windows (Qt::Window) over this one.
+        auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+        if (child && child->isWindow()) child->installEventFilter(this);
     }
     return QMainWindow::event(event);
 }
@@ -355,7 +353,7 @@ bool frmMain::Form_Load(platform::GameFolderLocator& locator, const QString& gam
         // A refused folder the picker chose is not kept as the game folder.
         if (FolderPath(store_.ReadGamePath()) == FolderPath(folder) && FolderPath(savedPath) != FolderPath(folder)) {
             if (savedPath.isEmpty()) {
-                store_.DeleteSettingValue(QStringLiteral("path"), platform::kFirstPart, platform::kGameSubPath);
+                store_.DeleteGamePath();
             } else {
                 store_.WriteGamePath(savedPath);
             }
@@ -532,7 +530,7 @@ void frmMain::ApplySavedChoicesEarly(const platform::SavedChoices& saved) {
 
 QString frmMain::LanguageChoice() const {
     const QString saved = savedAtStartup_.Get(Saved::Language);
-    return languageChoice_.value_or(saved.isEmpty() ? platform::kSystemLanguage : saved);
+    return languageChoice_.value_or(saved.isEmpty() ? platform::kSystemLanguage : saved);  // "Language=" as well
 }
 
 platform::SavedChoices frmMain::CurrentChoices() const {
@@ -746,13 +744,14 @@ void frmMain::Recalculate() {
 
 void frmMain::RunModel() {
     ++modelRuns_;
-    const vra::RecalcResult r = vra::ComputeFinish(catalogue_, CurrentInputs());
+    const vra::RecalcInputs inputs = CurrentInputs();
+    const vra::RecalcResult r = vra::ComputeFinish(catalogue_, inputs);
     lastResultDays_ = r.lastResultDays;
     lastResult_ = r;
     detail_->SetResultText(r.finish ? CoreWording::ResultLine(*r.finish, r.lastResultDays, MonthNamesShown())
                                     : QString());
     const std::optional<vra::Withdrawal> why =
-        vra::NoResultWithdrawal(catalogue_, CurrentInputs(), static_cast<int>(team_->ListedTeamPositions().size()), r);
+        vra::NoResultWithdrawal(catalogue_, inputs, static_cast<int>(team_->ListedTeamPositions().size()), r);
     ShowNoResultReason(why ? CoreWording::WithdrawalSentence(*why) : QString());
     SetCommandButtonsEnabled(r.buttonsEnabled);
     emit resultRecalculated();

@@ -76,8 +76,6 @@ public:
     std::vector<std::pair<QString, QWidget*>> OpenSecondaryWindows() const;
     // The permanent status-bar field that names the open game folder.
     QLabel* gameFolderField() const { return sbGameFolder_; }
-    // Why no result is shown, as the window says it; empty while one is.
-    QString NoResultReason() const { return noResultReason_; }
     // Writes the sixteen choices to the store (the close handler does this
     // unless writing was switched off, as for screenshots and state dumps).
     // When the store cannot be written, reportSaveProblem tells the user why.

@@ -18,17 +18,6 @@
 
 namespace vra::ui {
 
-namespace {
-
-QString WithoutSeparator(QString folder) {
-    while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))) {
-        folder.chop(1);
-    }
-    return folder;
-}
-
-}  // namespace
-
 MenuCommands::MenuCommands(const Catalogue& catalogue, platform::SettingsStore& store, QWidget* window,
                            std::function<PlanWindow*()> createPlanWindow)
     : QObject(window),
@@ -52,7 +41,8 @@ void MenuCommands::BrowseAndOpen() {
 
 QString MenuCommands::CurrentFolder() const {
     const std::string& root = catalogue_.Folder.Root();
-    return root.empty() ? QString() : WithoutSeparator(platform::PathFromBytes(QByteArray::fromStdString(root)));
+    return root.empty() ? QString()
+                        : platform::WithoutSeparator(platform::PathFromBytes(QByteArray::fromStdString(root)));
 }
 
 void MenuCommands::FillRecentFolders() {
@@ -76,7 +66,7 @@ void MenuCommands::FillRecentFolders() {
 }
 
 bool MenuCommands::OpenGameFolder(const QString& chosen) {
-    const QString folder = WithoutSeparator(chosen);
+    const QString folder = platform::WithoutSeparator(chosen);
     const QString problem = platform::GameFolderProblem(folder);
     if (!problem.isEmpty()) {
         if (showWarning) showWarning(problem);
@@ -98,7 +88,9 @@ bool MenuCommands::OpenGameFolder(const QString& chosen) {
 }
 
 void MenuCommands::SetResultShown(bool shown) {
-    if (actAddToPlan) actAddToPlan->setEnabled(shown);
+    for (QAction* action : {actAddToPlan, actCopyResult}) {
+        if (action) action->setEnabled(shown);
+    }
 }
 
 PlanWindow* MenuCommands::planWindow() {

@@ -34,6 +34,7 @@ public:
     QAction* actOpenGameFolder = nullptr;
     QMenu* mnuRecentFolders = nullptr;
     QAction* actAddToPlan = nullptr;
+    QAction* actCopyResult = nullptr;
     QAction* actShowPlan = nullptr;
 
     // "Open Game Folder...": asks for a folder, then opens it.
@@ -49,7 +50,7 @@ public:
     // The plan window, created on first use.
     PlanWindow* planWindow();
     void ShowPlan();
-    // "Add to Plan" is offered while a result is shown.
+    // "Add to Plan" and "Copy Result" are offered while a result is shown.
     void SetResultShown(bool shown);
 
     // Asks for a folder; empty when cancelled (tests replace it).

@@ -99,8 +99,7 @@ ModifiersPanel::ModifiersPanel(const Catalogue& catalogue, NamedControls& contro
         if (!filling_) FinishEdit();
     });
     connect(chkBlueprint, &QCheckBox::stateChanged, this, [this](int) { emit modifierChanged(Texts()); });
-    for (QLineEdit* box : {txtBlueprintBonus, txtDifficultyAdjustment, txtEarlyResearchPenalty, txtRocketSite,
-                           txtNuclearReactor, txtResearchModifier}) {
+    for (QLineEdit* box : TextBoxes()) {
         connect(box, &QLineEdit::textChanged, this, [this](const QString&) { emit modifierChanged(Texts()); });
         // One edit per finished typing, not one per key.
         connect(box, &QLineEdit::editingFinished, this, &ModifiersPanel::FinishEdit);
@@ -112,14 +111,15 @@ ModifiersPanel::ModifiersPanel(const Catalogue& catalogue, NamedControls& contro
 
 // --- edits ---
 
+std::array<QLineEdit*, ModifierEdit::kBlueprint> ModifiersPanel::TextBoxes() const {
+    return {txtBlueprintBonus, txtDifficultyAdjustment, txtEarlyResearchPenalty,
+            txtRocketSite,     txtNuclearReactor,       txtResearchModifier};
+}
+
 ModifiersPanel::Values ModifiersPanel::CurrentValues() const {
     Values v;
-    v[ModifierEdit::kBlueprintBonus] = txtBlueprintBonus->text();
-    v[ModifierEdit::kDifficultyAdjustment] = txtDifficultyAdjustment->text();
-    v[ModifierEdit::kEarlyResearchPenalty] = txtEarlyResearchPenalty->text();
-    v[ModifierEdit::kRocketSite] = txtRocketSite->text();
-    v[ModifierEdit::kNuclearReactor] = txtNuclearReactor->text();
-    v[ModifierEdit::kResearchModifier] = txtResearchModifier->text();
+    const auto boxes = TextBoxes();
+    for (size_t field = 0; field < boxes.size(); ++field) v[field] = boxes[field]->text();
     v[ModifierEdit::kBlueprint] = chkBlueprint->isChecked();
     v[ModifierEdit::kDifficulty] = cmbDifficulty->currentIndex();
     v[ModifierEdit::kResearchEntries] = QVariant::fromValue(SelectedResearchEntries());
@@ -166,8 +166,7 @@ QString ModifiersPanel::EditName(const ModifierEdit& edit) const {
 }
 
 void ModifiersPanel::SetValue(ModifierEdit::Field field, const QVariant& value) {
-    QLineEdit* boxes[] = {txtBlueprintBonus, txtDifficultyAdjustment, txtEarlyResearchPenalty,
-                          txtRocketSite,     txtNuclearReactor,       txtResearchModifier};
+    const auto boxes = TextBoxes();
     if (field < ModifierEdit::kBlueprint) {
         const QSignalBlocker block(boxes[field]);
         boxes[field]->setText(value.toString());

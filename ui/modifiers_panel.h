@@ -124,6 +124,8 @@ private:
     std::vector<std::pair<platform::Saved, QLineEdit*>> TextsKeptPerFolder() const;
     void OnDifficultyChosen();
     void OnResearchListChanged();
+    // The six text boxes, in the order of ModifierEdit's fields.
+    std::array<QLineEdit*, ModifierEdit::kBlueprint> TextBoxes() const;
     Values CurrentValues() const;
     void SetValue(ModifierEdit::Field field, const QVariant& value);
     QString EditName(const ModifierEdit& edit) const;

@@ -30,6 +30,7 @@
 #include "ui/keyboard_use.h"
 #include "ui/research_session.h"
 #include "ui/save_file_names.h"
+#include "ui/start_date_panel.h"
 
 namespace vra::ui {
 
@@ -113,12 +114,8 @@ PlanWindow::PlanWindow(ResearchSession& session, platform::SettingsStore& store)
     cmbPlanDay->setObjectName(QStringLiteral("cmbPlanDay"));
     cmbPlanMonth->setObjectName(QStringLiteral("cmbPlanMonth"));
     cmbPlanYear->setObjectName(QStringLiteral("cmbPlanYear"));
-    for (int h = 0; h <= 23; ++h) cmbPlanHour->addItem(QString::number(h));
-    for (int d = 1; d <= 30; ++d) cmbPlanDay->addItem(QString::number(d));
-    cmbPlanYear->setEditable(true);
-    cmbPlanYear->setInsertPolicy(QComboBox::NoInsert);
-    cmbPlanYear->setCompleter(nullptr);
-    for (int y = 1936; y <= 1947; ++y) cmbPlanYear->addItem(QString::number(y));
+    FillHourAndDayChoosers(cmbPlanHour, cmbPlanDay);
+    SetUpYearChooser(cmbPlanYear);
     cmbPlanYear->lineEdit()->setMaxLength(6);  // years up to 999999
     InstallKeyFilter(cmbPlanYear, KeyFilterKind::Digits);
     auto* lblPlanStart = new QLabel(tr("Plan &starts on:"), this);
@@ -254,10 +251,7 @@ void PlanWindow::OnPlanStartChosen() {
     start.Hour = cmbPlanHour->currentIndex();
     start.Day = cmbPlanDay->currentIndex() + 1;
     start.Month = cmbPlanMonth->currentIndex() + 1;
-    const QString year = cmbPlanYear->currentText();
-    bool whole = false;
-    start.Year = year.toInt(&whole);
-    if (!whole) start.Year = 0;
+    start.Year = cmbPlanYear->currentText().toInt();  // 0 for a text that is no whole number
     if (start == plan_.start) return;
     if (!SetPlanStart(start)) {
         session_.ShowStatus(tr("The plan's start year must be 1850 to 999999."));

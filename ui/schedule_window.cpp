@@ -103,13 +103,6 @@ ScheduleAnswer ComputeScheduleAnswer(const Catalogue& catalogue, const ScheduleP
     }
     a.notes = r.notes;
     a.json = ScheduleJson(r).dump();
-    // The month names the command line uses: the game's own.
-    if (r.HasSchedule() && r.finish) {
-        a.text = CoreWording::SchedulePlainText(
-            catalogue, r.steps, *r.finish, r.totalDays,
-            CoreWording::ScheduleProof(a.optimal, a.finishOptimal, a.totalDays, a.lowerBoundDays),
-            MonthNames(catalogue.Localisation));
-    }
     return a;
 }
 
@@ -460,14 +453,11 @@ void ScheduleWindow::PlaceResearched(const QString& countryTag, int techId, int 
     if (countryTag != researchedTag_) {
         // Another country's list than the one shown: changed in the store only.
         std::vector<int> ids = platform::ReadResearched(store_, countryTag);
-        if (Place(ids, techId, index) && !platform::WriteResearched(store_, countryTag, ids) && showWarning) {
-            showWarning(tr("The researched technologies could not be saved to \"%1\". They stay in this window.")
-                            .arg(QDir::toNativeSeparators(store_.FilePath())));
-        }
+        if (Place(ids, techId, index)) StoreResearched(countryTag, ids);
         return;
     }
     if (!Place(researched_, techId, index)) return;
-    StoreResearched();
+    StoreResearched(researchedTag_, researched_);
     FillResearched();
     RequestCompute();
 }
@@ -540,8 +530,8 @@ void ScheduleWindow::StoreChoices() {
     }
 }
 
-void ScheduleWindow::StoreResearched() {
-    if (!platform::WriteResearched(store_, researchedTag_, researched_) && showWarning) {
+void ScheduleWindow::StoreResearched(const QString& countryTag, const std::vector<int>& ids) {
+    if (!platform::WriteResearched(store_, countryTag, ids) && showWarning) {
         showWarning(tr("The researched technologies could not be saved to \"%1\". They stay in this window.")
                         .arg(QDir::toNativeSeparators(store_.FilePath())));
     }
@@ -778,8 +768,7 @@ QString ScheduleWindow::SummaryText() const {
     //: %1 is the finish date, %n the days, %2 what is proven ("optimal", "earliest possible finish", ...).
     QString text = tr("All goals researched on %1 (%n days), %2.", nullptr, answer_.totalDays)
                        .arg(DateText(*answer_.finish))
-                       .arg(CoreWording::ScheduleProof(answer_.optimal, answer_.finishOptimal, answer_.totalDays,
-                                                       answer_.lowerBoundDays));
+                       .arg(Proof());
     if (const QStringList missing = GoalsNotInGame(); !missing.isEmpty()) {
         // English has no catalogue, so its singular is a text of its own.
         const int count = static_cast<int>(missing.size());
@@ -867,8 +856,11 @@ void ScheduleWindow::SelectStepInMain(int stepIndex) {
 // --- use ---
 
 QString ScheduleWindow::PlainText() const {
-    // The command line's text: a line per step, then the overall finish.
-    return answer_.steps.empty() ? QString() : answer_.text;
+    // The command line's text, in the window's words: a line per step, then
+    // the overall finish.
+    if (answer_.steps.empty() || !answer_.finish) return QString();
+    return CoreWording::SchedulePlainText(session_.catalogue(), answer_.steps, *answer_.finish, answer_.totalDays,
+                                          Proof(), session_.MonthNamesShown());
 }
 
 QString ScheduleWindow::CsvText() const {
@@ -921,9 +913,12 @@ QString ScheduleWindow::ChartTitle() const {
     if (!answer_.finish) return tr("%1, from %2: no schedule").arg(country, start);
     //: %1 is a country, %2 the start date, %3 the finish date, %n the days, %4 what is proven ("optimal", ...).
     return tr("%1, from %2: all goals researched on %3 (%n days), %4", nullptr, answer_.totalDays)
-        .arg(country, start, DateText(*answer_.finish),
-             CoreWording::ScheduleProof(answer_.optimal, answer_.finishOptimal, answer_.totalDays,
-                                        answer_.lowerBoundDays));
+        .arg(country, start, DateText(*answer_.finish), Proof());
+}
+
+QString ScheduleWindow::Proof() const {
+    return CoreWording::ScheduleProof(answer_.optimal, answer_.finishOptimal, answer_.totalDays,
+                                      answer_.lowerBoundDays);
 }
 
 void ScheduleWindow::CopyToClipboard() const { QGuiApplication::clipboard()->setText(PlainText()); }

@@ -54,7 +54,6 @@ struct ScheduleAnswer {
     std::optional<ScheduleFailure> failure;  // why there is no schedule; none when there is one
     std::vector<ScheduleNote> notes;         // repeated goals ignored, cycles broken ...
     std::string json;                        // the object `research-assistant-cli schedule --json` prints
-    QString text;  // the lines `research-assistant-cli schedule` prints, in the window's words
 };
 
 // Runs the schedule of the problem, as the command line does; `cancel` is
@@ -174,7 +173,7 @@ private:
     void FillResearched();
     void FillBlueprints();
     void StoreChoices();
-    void StoreResearched();
+    void StoreResearched(const QString& countryTag, const std::vector<int>& ids);
     // What an edit and its Undo set: the id at `index` of its list (-1: not
     // in the list), the researched technologies of a country (the one shown
     // or another), the number of slots, only-available.
@@ -189,6 +188,8 @@ private:
     QString TeamText(int teamId) const;
     QString DateText(const GameDate& date) const;
     QString SummaryText() const;
+    // What is proven of the finish: "optimal", "earliest possible finish", ...
+    QString Proof() const;
     QStringList GoalsNotInGame() const;  // the goals the open game has no technology for
     QString PrerequisitesText(int techId) const;
     void AskAndExportCsv();

@@ -12,11 +12,26 @@
 
 #include "gamedata/numbers.h"
 #include "gamedata/readers.h"
+#include "research/calendar.h"
+#include "ui/core_wording.h"
 #include "ui/game_text.h"
 #include "ui/key_filters.h"
 #include "ui/named_controls.h"
 
 namespace vra::ui {
+
+void FillHourAndDayChoosers(QComboBox* hour, QComboBox* day) {
+    for (int h = 0; h <= 23; ++h) hour->addItem(QString::number(h));
+    for (int d = 1; d <= kDaysPerMonth; ++d) day->addItem(QString::number(d));
+}
+
+void SetUpYearChooser(QComboBox* year) {
+    year->setEditable(true);
+    year->setInsertPolicy(QComboBox::NoInsert);
+    year->setCompleter(nullptr);
+    for (int y = 1936; y <= 1947; ++y) year->addItem(QString::number(y));
+    InstallKeyFilter(year, KeyFilterKind::Digits);
+}
 
 void ScenarioComboBox::showPopup() {
     emit aboutToDropDown();
@@ -35,11 +50,7 @@ StartDatePanel::StartDatePanel(const Catalogue& catalogue, NamedControls& contro
     cmbMonth = new QComboBox(f);
     lblYear = new QLabel(f);
     cmbYear = new QComboBox(f);
-    cmbYear->setEditable(true);
-    cmbYear->setInsertPolicy(QComboBox::NoInsert);
-    cmbYear->setCompleter(nullptr);
-    for (int y = 1936; y <= 1947; ++y) cmbYear->addItem(QString::number(y));
-    InstallKeyFilter(cmbYear, KeyFilterKind::Digits);
+    SetUpYearChooser(cmbYear);
     lblScenarioStart = new QLabel(f);
     cmbScenarioStart = new ScenarioComboBox(f);
     chkLoadRecent = new QCheckBox(tr("Load date from most recent saved game at startup"), f);
@@ -142,7 +153,7 @@ void StartDatePanel::ShowStartEntry(int position) {
 QString StartDatePanel::StartEntryText(int position) const { return cmbScenarioStart->itemText(position); }
 
 QString StartDatePanel::StartDateText() const {
-    return QStringLiteral("%1 %2, %3").arg(cmbMonth->currentText(), cmbDay->currentText(), YearText());
+    return CoreWording::Date(cmbMonth->currentText(), cmbDay->currentText(), YearText());
 }
 
 QStringList StartDatePanel::MonthNames() const {
@@ -167,8 +178,7 @@ void StartDatePanel::SaveTo(platform::SavedChoices& saved) const {
 }
 
 void StartDatePanel::FillHourAndDayLists(const platform::SavedChoices& saved) {
-    for (int h = 0; h <= 23; ++h) cmbHour->addItem(QString::number(h));
-    for (int d = 1; d <= 30; ++d) cmbDay->addItem(QString::number(d));
+    FillHourAndDayChoosers(cmbHour, cmbDay);
     cmbHour->setCurrentIndex(vra::Clamp(saved.Number(platform::Saved::Hour), 0, 23));
     cmbDay->setCurrentIndex(vra::Clamp(saved.Number(platform::Saved::Day), 0, 29));
 }

@@ -42,6 +42,12 @@ struct StartDateSelection {
     bool operator==(const StartDateSelection&) const = default;
 };
 
+// The selectors of a date, here and in the Plan window: the hours 0 to 23,
+// the game's 30 days, and the year's box (editable, 1936 to 1947 offered,
+// digits only).
+void FillHourAndDayChoosers(QComboBox* hour, QComboBox* day);
+void SetUpYearChooser(QComboBox* year);
+
 class StartDatePanel : public QObject {
     Q_OBJECT
 

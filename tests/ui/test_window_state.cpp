@@ -123,6 +123,20 @@ private slots:
         QCOMPARE((*back)->modifiersPanel()->SelectedResearchEntries(), (QList<int>{0, 1, 2}));
     }
 
+    // A game path saved on Windows ends in "\": it still names the folder
+    // last closed, whose selection "Research" holds.
+    void researchEntriesOfAPathSavedOnWindows() {
+        w_.reset();
+        home_.PrepareStore({{Saved::Research, "6"}});
+        {
+            QSettings s(home_.settingsPath(), QSettings::IniFormat);
+            s.setValue(QStringLiteral("Software/Korvenne/Valdmark 2/path"), SampleGame() + QLatin1Char('\\'));
+        }
+        auto window = StartWindow(SampleGame());
+        QVERIFY(window);
+        QCOMPARE((*window)->modifiersPanel()->SelectedResearchEntries(), (QList<int>{0, 1}));
+    }
+
     // While the result is withdrawn, its place says why, and the status bar
     // too; with the result back both are gone.
     void emptyResultExplained_data() {
